@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Handle.h"
+
+namespace gb {
+
+class GameObject;
+class Transform;
+class RectTransform;
+class Collider2D;
+
+// A behaviour attached to a GameObject. The engine calls the hooks in this order:
+// awake (once, when the object first becomes active in a loaded scene) -> onEnable -> start (once, before the
+// first update) -> update / lateUpdate every frame -> onDisable -> onDestroy (deferred to the end of the frame).
+// Every hook runs inside a guard: an exception ends that call only and is logged.
+class Component : public Trackable {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *mGameObject; }
+    Transform& transform() const;
+    // The object's RectTransform, or null for a world object.
+    RectTransform* rectTransform() const;
+
+    bool enabled() const { return mEnabled; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy of a loaded scene.
+    bool isActiveAndEnabled() const { return mLiveEnabled; }
+
+    template <class T>
+    T* getComponent() const;
+
+    // The class name for logs ("TafangUIManager").
+    std::string typeName() const;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update(float /*dt*/) {}
+    virtual void lateUpdate(float /*dt*/) {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void onTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+
+    // Named methods reachable by GameObject::sendMessage and animation events.
+    using Message = std::function<void(std::string_view argument)>;
+    void registerMessage(std::string name, Message method) { mMessages[std::move(name)] = std::move(method); }
+    // True when the component has the method; it is then called (inside the guard).
+    bool receiveMessage(std::string_view name, std::string_view argument);
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    friend class ComponentRegistry;
+
+    GameObject* mGameObject = nullptr;
+    bool mEnabled = true;
+    bool mAwoken = false;
+    bool mStarted = false;
+    bool mLiveEnabled = false;  // onEnable delivered and not yet matched by onDisable
+    size_t mRegistryIndex = 0;
+    std::unordered_map<std::string, Message> mMessages;
+};
+
+}  // namespace gb

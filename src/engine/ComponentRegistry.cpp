@@ -1,0 +1,91 @@
+#include "engine/ComponentRegistry.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Lifecycle.h"
+#include "engine/Scene.h"
+
+namespace gb {
+
+void ComponentRegistry::addEnabled(Component& component) {
+    component.mRegistryIndex = mEnabled.size();
+    mEnabled.push_back(&component);
+}
+
+void ComponentRegistry::removeEnabled(Component& component) {
+    size_t i = component.mRegistryIndex;
+    if (i < mEnabled.size() && mEnabled[i] == &component) {
+        mEnabled[i] = nullptr;
+        ++mHoles;
+    }
+}
+
+void ComponentRegistry::compact() {
+    if (mHoles == 0) return;
+    std::erase(mEnabled, nullptr);
+    for (size_t i = 0; i < mEnabled.size(); ++i) mEnabled[i]->mRegistryIndex = i;
+    mHoles = 0;
+}
+
+void ComponentRegistry::queueDestroy(Component& component) {
+    mDestroyQueue.push_back({nullptr, &component});
+}
+
+void ComponentRegistry::runStarts() {
+    // Starts may enable more components; those start in this pass too.
+    for (size_t i = 0; i < mPendingStart.size(); ++i) {
+        Component* c = mPendingStart[i].get();
+        if (!c || c->mStarted || !c->mLiveEnabled) continue;
+        c->mStarted = true;
+        Lifecycle::guard(*c, "start", [c] { c->start(); });
+    }
+    std::erase_if(mPendingStart, [](const Handle<Component>& h) {
+        Component* c = h.get();
+        return !c || c->mStarted;
+    });
+}
+
+void ComponentRegistry::runUpdates(float dt) {
+    forEachEnabled([dt](Component& c) {
+        if (c.isAlive() && c.mStarted) Lifecycle::guard(c, "update", [&] { c.update(dt); });
+    });
+}
+
+void ComponentRegistry::runLateUpdates(float dt) {
+    forEachEnabled([dt](Component& c) {
+        if (c.isAlive() && c.mStarted) Lifecycle::guard(c, "lateUpdate", [&] { c.lateUpdate(dt); });
+    });
+}
+
+void ComponentRegistry::dropRequestsInside(const GameObject& object) {
+    std::erase_if(mDestroyQueue, [&](const DestroyRequest& r) {
+        const GameObject* o = r.object ? r.object : &r.component->gameObject();
+        return o == &object || o->isChildOf(object);
+    });
+}
+
+void ComponentRegistry::flushDestroyed() {
+    while (!mDestroyQueue.empty()) {
+        DestroyRequest request = mDestroyQueue.front();
+        mDestroyQueue.erase(mDestroyQueue.begin());
+        if (request.component) {
+            Component& c = *request.component;
+            Lifecycle::teardown(c);
+            GameObject& owner = c.gameObject();
+            std::erase_if(owner.mComponents, [&](auto& p) { return p.get() == &c; });
+            continue;
+        }
+        GameObject& object = *request.object;
+        Lifecycle::teardown(object);
+        // Teardown callbacks may have asked for more; requests inside this object go with it.
+        dropRequestsInside(object);
+        std::unique_ptr<GameObject> owned;
+        if (object.parent())
+            owned = object.parent()->detachChild(object);
+        else if (object.scene())
+            owned = object.scene()->detachRoot(object);
+    }
+}
+
+}  // namespace gb

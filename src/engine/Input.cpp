@@ -1,0 +1,7 @@
+#include "engine/Input.h"
+
+namespace gb {
+
+void Input::beginFrame(float /*dt*/) {}
+
+}  // namespace gb

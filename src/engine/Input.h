@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/FrameSystem.h"
+
+namespace gb {
+
+class Input : public FrameSystem {
+public:
+    void beginFrame(float dt) override;
+};
+
+}  // namespace gb

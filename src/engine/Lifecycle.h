@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace gb {
+
+class Component;
+class GameObject;
+
+// Brings components' awake/enable state in line with their objects, and runs every callback inside the guard.
+class Lifecycle {
+public:
+    // Delivers the awake, onEnable and onDisable calls that the object's and its children's current state calls for.
+    static void sync(GameObject& object);
+    // onDisable then onDestroy for every component of the object and its children.
+    static void teardown(GameObject& object);
+    static void teardown(Component& component);
+    // Runs one callback; an exception ends it and is logged with the component's type and the callback's name.
+    static void guard(Component& component, std::string_view callback, const std::function<void()>& body);
+
+private:
+    static void syncComponent(Component& component, bool live);
+};
+
+}  // namespace gb

@@ -1,0 +1,7 @@
+#include "engine/Physics2D.h"
+
+namespace gb {
+
+void Physics2D::simulate(float /*dt*/) {}
+
+}  // namespace gb

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gb {
+
+class PoolManager {};
+
+}  // namespace gb

@@ -1,0 +1,51 @@
+#include "engine/RectTransform.h"
+
+#include "engine/GameObject.h"
+
+namespace gb {
+
+Rect RectTransform::parentRect() const {
+    Transform* p = parent();
+    auto* rt = dynamic_cast<RectTransform*>(p);
+    return rt ? rt->rect() : Rect{};
+}
+
+Vec2 RectTransform::anchorSpan() const {
+    return parentRect().size().scaled(mAnchorMax - mAnchorMin);
+}
+
+Vec2 RectTransform::anchorReference() const {
+    Rect pr = parentRect();
+    Vec2 lo = pr.min() + pr.size().scaled(mAnchorMin);
+    return lo + anchorSpan().scaled(mPivot);
+}
+
+Rect RectTransform::rect() const {
+    Vec2 size = anchorSpan() + mSizeDelta;
+    return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::setSize(Vec2 size) {
+    mSizeDelta = size - anchorSpan();
+}
+
+Vec2 RectTransform::computeLocalPosition() const {
+    return anchorReference() + mAnchoredPosition;
+}
+
+void RectTransform::assignLocalPosition(Vec2 p) {
+    mAnchoredPosition = p - anchorReference();
+}
+
+std::array<Vec2, 4> RectTransform::worldCorners() const {
+    Rect r = rect();
+    Affine2 m = localToWorld();
+    return {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.height}), m.apply({r.x + r.width, r.y + r.height}),
+            m.apply({r.x + r.width, r.y})};
+}
+
+bool RectTransform::containsWorldPoint(Vec2 world) const {
+    return rect().contains(worldToLocal().apply(world));
+}
+
+}  // namespace gb

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Rect.h"
+#include "engine/Transform.h"
+
+namespace gb {
+
+// Placement of an interface object inside its parent's rectangle, in canvas units.
+// The pivot's local position is the anchor reference point plus anchoredPosition; the size is the anchors'
+// span plus sizeDelta. An object without a parent rectangle (a canvas root) anchors to a zero-size point.
+class RectTransform : public Transform {
+public:
+    Vec2 anchorMin() const { return mAnchorMin; }
+    void setAnchorMin(Vec2 v) { mAnchorMin = v; }
+    Vec2 anchorMax() const { return mAnchorMax; }
+    void setAnchorMax(Vec2 v) { mAnchorMax = v; }
+    void setAnchors(Vec2 v) { mAnchorMin = mAnchorMax = v; }
+    void setAnchors(Vec2 lo, Vec2 hi) { mAnchorMin = lo, mAnchorMax = hi; }
+    // Stretch over the whole parent rectangle.
+    void stretch() { mAnchorMin = {0, 0}, mAnchorMax = {1, 1}, mSizeDelta = {0, 0}, mAnchoredPosition = {0, 0}; }
+    Vec2 pivot() const { return mPivot; }
+    void setPivot(Vec2 v) { mPivot = v; }
+    Vec2 anchoredPosition() const { return mAnchoredPosition; }
+    void setAnchoredPosition(Vec2 v) { mAnchoredPosition = v; }
+    Vec2 sizeDelta() const { return mSizeDelta; }
+    void setSizeDelta(Vec2 v) { mSizeDelta = v; }
+
+    // The rectangle in the object's own space (the pivot at the origin).
+    Rect rect() const;
+    Vec2 size() const { return rect().size(); }
+    // Sets sizeDelta so that the rectangle has this size.
+    void setSize(Vec2 size);
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vec2, 4> worldCorners() const;
+    bool containsWorldPoint(Vec2 world) const;
+
+protected:
+    Vec2 computeLocalPosition() const override;
+    void assignLocalPosition(Vec2 p) override;
+
+private:
+    Vec2 anchorReference() const;
+    Rect parentRect() const;
+    Vec2 anchorSpan() const;
+
+    Vec2 mAnchorMin{0.5f, 0.5f};
+    Vec2 mAnchorMax{0.5f, 0.5f};
+    Vec2 mPivot{0.5f, 0.5f};
+    Vec2 mAnchoredPosition;
+    Vec2 mSizeDelta{100, 100};
+};
+
+}  // namespace gb

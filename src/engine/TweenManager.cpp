@@ -1,0 +1,7 @@
+#include "engine/TweenManager.h"
+
+namespace gb {
+
+void TweenManager::animate(float /*dt*/) {}
+
+}  // namespace gb

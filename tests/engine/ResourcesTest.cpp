@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+
+namespace gb {
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("gb_resources_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "Configs");
+        std::ofstream(dir / "Configs" / "Car.json") << R"([{"id":1}])";
+        std::ofstream(dir / "AICarEnemyList.txt") << "1,2,3";
+        EngineOptions options;
+        options.resourceDir = dir;
+        engine = std::make_unique<Engine>(std::move(options));
+        sink = Log::addSink([this](LogLevel level, std::string_view m) {
+            if (level == LogLevel::Error) errors.emplace_back(m);
+        });
+        Log::setEchoToStderr(false);
+    }
+    void TearDown() override {
+        Log::removeSink(sink);
+        Log::setEchoToStderr(true);
+        engine.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<Engine> engine;
+    std::vector<std::string> errors;
+    int sink = 0;
+};
+
+TEST_F(ResourcesTest, TextByPathWithOrWithoutExtension) {
+    Resources& r = engine->resources();
+    EXPECT_EQ(r.text("Configs/Car").value_or(""), R"([{"id":1}])");
+    EXPECT_EQ(r.text("Configs/Car.json").value_or(""), R"([{"id":1}])");
+    EXPECT_EQ(r.text("AICarEnemyList").value_or(""), "1,2,3");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ResourcesTest, MissingOrEscapingPathsGiveNothingAndOneErrorEach) {
+    Resources& r = engine->resources();
+    const char* paths[] = {"Configs/Nope", "../etc/passwd", "/etc/passwd", ""};
+    for (const char* p : paths) EXPECT_FALSE(r.text(p).has_value()) << p;
+    EXPECT_EQ(errors.size(), std::size(paths));
+    EXPECT_EQ(r.instantiate("UI/Nothing"), nullptr);
+    EXPECT_EQ(r.sprite("Atals/Nothing", "1"), nullptr);
+    EXPECT_EQ(r.audioClip("Sounds/nothing"), nullptr);
+    EXPECT_EQ(errors.size(), std::size(paths) + 3);
+}
+
+TEST_F(ResourcesTest, TemplatesInstantiateUnderParentKeepingLocalOrWorldPlacement) {
+    Resources& r = engine->resources();
+    r.registerTemplate("UI/Door", [] {
+        auto root = std::make_unique<GameObject>("Door", GameObject::Kind::World);
+        root->transform().setLocalPosition({1, 0});
+        root->createChild("Car");
+        return root;
+    });
+    GameObject& parent = engine->scenes().activeScene().createObject("parent");
+    parent.transform().setPosition({10, 10});
+
+    GameObject* local = r.instantiate("UI/Door", &parent);
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->parent(), &parent);
+    EXPECT_NE(local->findChild("Car"), nullptr);
+    EXPECT_FLOAT_EQ(local->transform().position().x, 11);
+
+    GameObject* world = r.instantiate("UI/Door", &parent, true);
+    EXPECT_FLOAT_EQ(world->transform().position().x, 1);
+    EXPECT_FLOAT_EQ(world->transform().position().y, 0);
+
+    GameObject* root = r.instantiate("UI/Door");
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_EQ(root->scene(), &engine->scenes().activeScene());
+}
+
+TEST_F(ResourcesTest, AtlasIsBuiltOnceAndNamesItsSprites) {
+    Resources& r = engine->resources();
+    int builds = 0;
+    r.registerAtlas("Atals/Heros", [&] {
+        ++builds;
+        SpriteAtlas atlas;
+        atlas.add(Sprite{"1", {120, 80}, {}});
+        return atlas;
+    });
+    ASSERT_NE(r.sprite("Atals/Heros", "1"), nullptr);
+    EXPECT_EQ(r.sprite("Atals/Heros", "1")->size.x, 120);
+    EXPECT_EQ(r.sprite("Atals/Heros", "2"), nullptr);
+    EXPECT_EQ(builds, 1);
+}
+
+}  // namespace
+}  // namespace gb

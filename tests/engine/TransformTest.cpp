@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+
+namespace gb {
+namespace {
+
+constexpr float kEps = 1e-3f;
+
+void expectNear(Vec2 actual, Vec2 expected, float eps = kEps) {
+    EXPECT_NEAR(actual.x, expected.x, eps);
+    EXPECT_NEAR(actual.y, expected.y, eps);
+}
+
+TEST(TransformTest, WorldPlacementThroughParents) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    GameObject& parent = scene.createObject("p");
+    parent.transform().setLocalPosition({10, 0});
+    parent.transform().setLocalRotation(90);
+    parent.transform().setLocalScale(2);
+    GameObject& child = parent.createChild("c");
+    child.transform().setLocalPosition({1, 0});
+    expectNear(child.transform().position(), {10, 2});
+    EXPECT_NEAR(child.transform().rotation(), 90, kEps);
+
+    child.transform().translate({1, 0});  // along its own x axis, which points up in the world
+    expectNear(child.transform().position(), {10, 3});
+    child.transform().translate({1, 0}, Space::World);
+    expectNear(child.transform().position(), {11, 3});
+
+    child.transform().setPosition({0, 0});
+    expectNear(child.transform().position(), {0, 0});
+    child.setParent(nullptr, true);
+    expectNear(child.transform().position(), {0, 0});
+    EXPECT_NEAR(child.transform().rotation(), 90, kEps);
+}
+
+struct AnchorCase {
+    Vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+    Vec2 expectedLocal, expectedSize;
+};
+
+TEST(TransformTest, RectTransformAnchorsInParentRectangle) {
+    Engine engine;
+    GameObject& parent = engine.scenes().activeScene().createObject("panel", GameObject::Kind::Ui);
+    RectTransform& prt = *parent.rectTransform();
+    prt.setSizeDelta({400, 200});  // centred pivot: rectangle from (-200,-100) to (200,100)
+    const AnchorCase cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {50, 50}, {10, 20}, {50, 50}},
+        {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {50, 50}, {-200, 100}, {50, 50}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {400, 200}},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-20, 30}, {0, -95}, {380, 30}},
+    };
+    for (const auto& c : cases) {
+        GameObject& o = parent.createChild("o");
+        RectTransform& rt = *o.rectTransform();
+        rt.setAnchors(c.anchorMin, c.anchorMax);
+        rt.setPivot(c.pivot);
+        rt.setAnchoredPosition(c.anchored);
+        rt.setSizeDelta(c.sizeDelta);
+        expectNear(rt.localPosition(), c.expectedLocal);
+        expectNear(rt.size(), c.expectedSize);
+        rt.setLocalPosition(c.expectedLocal + Vec2{5, 5});
+        expectNear(rt.anchoredPosition(), c.anchored + Vec2{5, 5});
+    }
+}
+
+TEST(TransformTest, CanvasShowsTallReferenceCanvasAsTenWorldUnits) {
+    EngineOptions options;
+    options.screenSize = {540, 960};
+    Engine engine(std::move(options));
+    Scene& scene = engine.scenes().activeScene();
+    scene.createObject("Main Camera").addComponent<Camera>();
+    GameObject& root = scene.createObject("Canvas", GameObject::Kind::Ui);
+    Canvas& canvas = root.addComponent<Canvas>();
+    expectNear(canvas.size(), {1080, 1920});
+
+    GameObject& item = root.createChild("item");
+    RectTransform& rt = *item.rectTransform();
+    rt.setAnchoredPosition({0, 960});  // top edge of the canvas
+    expectNear(rt.position(), {0, 5});
+    rt.setAnchoredPosition({0, 3000});  // above the screen, as the missile start
+    expectNear(rt.position(), {0, 3000.0f / 192.0f});
+    rt.setPosition({0, -7});  // world height -7 back to anchored units
+    expectNear(rt.anchoredPosition(), {0, -7 * 192.0f}, 0.05f);
+
+    // Screen centre and top-left corner.
+    expectNear(canvas.screenToCanvas({270, 480}), {0, 0});
+    expectNear(canvas.screenToCanvas({0, 0}), {-540, 960});
+}
+
+TEST(TransformTest, CameraShakeFadesOutAndConvertsScreenPoints) {
+    EngineOptions options;
+    options.seed = 7;
+    Engine engine(std::move(options));
+    GameObject& cam = engine.scenes().activeScene().createObject("cam");
+    Camera& camera = cam.addComponent<Camera>();
+    cam.transform().setPosition({3, 4});
+    expectNear(camera.screenToWorld({270, 480}, {540, 960}), {3, 4});
+    expectNear(camera.worldToScreen({3, 9}, {540, 960}), {270, 0});
+
+    camera.shake(0.5f, 0.2f);
+    engine.step(0.05f);
+    EXPECT_TRUE(camera.isShaking());
+    EXPECT_LE(Vec2::distance(camera.viewCenter(), {3, 4}), 0.5f * 1.5f);
+    for (int i = 0; i < 10; ++i) engine.step(0.05f);
+    EXPECT_FALSE(camera.isShaking());
+    expectNear(camera.viewCenter(), {3, 4});
+}
+
+}  // namespace
+}  // namespace gb
