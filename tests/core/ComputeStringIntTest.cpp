@@ -152,6 +152,27 @@ TEST(ComputeStringIntTest, DivisionByZeroRaisesItsMessage) {
     }
 }
 
+// Operands whose first quotient-digit guess is one too large even after the two-limb check, so long
+// division has to add the divisor back.
+TEST(ComputeStringIntTest, DivisionCorrectsAnOverestimatedQuotientDigit) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* quotient;
+    };
+    const Case cases[] = {
+        {"1999999999000000001000000001", "999999999500000000730996870", "1"},
+        {"245869315500000000999999999833010254", "500000000000000002999999998", "491738630"},
+        {"500000000999999999000000000616928197", "1000000001999999999", "499999999999999999"},
+        {"3000000002999999998499999999", "2000000001999999999", "1499999999"},
+        {"500000001000000000127539064000000001747984451", "500000001000000000588645854", "999999999999999999"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ((ComputeStringInt(c.a) / ComputeStringInt(c.b)).Body(), c.quotient) << c.a << " / " << c.b;
+        EXPECT_EQ(mpz_class(mpz_class(c.a) / mpz_class(c.b)).get_str(), c.quotient);
+    }
+}
+
 TEST(ComputeStringIntTest, AgreesWithGmpOnRandomOperands) {
     test::RandomDecimal random(20240611);
     for (int i = 0; i < 3000; ++i) {
