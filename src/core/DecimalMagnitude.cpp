@@ -86,17 +86,28 @@ DecimalMagnitude operator*(const DecimalMagnitude& a, const DecimalMagnitude& b)
     if (a.isZero() || b.isZero()) {
         return DecimalMagnitude(DecimalMagnitude::Limbs{});
     }
-    DecimalMagnitude::Limbs product(a.mLimbs.size() + b.mLimbs.size(), 0);
-    for (std::size_t i = 0; i < a.mLimbs.size(); ++i) {
+    // Column sums collect limb products unreduced; 18 products below 10^18 each still fit 64 bits, so carries
+    // are propagated once every 18 rows.
+    constexpr std::size_t kRowsPerCarry = 18;
+    std::vector<std::uint64_t> columns(a.mLimbs.size() + b.mLimbs.size(), 0);
+    const auto propagateCarries = [&columns] {
         std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < b.mLimbs.size(); ++j) {
-            const std::uint64_t column = std::uint64_t{a.mLimbs[i]} * b.mLimbs[j] + product[i + j] + carry;
-            product[i + j] = static_cast<std::uint32_t>(column % kBase);
+        for (std::uint64_t& column : columns) {
+            column += carry;
             carry = column / kBase;
+            column %= kBase;
         }
-        product[i + b.mLimbs.size()] = static_cast<std::uint32_t>(carry);
+    };
+    for (std::size_t i = 0; i < a.mLimbs.size(); ++i) {
+        for (std::size_t j = 0; j < b.mLimbs.size(); ++j) {
+            columns[i + j] += std::uint64_t{a.mLimbs[i]} * b.mLimbs[j];
+        }
+        if ((i + 1) % kRowsPerCarry == 0) {
+            propagateCarries();
+        }
     }
-    return DecimalMagnitude(std::move(product));
+    propagateCarries();
+    return DecimalMagnitude(DecimalMagnitude::Limbs(columns.begin(), columns.end()));
 }
 
 DecimalMagnitude operator/(const DecimalMagnitude& a, const DecimalMagnitude& b) {
