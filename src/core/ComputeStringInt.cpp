@@ -1,0 +1,142 @@
+#include "core/ComputeStringInt.h"
+
+#include <algorithm>
+
+#include "core/ComputeStringFloat.h"
+#include "core/DecimalMagnitude.h"
+#include "core/DecimalText.h"
+#include "core/DivideByZeroError.h"
+#include "engine/Log.h"
+
+namespace gb {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The sign and digits of a value's text: the whole of a canonical integer, the integer part of a fraction.
+struct IntegerText {
+    bool negative = false;
+    std::string_view digits;
+};
+
+IntegerText integerText(std::string_view body) {
+    const bool negative = !body.empty() && body.front() == '-';
+    const std::string_view rest = body.substr(negative ? 1 : 0);
+    const auto end = std::find_if_not(rest.begin(), rest.end(), isDigit);
+    const std::string_view digits = rest.substr(0, static_cast<std::size_t>(end - rest.begin()));
+    if (digits.empty() || digits == "0") {
+        return {false, "0"};
+    }
+    return {negative, digits};
+}
+
+// Compares magnitudes held as digit text without leading zeros.
+int compareDigits(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return a.size() > b.size() ? 1 : -1;
+    }
+    const int order = a.compare(b);
+    return (order > 0) - (order < 0);
+}
+
+std::string signedText(bool negative, const DecimalMagnitude& magnitude) {
+    std::string digits = magnitude.toDigits();
+    return negative && !magnitude.isZero() ? "-" + digits : digits;
+}
+
+}  // namespace
+
+ComputeStringInt::ComputeStringInt(const char* numStr)
+    : ComputeStringInt(numStr == nullptr ? std::string_view{} : std::string_view{numStr}) {}
+
+ComputeStringInt::ComputeStringInt(std::string_view numStr) : mBody(Trim(numStr)) {}
+
+ComputeStringInt::ComputeStringInt(const std::string& numStr) : ComputeStringInt(std::string_view{numStr}) {}
+
+const ComputeStringInt& ComputeStringInt::Zero() {
+    static const ComputeStringInt zero;
+    return zero;
+}
+
+int ComputeStringInt::Length() const {
+    return static_cast<int>(mBody.size()) - (mBody.starts_with('-') ? 1 : 0);
+}
+
+int ComputeStringInt::operator[](int i) const {
+    const std::size_t position = static_cast<std::size_t>(i) + (mBody.starts_with('-') ? 1 : 0);
+    if (i < 0 || position >= mBody.size() || !isDigit(mBody[position])) {
+        Log::warning("ComputeStringInt: no digit at position " + std::to_string(i) + " of " + mBody);
+        return 0;
+    }
+    return mBody[position] - '0';
+}
+
+bool ComputeStringInt::IsPositive() const {
+    return !integerText(mBody).negative;
+}
+
+ComputeStringInt ComputeStringInt::Absolute() const {
+    if (mBody.starts_with('-')) {
+        return ComputeStringInt(CanonicalBody{mBody.substr(1)});
+    }
+    return *this;
+}
+
+ComputeStringFloat ComputeStringInt::ToComputeStringFloat() const {
+    return ComputeStringFloat(mBody);
+}
+
+std::string ComputeStringInt::Trim(std::string_view numStr) {
+    return DecimalText::canonical(numStr, DecimalText::Kind::Integer);
+}
+
+bool operator>(const ComputeStringInt& a, const ComputeStringInt& b) {
+    const IntegerText x = integerText(a.mBody);
+    const IntegerText y = integerText(b.mBody);
+    if (x.negative != y.negative) {
+        return y.negative;
+    }
+    const int order = compareDigits(x.digits, y.digits);
+    return x.negative ? order < 0 : order > 0;
+}
+
+ComputeStringInt operator+(const ComputeStringInt& a, const ComputeStringInt& b) {
+    const IntegerText x = integerText(a.mBody);
+    const IntegerText y = integerText(b.mBody);
+    const DecimalMagnitude mx(x.digits);
+    const DecimalMagnitude my(y.digits);
+    if (x.negative == y.negative) {
+        return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(x.negative, mx + my)});
+    }
+    if (compareDigits(x.digits, y.digits) >= 0) {
+        return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(x.negative, mx - my)});
+    }
+    return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(y.negative, my - mx)});
+}
+
+ComputeStringInt operator-(const ComputeStringInt& a, const ComputeStringInt& b) {
+    const IntegerText y = integerText(b.mBody);
+    const std::string digits(y.digits);
+    return a + ComputeStringInt(ComputeStringInt::CanonicalBody{y.negative || digits == "0" ? digits : "-" + digits});
+}
+
+ComputeStringInt operator*(const ComputeStringInt& a, const ComputeStringInt& b) {
+    const IntegerText x = integerText(a.mBody);
+    const IntegerText y = integerText(b.mBody);
+    const DecimalMagnitude product = DecimalMagnitude(x.digits) * DecimalMagnitude(y.digits);
+    return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(x.negative != y.negative, product)});
+}
+
+ComputeStringInt operator/(const ComputeStringInt& a, const ComputeStringInt& b) {
+    const IntegerText x = integerText(a.mBody);
+    const IntegerText y = integerText(b.mBody);
+    if (y.digits == "0") {
+        throw DivideByZeroError();
+    }
+    const DecimalMagnitude quotient = DecimalMagnitude(x.digits) / DecimalMagnitude(y.digits);
+    return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(x.negative != y.negative, quotient)});
+}
+
+}  // namespace gb
