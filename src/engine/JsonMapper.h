@@ -53,6 +53,15 @@ void requireObject(const Json& value);
 
 void readValue(const Json& value, bool& out);
 void readValue(const Json& value, std::string& out);
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+void readValue(const Json& value, T& out);
+template <std::floating_point T>
+void readValue(const Json& value, T& out);
+template <class T>
+void readValue(const Json& value, std::vector<T>& out);
+template <class T>
+void readValue(const Json& value, T& out);
 
 template <std::integral T>
     requires(!std::same_as<T, bool>)
