@@ -41,8 +41,8 @@ std::optional<jsonmap::Json> JsonMapper::recordArray(std::string_view text, std:
     if (document->is_array()) return document;
     if (document->is_object() && document->size() == 1 && document->begin()->is_array())
         return std::move(*document->begin());
-    logFailure(sourceName, "", "expects a list of records or an object holding one, found " +
-                                   jsonmap::describe(*document));
+    logFailure(sourceName, "",
+               "expects a list of records or an object holding one, found " + jsonmap::describe(*document));
     return std::nullopt;
 }
 

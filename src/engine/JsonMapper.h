@@ -15,20 +15,20 @@
 // (naming the member and the kind expected) for a member of the wrong kind, null included. Member types: bool,
 // integers (JSON integers in range), floating point (any JSON number), std::string, std::vector of these, and
 // other mapped records.
-#define GB_JSON_RECORD(Type, ...)                                                  \
-    inline void from_json(const nlohmann::json& gbJson, Type& gbRecord) {          \
-        ::gb::jsonmap::requireObject(gbJson);                                      \
-        GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, __VA_ARGS__)                         \
-    }                                                                              \
-    inline void to_json(nlohmann::json& gbJson, const Type& gbRecord) {            \
-        gbJson = nlohmann::json::object();                                         \
-        GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, __VA_ARGS__)                        \
+#define GB_JSON_RECORD(Type, ...)                                         \
+    inline void from_json(const nlohmann::json& gbJson, Type& gbRecord) { \
+        ::gb::jsonmap::requireObject(gbJson);                             \
+        GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, __VA_ARGS__)                \
+    }                                                                     \
+    inline void to_json(nlohmann::json& gbJson, const Type& gbRecord) {   \
+        gbJson = nlohmann::json::object();                                \
+        GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, __VA_ARGS__)               \
     }
 
 #define GB_JSON_READ_MEMBER(member) ::gb::jsonmap::readMember(gbJson, #member, gbRecord.member);
 #define GB_JSON_WRITE_MEMBER(member) gbJson[#member] = gbRecord.member;
 
-// Applies macro(x) to every argument (up to 256).
+// Applies macro(x) to every argument (up to 256 of them).
 #define GB_JSON_FOR_EACH(macro, ...) __VA_OPT__(GB_JSON_EXPAND(GB_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define GB_JSON_FOR_EACH_STEP(macro, first, ...) \
     macro(first) __VA_OPT__(GB_JSON_FOR_EACH_AGAIN GB_JSON_PARENS(macro, __VA_ARGS__))
@@ -54,8 +54,7 @@ void requireObject(const Json& value);
 void readValue(const Json& value, bool& out);
 void readValue(const Json& value, std::string& out);
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-void readValue(const Json& value, T& out);
+requires(!std::same_as<T, bool>) void readValue(const Json& value, T& out);
 template <std::floating_point T>
 void readValue(const Json& value, T& out);
 template <class T>
@@ -64,8 +63,7 @@ template <class T>
 void readValue(const Json& value, T& out);
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-void readValue(const Json& value, T& out) {
+requires(!std::same_as<T, bool>) void readValue(const Json& value, T& out) {
     if (value.is_number_unsigned()) {
         auto number = value.get<std::uint64_t>();
         if (std::in_range<T>(number)) {

@@ -11,7 +11,9 @@ int Random::range(int min, int maxExclusive) {
     return std::uniform_int_distribution<int>(min, maxExclusive - 1)(mEngine);
 }
 
-float Random::range(float min, float maxInclusive) { return std::lerp(min, maxInclusive, value()); }
+float Random::range(float min, float maxInclusive) {
+    return std::lerp(min, maxInclusive, value());
+}
 
 float Random::value() {
     constexpr double top = std::mt19937::max();

@@ -68,9 +68,13 @@ std::string columnText(sqlite3_stmt* row, int column) {
 
 }  // namespace
 
-void StoredSettings::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void StoredSettings::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
-void StoredSettings::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void StoredSettings::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 StoredSettings::StoredSettings(Database db, std::filesystem::path path) : mDb(std::move(db)), mPath(std::move(path)) {}
 
@@ -190,9 +194,10 @@ bool StoredSettings::prepareStatements(OpenFailure& failure) {
         if (code != SQLITE_OK) failure.setCorrupt(std::string("wrong schema: ") + sqlite3_errmsg(mDb.get()));
         return code == SQLITE_OK;
     };
-    return prepare("INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key, type) DO UPDATE SET value = excluded.value",
-                   mUpsert) &&
+    return prepare(
+               "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+               "ON CONFLICT(key, type) DO UPDATE SET value = excluded.value",
+               mUpsert) &&
            prepare("DELETE FROM settings WHERE key = ?1", mDeleteKey) && prepare("DELETE FROM settings", mDeleteAll);
 }
 
@@ -280,9 +285,12 @@ bool StoredSettings::hasKey(const std::string& key, Type type) const {
     const Values* values = find(key);
     if (values == nullptr) return false;
     switch (type) {
-        case Type::Int: return values->intValue.has_value();
-        case Type::Float: return values->floatValue.has_value();
-        case Type::String: return values->stringValue.has_value();
+        case Type::Int:
+            return values->intValue.has_value();
+        case Type::Float:
+            return values->floatValue.has_value();
+        case Type::String:
+            return values->stringValue.has_value();
     }
     return false;
 }
@@ -320,7 +328,8 @@ void StoredSettings::deleteAll() {
 void StoredSettings::save() {
     if (mPath.empty()) return;
     int code = sqlite3_wal_checkpoint_v2(mDb.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (code != SQLITE_OK) Log::warning(std::string("Stored settings: checkpoint failed: ") + sqlite3_errmsg(mDb.get()));
+    if (code != SQLITE_OK)
+        Log::warning(std::string("Stored settings: checkpoint failed: ") + sqlite3_errmsg(mDb.get()));
 }
 
 template <class BindValue>

@@ -1,7 +1,6 @@
-#include "engine/DateTime.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/DateTime.h"
 #include "engine/ManualClock.h"
 
 namespace gb {
@@ -59,7 +58,7 @@ TEST(DateTimeTest, MalformedTextDoesNotParse) {
 TEST(DateTimeTest, OrdersByEveryField) {
     const DateTime base{2024, 6, 15, 12, 30, 30};
     const DateTime later[] = {
-        {2025, 1, 1, 0, 0, 0}, {2024, 7, 1, 0, 0, 0},    {2024, 6, 16, 0, 0, 0},
+        {2025, 1, 1, 0, 0, 0},   {2024, 7, 1, 0, 0, 0},    {2024, 6, 16, 0, 0, 0},
         {2024, 6, 15, 13, 0, 0}, {2024, 6, 15, 12, 31, 0}, {2024, 6, 15, 12, 30, 31},
     };
     for (const DateTime& t : later) {

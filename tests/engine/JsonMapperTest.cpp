@@ -1,8 +1,7 @@
-#include "engine/JsonMapper.h"
-
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "engine/JsonMapper.h"
 
 namespace gb {
 namespace {
@@ -58,8 +57,8 @@ TEST(JsonMapperTest, ListMayBeWrappedInAnObjectWithOneArrayMember) {
 }
 
 TEST(JsonMapperTest, ObjectMapsNestedRecords) {
-    auto table = JsonMapper::parseObject<LevelTable>(R"({"scenes": [{"ID": 7, "cars": ["AI3"]}], "version": 9})",
-                                                     "scenes");
+    auto table =
+        JsonMapper::parseObject<LevelTable>(R"({"scenes": [{"ID": 7, "cars": ["AI3"]}], "version": 9})", "scenes");
     ASSERT_TRUE(table.has_value());
     ASSERT_EQ(table->scenes.size(), 1u);
     EXPECT_EQ(table->scenes[0].ID, 7);
@@ -120,8 +119,8 @@ TEST(JsonMapperTest, ListFailuresLogOneLineNamingTheFileRecordAndMember) {
 
 TEST(JsonMapperTest, ObjectFailureNamesThePathToTheMember) {
     test::LogCapture log;
-    auto table = JsonMapper::parseObject<LevelTable>(
-        R"({"scenes": [{"ID": 1}, {"ID": 2, "carRandoms": [1, true]}]})", "Configs/scenes");
+    auto table = JsonMapper::parseObject<LevelTable>(R"({"scenes": [{"ID": 1}, {"ID": 2, "carRandoms": [1, true]}]})",
+                                                     "Configs/scenes");
     EXPECT_FALSE(table.has_value());
     ASSERT_EQ(log.errors().size(), 1u);
     EXPECT_NE(log.errors().front().find("Configs/scenes"), std::string::npos) << log.errors().front();

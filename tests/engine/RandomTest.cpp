@@ -1,10 +1,10 @@
-#include "engine/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
 #include <vector>
+
+#include "engine/Random.h"
 
 namespace gb {
 namespace {

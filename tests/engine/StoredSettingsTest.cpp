@@ -1,5 +1,3 @@
-#include "engine/StoredSettings.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -15,6 +13,7 @@
 #include <random>
 
 #include "LogCapture.h"
+#include "engine/StoredSettings.h"
 
 namespace gb {
 namespace {
@@ -26,8 +25,7 @@ class StoredSettingsTest : public ::testing::Test {
 public:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        mDir = fs::temp_directory_path() /
-               ("gb-settings-" + std::to_string(getpid()) + "-" + info->name());
+        mDir = fs::temp_directory_path() / ("gb-settings-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(mDir);
         fs::create_directories(mDir);
         mPath = mDir / "profile.db";
