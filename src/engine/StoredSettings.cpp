@@ -132,7 +132,16 @@ std::unique_ptr<StoredSettings> StoredSettings::tryOpen(const std::filesystem::p
         return nullptr;
     }
 
+    // Everything that reads the file comes before anything that writes it, so a bad file is moved aside unchanged.
     auto settings = std::unique_ptr<StoredSettings>(new StoredSettings(std::move(db), path));
+    auto check = settings->queryFirst("PRAGMA integrity_check", failure);
+    if (!check) return nullptr;
+    if (*check != "ok") {
+        failure.setCorrupt("integrity check failed: " + *check);
+        return nullptr;
+    }
+    auto version = settings->schemaVersion(failure);
+    if (!version) return nullptr;
     if (!path.empty()) {
         auto mode = settings->queryFirst("PRAGMA journal_mode=WAL", failure);
         if (!mode) return nullptr;
@@ -142,13 +151,8 @@ std::unique_ptr<StoredSettings> StoredSettings::tryOpen(const std::filesystem::p
         }
         if (!settings->queryFirst("PRAGMA synchronous=NORMAL", failure)) return nullptr;
     }
-    auto check = settings->queryFirst("PRAGMA integrity_check", failure);
-    if (!check) return nullptr;
-    if (*check != "ok") {
-        failure.setCorrupt("integrity check failed: " + *check);
-        return nullptr;
-    }
-    if (!settings->ensureSchema(failure) || !settings->prepareStatements(failure) || !settings->loadValues(failure))
+    if ((version->empty() && !settings->createSchema(failure)) || !settings->prepareStatements(failure) ||
+        !settings->loadValues(failure))
         return nullptr;
     return settings;
 }
@@ -166,21 +170,20 @@ std::optional<std::string> StoredSettings::queryFirst(const char* sql, OpenFailu
     return columnText(raw, 0);
 }
 
-bool StoredSettings::ensureSchema(OpenFailure& failure) {
+std::optional<std::string> StoredSettings::schemaVersion(OpenFailure& failure) {
     auto version = queryFirst("PRAGMA user_version", failure);
-    auto tables = queryFirst("SELECT count(*) FROM sqlite_master", failure);
-    if (!version || !tables) return false;
-    if (*version == kSchemaVersion) return true;
-    if (*version != "0" || *tables != "0") {
-        failure.setCorrupt("unknown schema (version " + *version + ", " + *tables + " schema objects)");
-        return false;
-    }
+    auto objects = queryFirst("SELECT count(*) FROM sqlite_master", failure);
+    if (!version || !objects) return std::nullopt;
+    if (*version == kSchemaVersion) return version;
+    if (*version == "0" && *objects == "0") return std::string();
+    failure.setCorrupt("unknown schema (version " + *version + ", " + *objects + " schema objects)");
+    return std::nullopt;
+}
+
+bool StoredSettings::createSchema(OpenFailure& failure) {
     int code = sqlite3_exec(mDb.get(), kCreateSchema, nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) {
-        failure.set(mDb.get(), code);
-        return false;
-    }
-    return true;
+    if (code != SQLITE_OK) failure.set(mDb.get(), code);
+    return code == SQLITE_OK;
 }
 
 bool StoredSettings::prepareStatements(OpenFailure& failure) {

@@ -76,7 +76,9 @@ private:
 
     // The first column of the first row as text (empty when there is no row); nullopt on failure.
     std::optional<std::string> queryFirst(const char* sql, OpenFailure& failure);
-    bool ensureSchema(OpenFailure& failure);
+    // The stored schema version, empty for a new empty file; nullopt (and a failure) for a foreign schema.
+    std::optional<std::string> schemaVersion(OpenFailure& failure);
+    bool createSchema(OpenFailure& failure);
     bool prepareStatements(OpenFailure& failure);
     bool loadValues(OpenFailure& failure);
     // Takes one row's value into memory; false when the value does not fit its type.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace gb::test {
+
+// Collects the log lines written while it lives, and keeps them off stderr.
+class LogCapture {
+public:
+    LogCapture() : mSink(Log::addSink([this](LogLevel level, std::string_view line) { add(level, line); })) {
+        Log::setEchoToStderr(false);
+    }
+    ~LogCapture() {
+        Log::removeSink(mSink);
+        Log::setEchoToStderr(true);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& errors() const { return mErrors; }
+    const std::vector<std::string>& warnings() const { return mWarnings; }
+
+private:
+    void add(LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) mErrors.emplace_back(line);
+        if (level == LogLevel::Warning) mWarnings.emplace_back(line);
+    }
+
+    int mSink;
+    std::vector<std::string> mErrors;
+    std::vector<std::string> mWarnings;
+};
+
+}  // namespace gb::test
