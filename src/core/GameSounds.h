@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gb {
+
+class Resources;
+
+// The game's effects and music, synthesised on first use and registered as audio clips under "Sounds/".
+class GameSounds {
+public:
+    // Effect clip paths are "Sounds/" + the clip's field name ("Sounds/buttonSound").
+    static void registerAll(Resources& resources);
+    static std::vector<std::string> effectNames();
+    // Paths of the background-music tracks ("Sounds/Music/ground1", ...).
+    static std::vector<std::string> musicTracks();
+};
+
+}  // namespace gb
