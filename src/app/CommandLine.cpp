@@ -1,0 +1,56 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace gb {
+
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string_view>& args, std::string& error) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view option = args[i], value;
+        bool inlineValue = false;
+        if (auto eq = option.find('='); option.starts_with("--") && eq != std::string_view::npos) {
+            value = option.substr(eq + 1), option = option.substr(0, eq), inlineValue = true;
+        }
+        auto takeValue = [&]() -> bool {
+            if (inlineValue) return !value.empty();
+            if (i + 1 >= args.size()) return false;
+            value = args[++i];
+            return true;
+        };
+        if (option == "--help" || option == "-h") {
+            line.mHelp = true;
+        } else if (option == "--headless") {
+            line.mHeadless = true;
+        } else if (option == "--frames") {
+            long n = 0;
+            if (!takeValue()) return error = "--frames needs a number", std::nullopt;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || end != value.data() + value.size() || n < 1)
+                return error = "--frames needs a whole number of at least 1, not '" + std::string(value) + "'",
+                       std::nullopt;
+            line.mFrames = n;
+        } else if (option == "--screenshot") {
+            if (!takeValue()) return error = "--screenshot needs a file name", std::nullopt;
+            line.mScreenshot = std::string(value);
+        } else if (option == "--data") {
+            if (!takeValue()) return error = "--data needs a folder", std::nullopt;
+            line.mDataDir = std::string(value);
+        } else {
+            return error = "unknown option '" + std::string(args[i]) + "'", std::nullopt;
+        }
+    }
+    return line;
+}
+
+std::string CommandLine::usage(std::string_view program) {
+    return "Usage: " + std::string(program) +
+           " [options]\n"
+           "  --headless          no window and no audio device; frames are stepped at 1/60 s\n"
+           "  --frames N          stop after N frames (headless default: 600)\n"
+           "  --screenshot FILE   after the frames, render the picture offscreen into a PNG file\n"
+           "  --data DIR          keep the profile in DIR/profile.db\n"
+           "  --help              show this text\n";
+}
+
+}  // namespace gb

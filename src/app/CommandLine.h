@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gb {
+
+// The executable's options.
+class CommandLine {
+public:
+    bool headless() const { return mHeadless; }
+    // Frames to run before stopping; nullopt runs until quit.
+    std::optional<long> frames() const { return mFrames; }
+    // PNG to write after the frames; empty for none.
+    const std::filesystem::path& screenshot() const { return mScreenshot; }
+    // Folder of the profile; empty for the default location.
+    const std::filesystem::path& dataDir() const { return mDataDir; }
+    bool help() const { return mHelp; }
+
+    // The options of argv[1..]; nullopt and a message in `error` for anything not understood.
+    static std::optional<CommandLine> parse(const std::vector<std::string_view>& args, std::string& error);
+    static std::string usage(std::string_view program);
+
+private:
+    bool mHeadless = false;
+    std::optional<long> mFrames;
+    std::filesystem::path mScreenshot;
+    std::filesystem::path mDataDir;
+    bool mHelp = false;
+};
+
+}  // namespace gb

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/Letterbox.h"
+#include "app/TextCache.h"
+#include "engine/Affine2.h"
+#include "engine/DrawList.h"
+
+namespace gb {
+
+// Draws a frame's draw list with one SDL renderer: shapes become triangles, texts cached textures; the picture
+// is letter-boxed into the renderer's output.
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+
+    void draw(const DrawList& list, const Letterbox& box);
+
+private:
+    // World units to output pixels.
+    static Affine2 viewTransform(const DrawList& list, const Letterbox& box);
+    void addShapes(const DrawCommand& command, const Affine2& toOutput);
+    void addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCommand& command, const Affine2& toOutput,
+                    Color color);
+    void drawText(const DrawCommand& command, const Affine2& toOutput);
+    void setClip(const DrawCommand& command, const Affine2& view, const Letterbox& box);
+    // Sends the triangles gathered so far.
+    void flush();
+
+    SDL_Renderer* mRenderer;
+    TextCache mText;
+    std::vector<SDL_Vertex> mVertices;
+    SDL_Rect mClip{};
+};
+
+}  // namespace gb

@@ -1,0 +1,71 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
+#include "app/HeadlessRunner.h"
+#include "app/Screenshot.h"
+#include "app/SdlApp.h"
+#include "app/SdlAudioBackend.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/StoredSettings.h"
+
+namespace {
+
+// No display server to talk to, unless SDL was told which video driver to use.
+bool noDisplay() {
+    return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER");
+}
+
+int runGame(const gb::CommandLine& line) {
+    std::unique_ptr<gb::SdlApp> app;
+    if (!line.headless()) {
+        if (noDisplay())
+            gb::Log::info("No display (DISPLAY and WAYLAND_DISPLAY unset): running headless");
+        else if (!(app = gb::SdlApp::open()))
+            gb::Log::info("No window could open: running headless");
+    }
+    gb::EngineOptions options;
+    options.settings = gb::StoredSettings::openFile(line.dataDir().empty() ? gb::StoredSettings::defaultPath()
+                                                                           : line.dataDir() / "profile.db");
+    if (app) options.audio = gb::SdlAudioBackend::open();
+    gb::Engine engine(std::move(options));
+    gb::DemoScene::registerIn(engine.scenes());
+    engine.scenes().loadSceneNow(gb::DemoScene::kName);
+
+    if (app)
+        app->run(engine, line.frames().value_or(0));
+    else
+        gb::HeadlessRunner::run(engine, line.frames().value_or(gb::HeadlessRunner::kDefaultFrames));
+
+    const bool shot = line.screenshot().empty() || gb::Screenshot::write(engine, line.screenshot());
+    engine.quit();
+    return shot ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string_view program = argc > 0 ? argv[0] : "gearbrawl";
+    std::string error;
+    auto line = gb::CommandLine::parse(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc), error);
+    if (!line) {
+        std::fprintf(stderr, "%s: %s\n%s", std::string(program).c_str(), error.c_str(),
+                     gb::CommandLine::usage(program).c_str());
+        return 2;
+    }
+    if (line->help()) {
+        std::fputs(gb::CommandLine::usage(program).c_str(), stdout);
+        return 0;
+    }
+    const int code = runGame(*line);
+    SDL_Quit();
+    return code;
+}
