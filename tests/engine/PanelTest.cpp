@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/Canvas.h"
 #include "engine/DrawList.h"
 #include "engine/Drawable.h"
@@ -78,10 +79,6 @@ Resources::TemplateBuilder panelTemplate(const char* name) {
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::setEchoToStderr(false);
-        sink = Log::addSink([this](LogLevel level, std::string_view m) {
-            if (level == LogLevel::Error) errors.emplace_back(m);
-        });
         gCalls = &calls;
         Resources& r = engine.resources();
         r.registerTemplate("UI/Shop", panelTemplate<ShopPanel>("Shop"));
@@ -101,10 +98,6 @@ protected:
         manager = PanelManager::current();
         ASSERT_NE(manager, nullptr);
     }
-    void TearDown() override {
-        Log::removeSink(sink);
-        Log::setEchoToStderr(true);
-    }
     std::vector<std::string> drawOrder() {
         DrawList list;
         engine.buildDrawList(list);
@@ -116,8 +109,8 @@ protected:
     Engine engine;
     PanelManager* manager = nullptr;
     std::vector<std::string> calls;
-    std::vector<std::string> errors;
-    int sink = 0;
+    LogCapture log{LogLevel::Error};
+    std::vector<std::string>& errors = log.lines;
 };
 
 TEST_F(PanelTest, OpenGetAndCloseRunTheHooksInOrder) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -34,8 +35,6 @@ public:
 class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::setEchoToStderr(false);
-        sink = Log::addSink([this](LogLevel, std::string_view m) { logs.emplace_back(m); });
         engine.resources().registerTemplate(kBullet, [] {
             auto o = std::make_unique<GameObject>("Bullet", GameObject::Kind::World);
             o->transform().setLocalPosition({1, 2});
@@ -45,18 +44,14 @@ protected:
         engine.scenes().registerScene("Level", [](Scene& s) { s.createObject("Parent"); });
         engine.scenes().loadSceneNow("Level");
     }
-    void TearDown() override {
-        Log::removeSink(sink);
-        Log::setEchoToStderr(true);
-    }
     GameObject* parent() { return engine.scenes().find("Parent"); }
     GameObject* spawn(std::optional<Vec2> at = {}) { return engine.pools().spawn("Cars", kBullet, parent(), at); }
     ObjectPool& pool() { return engine.pools().pool("Cars"); }
     static std::vector<std::string>& events(GameObject* o) { return o->getComponent<Bullet>()->events; }
 
     Engine engine;
-    std::vector<std::string> logs;
-    int sink = 0;
+    LogCapture log{LogLevel::Debug};
+    std::vector<std::string>& logs = log.lines;
 };
 
 TEST_F(PoolTest, DespawnedInstanceIsReusedWithTheTemplatesPlacement) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,24 +22,14 @@ class Marker : public Component {};
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::setEchoToStderr(false);
-        sink = Log::addSink([this](LogLevel level, std::string_view m) {
-            if (level == LogLevel::Error) errors.emplace_back(m);
-        });
-    }
-    void TearDown() override {
-        Log::removeSink(sink);
-        Log::setEchoToStderr(true);
-    }
     GameObject& object(const char* name = "o") { return engine.scenes().activeScene().createObject(name); }
     void run(float seconds) {
         for (float t = 0; t < seconds; t += kStep) engine.step(kStep);
     }
 
     Engine engine;
-    std::vector<std::string> errors;
-    int sink = 0;
+    LogCapture log{LogLevel::Error};
+    std::vector<std::string>& errors = log.lines;
 };
 
 TEST(EaseTest, CurvesStartAtZeroEndAtOneAndHaveTheirShape) {
