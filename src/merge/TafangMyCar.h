@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace gb {
+
+class Door;
+class RectTransform;
+class Transform;
+
+// A war car on the battle strip (pooled object "TafangMyCar"): lines up with an enemy and fires volleys.
+class TafangMyCar : public Component {
+public:
+    static inline int bulletCount = 1;  // shared by every war car: the car initialised last sets the volley size
+
+    Handle<RectTransform> bulletPos;
+    Handle<Transform> ai;
+    Handle<Door> door;
+    float times = 0;
+    bool isOutBullet = false, isDoubleBullet = false, isPower = false;
+    std::string power;
+    bool isCritCar = false, isCritPersent = false, mIsCrit = false, isCross = false, isIce = false,
+         isShootSpeed = false;
+    float lastSpeed = 0.5f;
+    int offsetX = 0, offsetY = 0;
+    bool isMain = true;
+    float createBulletTime = 0.5f;
+
+    // Called by the garage when the car is sent into battle.
+    void Init();
+    void CreateBullet(int count);
+    RectTransform* CreateBullet();
+
+    void update(float dt) override;
+};
+
+}  // namespace gb

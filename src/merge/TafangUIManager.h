@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/ComputeStringInt.h"
+#include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Handle.h"
+
+namespace gb {
+
+class Door;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+
+// Controller of the merge war-car mode: its economy (money, diamonds, experience and level as decimal texts),
+// prices, garage slots, timers (car boxes, gift box, speed and coin boosts, offline earnings), the top bar's
+// labels, the tips and the mode's persistence. Reached through GameInst<TafangUIManager>.
+class TafangUIManager : public Component {
+public:
+    enum class TipInfo { NOMONEY = 0, NODIAMOND = 1, NODOOR = 2, NOWARCAR = 3 };
+    static constexpr int initDoorCount = 4;
+
+    // Scene references, set by the scene builder.
+    Handle<GameObject> continueCoinEft;
+    Handle<RectTransform> creatCarButtonRect, speedButtonRect;
+    Handle<GameObject> speedImage;
+    Handle<Text> speedTimeText;
+    Handle<Text> continueCoinTimeText;
+    Handle<GameObject> gameSpeedImage;
+    Handle<Text> speedText;
+    Handle<Text> warCarCountText;
+    Handle<Text> lvText;
+    Handle<Image> expImage;
+    Handle<Text> expText;
+    Handle<Text> diamondText;
+    Handle<Text> moneyText;
+    Handle<Transform> aiCarsParent, myCarsParent;
+    Handle<Transform> doorParent, missileBornParent;
+    Handle<Image> carImage;
+    Handle<Text> needMoneyText;
+
+    int maxWarCarCount = 5;
+    std::string maxExp = "10";
+    std::vector<Handle<Transform>> aiCars;  // enemy cars alive, oldest first
+    std::vector<Handle<Door>> doors;         // garage slots in order
+    int endStudyIndex = 6;
+    float createBoxTime = 30;
+    float times = 0;
+    float createFlyBoxTime = 50;
+    float flyTimes = 0;
+    int flyBoxCount = 0;
+    bool isMissile = true;
+    std::string missileTemplate = "TafangMissile";
+    DateTime dateOfNow;
+    std::string DateOfExit;
+    DateTime dateOfExit;
+    std::string offlineCoinCount;
+    bool isOffline = true;
+    std::string tatalHours;
+
+    // Properties.
+    const std::string& money() const { return mMoney; }
+    void setMoney(const std::string& value);
+    const std::string& diamond() const { return mDiamond; }
+    void setDiamond(const std::string& value);
+    const std::string& exp() const { return mExp; }
+    void setExp(const std::string& value);
+    int expLV() const { return mExpLV; }
+    void setExpLV(int value);
+    const std::string& needMoney() const { return mNeedMoney; }
+    void setNeedMoney(const std::string& value);
+    int creatCarID();
+    void setCreatCarID(int value);
+    int warCarCount() const { return mWarCarCount; }
+    void setWarCarCount(int value);
+    bool isSpeed() const { return mIsSpeed; }
+    void setIsSpeed(bool value);
+    float speedTime() const { return mSpeedTime; }
+    void setSpeedTime(float value);
+    bool isContinueCoin() const { return mIsContinueCoin; }
+    void setIsContinueCoin(bool value);
+    float continueCoinTimes() const { return mContinueCoinTimes; }
+    void setContinueCoinTimes(float value);
+    int studyIndex();
+    void setStudyIndex(int value);
+    int studyCreateCarCount() const;
+    void setStudyCreateCarCount(int value);
+
+    // Economy (decimal texts; spending does not check the balance).
+    void AddCoin(const ComputeStringInt& addcoin);
+    void SpendCoin(const ComputeStringInt& addcoin);
+    void AddDiamond(const ComputeStringInt& addDiamond);
+    void SpendDiamond(const ComputeStringInt& addDiamond);
+    bool IsCanBuyCoin(const std::string& NeedMoney) const;
+    bool IsCanBuyDiamond(const std::string& NeedMoney) const;
+    ComputeStringInt doublePower(int powerIndex);
+    ComputeStringInt FivePower(int powerIndex);
+
+    // Garage and purchases.
+    std::array<std::string, 3> GetCarMoney(int creatCarID);
+    std::array<std::string, 2> GetSkillDiamond(int skillID);
+    void CreateCar();
+    void CreateCar(int carID, const std::array<std::string, 3>& buyNeedMoney);
+    Door* IsNoneDoor() const;
+    void CreateDoor();
+    void SetDoorConstraintCount(int doorCount);
+    void ClickDoor() {}
+
+    void SetGameTip(TipInfo info);
+    void SetGameTip(const std::string& info);
+    void CreateMissile();
+    void ClickShop();
+    void ClickSpeed();
+    void onAgeCheckHandler(int resultCode, const std::string& msg);
+    void GetOffline();
+    std::string DateDiff(const DateTime& DateTime1, const DateTime& DateTime2);
+    void SaveDate();
+
+    void awake() override;
+    void update(float dt) override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+    void onDestroy() override;
+
+private:
+    bool mIsSpeed = false;
+    float mSpeedTime = 0;
+    bool mIsContinueCoin = false;
+    float mContinueCoinTimes = 0;
+    int mWarCarCount = 0;
+    int mExpLV = 1;
+    std::string mExp = "0";
+    std::string mDiamond = "0";
+    std::string mMoney = "0";
+    int mStudyIndex = 0;
+    int mCreatCarID = 0;
+    std::string mNeedMoney = "0";
+    std::vector<ComputeStringInt> powers{ComputeStringInt(1)};
+    std::vector<ComputeStringInt> fivePowers{ComputeStringInt(1)};
+};
+
+}  // namespace gb
