@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, GetConfig::kUpgradeTypes> kUpgradeFiles =
     "mainGunUpgrade", "subGunUpgrade", "lifeUpgrade",    "magnetUpgrade",
     "doubleUpgrade",  "hurtUpgrade",   "speedUpUpgrade", "treatUpgrade"};
 
-// The mapper accepts any single member; the tables also require the member named by the design.
+// The mapper accepts any single member; a table also requires its own member name.
 bool holdsMember(std::string_view text, const std::string& path, const char* member) {
     nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_object() && document.contains(member)) return true;
