@@ -1,0 +1,256 @@
+#pragma once
+
+#include <string>
+
+#include "engine/JsonMapper.h"
+
+namespace gb {
+
+// The words of one language, one text per field; the field names are the JSON member names. The achievement
+// kind descriptions are format texts with {0} for the target count.
+struct LanguageConfig {
+    std::string touch;
+    std::string bag;
+    std::string store;
+    std::string weapon;
+    std::string upgrade;
+    std::string info;
+    std::string achieve;
+    std::string setting;
+    std::string fight;
+    std::string accept;
+    std::string claim;
+    std::string reward;
+    std::string cangku;
+    std::string use;
+    std::string buy;
+    std::string repair;
+    std::string complete;
+    std::string hurt;
+    std::string danjia;
+    std::string naijiu;
+    std::string speed;
+    std::string mainGun;
+    std::string subGun;
+    std::string upEnergeTime;
+    std::string downEnergeTime;
+    std::string myInfo;
+    std::string shadishu;
+    std::string baotou;
+    std::string baotouLv;
+    std::string jiluDate;
+    std::string danchangShadi;
+    std::string baotouLianji;
+    std::string story;
+    std::string kefu;
+    std::string freeGold;
+    std::string moveSpeed;
+    std::string slow;
+    std::string fast;
+    std::string volume;
+    std::string buyAllGuns;
+    std::string yuanjia;
+    std::string retry;
+    std::string resume;
+    std::string exit;
+    std::string riqi;
+    std::string renwujiangli;
+    std::string zongjiangli;
+    std::string renwuwancheng;
+    std::string siwang;
+    std::string jixuciguanqia;
+    std::string congtouzailai;
+    std::string tips;
+    std::string zombieNotMove;
+    std::string restore;
+    std::string getGold;
+    std::string freeResurrection;
+    std::string sound;
+    std::string music;
+    std::string score;
+    std::string continued;
+    std::string back;
+    std::string moreGame;
+    std::string options;
+    std::string freeCoins;
+    std::string freeCoins2;
+    std::string play;
+    std::string selectLevel;
+    std::string youHave;
+    std::string noGold;
+    std::string whatchAD;
+    std::string watch;
+    std::string mainMenu;
+    std::string earned;
+    std::string bestScore;
+    std::string crashed;
+    std::string free;
+    std::string cancel;
+    std::string ranking;
+    std::string trophies;
+    std::string reviews;
+    std::string buyCoin;
+    std::string onceBuy;
+    std::string save;
+    std::string waiting;
+    std::string coin;
+    std::string removeAD;
+    std::string mission;
+    std::string or_;  // JSON member "or" (a reserved word in C++)
+    std::string toBeContinued;
+    std::string Resurrection;
+    std::string easy;
+    std::string normal;
+    std::string hard;
+    std::string used;
+    std::string level;
+    std::string missile;
+    std::string prop;
+    std::string gun;
+    std::string character;
+    std::string killZombie;
+    std::string continuousKillZombie;
+    std::string wreckDrum;
+    std::string killAllZombies;
+    std::string onlyUseGun;
+    std::string moreBloodSuccess;
+    std::string useBloodBag;
+    std::string useMissile;
+    std::string wreckCar;
+    std::string getBox;
+    std::string returnd;
+    std::string chapter;
+    std::string endLess;
+    std::string completeMatch;
+    std::string getMoneyInGame;
+    std::string refitcar;
+    std::string takeMedical;
+    std::string takeDrone;
+    std::string takeFire;
+    std::string takeSpeedUp;
+    std::string takeStone;
+    std::string destroyCar;
+    std::string byPass;
+    std::string haveCar;
+    std::string destroyMyCar;
+    std::string completeReward;
+    std::string firstCompleteReward;
+    std::string allStarCompleteReward;
+    std::string killReward;
+    std::string summary;
+    std::string needScore;
+    std::string needTime;
+    std::string next;
+    std::string needStar;
+    std::string developing;
+    std::string life;
+    std::string magnet;
+    std::string travelDistance;
+    std::string travelGet;
+    std::string destroyCars;
+    std::string getsprintEffect;
+    std::string killBOSS;
+    std::string get;
+    std::string geted;
+    std::string ok;
+    std::string buyLife;
+    std::string upgradeMainGun;
+    std::string upgradeBlood;
+    std::string upgradeMagnet;
+    std::string destroyAirplane;
+    std::string failedName;
+    std::string failedNameNull;
+    std::string minganci;
+    std::string failedNameHave;
+    std::string failedNameNetwork;
+    std::string max;
+    std::string renameTip;
+    std::string enterName;
+    std::string me;
+    std::string career;
+    std::string leaderboards;
+    std::string objectives;
+    std::string dailyObjectives;
+    std::string gift;
+    std::string dailyGift;
+    std::string vibrate;
+    std::string commander;
+    std::string giftCode;
+    std::string diamond;
+    std::string energy;
+    std::string skill;
+    std::string name;
+    std::string fullBlood;
+    std::string noEnergy;
+    std::string buyEnergy;
+    std::string useTime;
+    std::string pause;
+    std::string relive;
+    std::string noCrystal;
+    std::string showAD;
+    std::string getCrystal;
+    std::string distance;
+    std::string total;
+    std::string noDiamond;
+    std::string freeDiamond;
+    std::string sensitivity;
+    std::string pleaseHaveCar;
+    std::string doubleCoin;
+    std::string weaponUpgrade;
+    std::string addLife;
+    std::string speedUp;
+    std::string doubleMoney;
+    std::string loading;
+    std::string km;
+};
+
+// GB_JSON_RECORD's mapping, spelled out for the member "or", which cannot be a field name.
+inline void from_json(const nlohmann::json& gbJson, LanguageConfig& gbRecord) {
+    ::gb::jsonmap::requireObject(gbJson);
+    GB_JSON_FOR_EACH(
+        GB_JSON_READ_MEMBER, touch, bag, store, weapon, upgrade, info, achieve, setting, fight, accept, claim, reward,
+        cangku, use, buy, repair, complete, hurt, danjia, naijiu, speed, mainGun, subGun, upEnergeTime, downEnergeTime,
+        myInfo, shadishu, baotou, baotouLv, jiluDate, danchangShadi, baotouLianji, story, kefu, freeGold, moveSpeed,
+        slow, fast, volume, buyAllGuns, yuanjia, retry, resume, exit, riqi, renwujiangli, zongjiangli, renwuwancheng,
+        siwang, jixuciguanqia, congtouzailai, tips, zombieNotMove, restore, getGold, freeResurrection, sound, music,
+        score, continued, back, moreGame, options, freeCoins, freeCoins2, play, selectLevel, youHave, noGold, whatchAD,
+        watch, mainMenu, earned, bestScore, crashed, free, cancel, ranking, trophies, reviews, buyCoin, onceBuy, save,
+        waiting, coin, removeAD, mission, toBeContinued, Resurrection, easy, normal, hard, used, level, missile, prop,
+        gun, character, killZombie, continuousKillZombie, wreckDrum, killAllZombies, onlyUseGun, moreBloodSuccess,
+        useBloodBag, useMissile, wreckCar, getBox, returnd, chapter, endLess, completeMatch, getMoneyInGame, refitcar,
+        takeMedical, takeDrone, takeFire, takeSpeedUp, takeStone, destroyCar, byPass, haveCar, destroyMyCar,
+        completeReward, firstCompleteReward, allStarCompleteReward, killReward, summary, needScore, needTime, next,
+        needStar, developing, life, magnet, travelDistance, travelGet, destroyCars, getsprintEffect, killBOSS, get,
+        geted, ok, buyLife, upgradeMainGun, upgradeBlood, upgradeMagnet, destroyAirplane, failedName, failedNameNull,
+        minganci, failedNameHave, failedNameNetwork, max, renameTip, enterName, me, career, leaderboards, objectives,
+        dailyObjectives, gift, dailyGift, vibrate, commander, giftCode, diamond, energy, skill, name, fullBlood,
+        noEnergy, buyEnergy, useTime, pause, relive, noCrystal, showAD, getCrystal, distance, total, noDiamond,
+        freeDiamond, sensitivity, pleaseHaveCar, doubleCoin, weaponUpgrade, addLife, speedUp, doubleMoney, loading, km)
+    ::gb::jsonmap::readMember(gbJson, "or", gbRecord.or_);
+}
+
+inline void to_json(nlohmann::json& gbJson, const LanguageConfig& gbRecord) {
+    gbJson = nlohmann::json::object();
+    GB_JSON_FOR_EACH(
+        GB_JSON_WRITE_MEMBER, touch, bag, store, weapon, upgrade, info, achieve, setting, fight, accept, claim, reward,
+        cangku, use, buy, repair, complete, hurt, danjia, naijiu, speed, mainGun, subGun, upEnergeTime, downEnergeTime,
+        myInfo, shadishu, baotou, baotouLv, jiluDate, danchangShadi, baotouLianji, story, kefu, freeGold, moveSpeed,
+        slow, fast, volume, buyAllGuns, yuanjia, retry, resume, exit, riqi, renwujiangli, zongjiangli, renwuwancheng,
+        siwang, jixuciguanqia, congtouzailai, tips, zombieNotMove, restore, getGold, freeResurrection, sound, music,
+        score, continued, back, moreGame, options, freeCoins, freeCoins2, play, selectLevel, youHave, noGold, whatchAD,
+        watch, mainMenu, earned, bestScore, crashed, free, cancel, ranking, trophies, reviews, buyCoin, onceBuy, save,
+        waiting, coin, removeAD, mission, toBeContinued, Resurrection, easy, normal, hard, used, level, missile, prop,
+        gun, character, killZombie, continuousKillZombie, wreckDrum, killAllZombies, onlyUseGun, moreBloodSuccess,
+        useBloodBag, useMissile, wreckCar, getBox, returnd, chapter, endLess, completeMatch, getMoneyInGame, refitcar,
+        takeMedical, takeDrone, takeFire, takeSpeedUp, takeStone, destroyCar, byPass, haveCar, destroyMyCar,
+        completeReward, firstCompleteReward, allStarCompleteReward, killReward, summary, needScore, needTime, next,
+        needStar, developing, life, magnet, travelDistance, travelGet, destroyCars, getsprintEffect, killBOSS, get,
+        geted, ok, buyLife, upgradeMainGun, upgradeBlood, upgradeMagnet, destroyAirplane, failedName, failedNameNull,
+        minganci, failedNameHave, failedNameNetwork, max, renameTip, enterName, me, career, leaderboards, objectives,
+        dailyObjectives, gift, dailyGift, vibrate, commander, giftCode, diamond, energy, skill, name, fullBlood,
+        noEnergy, buyEnergy, useTime, pause, relive, noCrystal, showAD, getCrystal, distance, total, noDiamond,
+        freeDiamond, sensitivity, pleaseHaveCar, doubleCoin, weaponUpgrade, addLife, speedUp, doubleMoney, loading, km)
+    gbJson["or"] = gbRecord.or_;
+}
+
+}  // namespace gb

@@ -1,0 +1,33 @@
+#include "core/LoadingManager.h"
+
+#include "core/GetConfig.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace gb {
+
+void LoadingManager::awake() {
+    mFailedTables = GetConfig::GetInst().LoadAll();
+    if (mFailedTables.empty()) return;
+    std::string list;
+    for (const std::string& path : mFailedTables) list += (list.empty() ? "" : ", ") + path;
+    Log::error("LoadingManager: configuration tables not loaded: " + list);
+}
+
+void LoadingManager::start() {
+    setSceneConfig(GetConfig::GetInst().scenesConfig().GetIDCfgOrFirst(1));
+}
+
+void LoadingManager::setSceneConfig(const SceneConfig* config) {
+    if (config) {
+        mSceneConfig = *config;
+    } else {
+        mSceneConfig.reset();
+    }
+}
+
+void LoadingManager::ShowLoading(bool show) {
+    if (GameObject* cover = mLoadingImage.get()) cover->setActive(show);
+}
+
+}  // namespace gb
