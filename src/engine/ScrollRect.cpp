@@ -64,7 +64,7 @@ void ScrollRect::lateUpdate(float /*dt*/) {
 void ScrollRect::onBeginDrag(const PointerEventData& data) {
     if (!mContent) return;
     mDragging = true;
-    mDragStartPointer = pointerInView(data.worldPosition);
+    mDragStartPointer = pointerInView(data.pressWorldPosition);
     mDragStartScroll = scrollPosition();
 }
 
