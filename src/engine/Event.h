@@ -23,7 +23,9 @@ public:
     int addListener(const Component& owner, Listener listener) {
         return add(std::move(listener), Handle<const Component>(&owner));
     }
-    void removeListener(int id) { std::erase_if(mEntries, [id](const Entry& e) { return e.id == id; }); }
+    void removeListener(int id) {
+        std::erase_if(mEntries, [id](const Entry& e) { return e.id == id; });
+    }
     void removeAllListeners() { mEntries.clear(); }
     size_t listenerCount() const { return mEntries.size(); }
 

@@ -47,7 +47,9 @@ void Input::beginFrame(float /*dt*/) {
 
 void Input::dispatch(const Queued& e) {
     switch (e.kind) {
-        case Kind::Down: press(e.pointerId, e.screen); break;
+        case Kind::Down:
+            press(e.pointerId, e.screen);
+            break;
         case Kind::Move:
             trackFinger(e.pointerId, e.screen, false);
             mRouter.move(e.pointerId, e.screen);
@@ -56,8 +58,12 @@ void Input::dispatch(const Queued& e) {
             trackFinger(e.pointerId, e.screen, true);
             mRouter.up(e.pointerId, e.screen);
             break;
-        case Kind::Text: mTyped.push_back({std::nullopt, e.text}); break;
-        case Kind::Key: mTyped.push_back({e.key, {}}); break;
+        case Kind::Text:
+            mTyped.push_back({std::nullopt, e.text});
+            break;
+        case Kind::Key:
+            mTyped.push_back({e.key, {}});
+            break;
     }
 }
 

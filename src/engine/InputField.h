@@ -4,9 +4,9 @@
 
 #include "engine/Event.h"
 #include "engine/Handle.h"
-#include "engine/Text.h"
 #include "engine/PointerClickHandler.h"
 #include "engine/Selectable.h"
+#include "engine/Text.h"
 
 namespace gb {
 

@@ -16,7 +16,7 @@ struct PointerEventData {
     Vec2 delta;          // screen movement since the last event of this finger
     Vec2 worldPosition;
     Vec2 pressWorldPosition;
-    Handle<GameObject> hit;          // topmost interface object under the finger now
+    Handle<GameObject> hit;           // topmost interface object under the finger now
     Handle<GameObject> pointerPress;  // the object that handled the press
     Handle<GameObject> pointerDrag;   // the object that handles the drag
     bool dragging = false;

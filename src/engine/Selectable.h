@@ -2,8 +2,8 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/Handle.h"
 #include "engine/Graphic.h"
+#include "engine/Handle.h"
 #include "engine/PointerDownHandler.h"
 #include "engine/PointerUpHandler.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Event.h"
-#include "engine/Handle.h"
 #include "engine/Graphic.h"
+#include "engine/Handle.h"
 #include "engine/PointerClickHandler.h"
 #include "engine/Selectable.h"
 #include "engine/ToggleGroup.h"

@@ -78,7 +78,8 @@ TEST_F(PointerRoutingTest, TapReachesOnlyTheTopmostHitObject) {
              u.setParent(&back, false);
          },
          lowerTap},
-        {"a touch outside both hits nothing", [](GameObject& l, GameObject& u) { l.setActive(false), u.setActive(false); },
+        {"a touch outside both hits nothing",
+         [](GameObject& l, GameObject& u) { l.setActive(false), u.setActive(false); },
          {}},
     };
     for (auto& c : cases) {

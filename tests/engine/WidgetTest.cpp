@@ -37,7 +37,8 @@ TEST_F(WidgetTest, GridPlacesActiveChildrenInSiblingOrder) {
         int cell;
         Vec2 topLeft;  // from the grid's top-left corner, y down
     };
-    for (const Case& c : std::vector<Case>{{5, {30, 40}}, {0, {240, 40}}, {2, {450, 40}}, {3, {30, 160}}, {4, {240, 160}}}) {
+    for (const Case& c :
+         std::vector<Case>{{5, {30, 40}}, {0, {240, 40}}, {2, {450, 40}}, {3, {30, 160}}, {4, {240, 160}}}) {
         SCOPED_TRACE(c.cell);
         RectTransform& rt = *cells[static_cast<size_t>(c.cell)]->rectTransform();
         Rect gridRect = grid.rectTransform()->rect();
@@ -218,11 +219,10 @@ TEST_F(ScrollPagingTest, SwipesSnapToWholePages) {
         int page;
     };
     std::vector<Case> cases = {
-        {-240, 1},  // 40% of a page
-        {-60, 1},   // 10%: springs back
-        {-700, 2},
-        {-600, 2},  // past the last page: stays
-        {1300, 0},  // two pages back
+        {-240, 1},             // 40% of a page
+        {-60, 1},              // 10%: springs back
+        {-700, 2}, {-600, 2},  // past the last page: stays
+        {1300, 0},             // two pages back
         {200, 0},
     };
     ASSERT_EQ(scroll->pageCount(), 3);
