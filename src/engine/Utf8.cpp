@@ -34,15 +34,6 @@ size_t Utf8::sequenceLength(std::string_view text) {
     return n;
 }
 
-bool Utf8::isValid(std::string_view text) {
-    while (!text.empty()) {
-        size_t n = sequenceLength(text);
-        if (n == 0) return false;
-        text.remove_prefix(n);
-    }
-    return true;
-}
-
 std::string Utf8::sanitized(std::string_view text) {
     std::string out;
     while (!text.empty()) {
