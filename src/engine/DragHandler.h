@@ -1,0 +1,15 @@
+#pragma once
+
+namespace gb {
+
+struct PointerEventData;
+
+// Implemented by a component that wants to know when the finger dragging the object moves. The event goes to the
+// nearest object up the parent chain of the hit object that has an enabled handler of this kind.
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void onDrag(const PointerEventData& data) = 0;
+};
+
+}  // namespace gb

@@ -1,0 +1,34 @@
+#include "engine/Text.h"
+
+#include <string_view>
+
+#include "engine/Utf8.h"
+
+namespace gb {
+namespace {
+constexpr float kNarrowWidth = 0.55f;  // of the font size
+constexpr float kBoldWidening = 1.05f;
+}  // namespace
+
+float Text::preferredWidth() const {
+    float width = 0;
+    std::string_view rest = mText;
+    while (!rest.empty()) {
+        size_t n = Utf8::sequenceLength(rest);
+        if (n == 0) n = 1;
+        width += Utf8::isWide(rest.substr(0, n)) ? 1.0f : kNarrowWidth;
+        rest.remove_prefix(n);
+    }
+    return width * mFontSize * (mBold ? kBoldWidening : 1.0f);
+}
+
+void Text::fill(DrawCommand& c) const {
+    c.kind = DrawCommand::Kind::Text;
+    c.text = mText;
+    c.fontSize = mFontSize;
+    c.alignment = mAlignment;
+    c.wrap = mWrap;
+    c.bold = mBold;
+}
+
+}  // namespace gb

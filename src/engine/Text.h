@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace gb {
+
+// A label in the object's rectangle. The front end lays out the glyphs; preferredWidth is an estimate.
+class Text : public Graphic {
+public:
+    const std::string& text() const { return mText; }
+    void setText(std::string text) { mText = std::move(text); }
+    float fontSize() const { return mFontSize; }
+    void setFontSize(float size) { mFontSize = size; }
+    TextAlignment alignment() const { return mAlignment; }
+    void setAlignment(TextAlignment alignment) { mAlignment = alignment; }
+    bool wrap() const { return mWrap; }
+    void setWrap(bool wrap) { mWrap = wrap; }
+    bool bold() const { return mBold; }
+    void setBold(bool bold) { mBold = bold; }
+
+    // The estimated width of the text on one line, in canvas units: full-width characters take the font
+    // size, others a little over half of it.
+    float preferredWidth() const;
+
+protected:
+    void fill(DrawCommand& command) const override;
+
+private:
+    std::string mText;
+    float mFontSize = 32;
+    TextAlignment mAlignment = TextAlignment::MiddleCenter;
+    bool mWrap = true;
+    bool mBold = false;
+};
+
+}  // namespace gb
