@@ -20,7 +20,13 @@ float Canvas::worldPerUnit() const {
     return 2 * halfHeight / size().y;
 }
 
+bool Canvas::isRoot() const {
+    GameObject* parent = gameObject().parent();
+    return !parent || !parent->isUi();
+}
+
 void Canvas::refresh() {
+    if (!isRoot()) return;
     RectTransform* rt = rectTransform();
     if (!rt) {
         Log::error("Canvas on '" + gameObject().name() + "' needs an interface object");

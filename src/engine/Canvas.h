@@ -21,8 +21,10 @@ public:
     Vec2 size() const;
     // World units per canvas unit.
     float worldPerUnit() const;
-    // Places the root over the camera's view (without its shake) for the current screen.
+    // Places a root canvas over the camera's view (without its shake) for the current screen; a canvas nested in
+    // another interface object only sets the draw order of its children and keeps its placement.
     void refresh();
+    bool isRoot() const;
 
     Vec2 canvasToWorld(Vec2 canvasPoint) const;
     Vec2 worldToCanvas(Vec2 world) const;

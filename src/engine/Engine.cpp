@@ -91,8 +91,7 @@ void Engine::step(float dt) {
 }
 
 void Engine::refreshCanvases() {
-    for (Canvas* canvas : mScenes->findObjectsOfType<Canvas>())
-        if (!canvas->gameObject().parent() || !canvas->gameObject().parent()->isUi()) canvas->refresh();
+    for (Canvas* canvas : mScenes->findObjectsOfType<Canvas>()) canvas->refresh();
 }
 
 namespace {

@@ -95,6 +95,20 @@ TEST(TransformTest, CanvasShowsTallReferenceCanvasAsTenWorldUnits) {
     expectNear(canvas.screenToCanvas({0, 0}), {-540, 960});
 }
 
+TEST(TransformTest, NestedCanvasKeepsItsPlacementInsideTheRootCanvas) {
+    Engine engine;
+    Scene& scene = engine.scenes().activeScene();
+    scene.createObject("Main Camera").addComponent<Camera>();
+    GameObject& root = scene.createObject("Canvas", GameObject::Kind::Ui);
+    root.addComponent<Canvas>();
+    GameObject& inner = root.createChild("Layer");
+    inner.rectTransform()->setAnchoredPosition({100, 0});
+    inner.addComponent<Canvas>().setSortingOrder(5);
+    engine.step(0.016f);
+    expectNear(inner.rectTransform()->anchoredPosition(), {100, 0});
+    expectNear(inner.transform().localScale(), {1, 1});
+}
+
 TEST(TransformTest, CameraShakeFadesOutAndConvertsScreenPoints) {
     EngineOptions options;
     options.seed = 7;
