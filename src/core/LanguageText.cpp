@@ -2,6 +2,7 @@
 
 #include "core/LanguageSwitch.h"
 #include "core/TextFormat.h"
+#include "engine/GameObject.h"
 #include "engine/Text.h"
 
 namespace gb {
