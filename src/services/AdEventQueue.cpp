@@ -50,12 +50,24 @@ void AdEventQueue::close() {
 
 void AdEventQueue::deliver(const Report& report, AdNetworkListener& target) {
     switch (report.kind) {
-        case Kind::Initialised: target.onInitialised(); break;
-        case Kind::Loaded: target.onLoaded(report.unit); break;
-        case Kind::LoadFailed: target.onLoadFailed(report.unit, report.message); break;
-        case Kind::Completed: target.onCompleted(report.unit); break;
-        case Kind::ShowFailed: target.onShowFailed(report.unit, report.message); break;
-        case Kind::Closed: target.onClosed(report.unit); break;
+        case Kind::Initialised:
+            target.onInitialised();
+            break;
+        case Kind::Loaded:
+            target.onLoaded(report.unit);
+            break;
+        case Kind::LoadFailed:
+            target.onLoadFailed(report.unit, report.message);
+            break;
+        case Kind::Completed:
+            target.onCompleted(report.unit);
+            break;
+        case Kind::ShowFailed:
+            target.onShowFailed(report.unit, report.message);
+            break;
+        case Kind::Closed:
+            target.onClosed(report.unit);
+            break;
     }
 }
 

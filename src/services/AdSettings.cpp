@@ -15,8 +15,7 @@ constexpr std::size_t kSceneIdLength = 19;
 constexpr std::size_t kSlotIdLength = 9;
 
 bool isAlphanumeric(const std::string& text, std::size_t length) {
-    return text.size() == length &&
-           std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) != 0; });
+    return text.size() == length && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 bool isDigits(const std::string& text, std::size_t length) {

@@ -32,13 +32,20 @@ AdRewardTarget* openTarget(ADS placement) {
 }  // namespace
 
 const std::array<const char*, 14> AdsTest::strs = {
-    "android.permission.ACCESS_FINE_LOCATION",  "android.permission.INTERNET",
-    "android.permission.READ_PHONE_STATE",      "android.permission.REQUEST_INSTALL_PACKAGES",
-    "android.permission.ACCESS_FINE_LOCATION",  "android.permission.ACCESS_WIFI_STATE",
-    "android.permission.ACCESS_COARSE_LOCATION", "android.permission.ACCESS_NETWORK_STATE",
-    "android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.WAKE_LOCK",
-    "android.permission.GET_TASKS",             "android.permission.CHANGE_WIFI_STATE",
-    "android.permission.CHANGE_CONFIGURATION",  "android.permission.WRITE_SETTINGS",
+    "android.permission.ACCESS_FINE_LOCATION",
+    "android.permission.INTERNET",
+    "android.permission.READ_PHONE_STATE",
+    "android.permission.REQUEST_INSTALL_PACKAGES",
+    "android.permission.ACCESS_FINE_LOCATION",
+    "android.permission.ACCESS_WIFI_STATE",
+    "android.permission.ACCESS_COARSE_LOCATION",
+    "android.permission.ACCESS_NETWORK_STATE",
+    "android.permission.WRITE_EXTERNAL_STORAGE",
+    "android.permission.WAKE_LOCK",
+    "android.permission.GET_TASKS",
+    "android.permission.CHANGE_WIFI_STATE",
+    "android.permission.CHANGE_CONFIGURATION",
+    "android.permission.WRITE_SETTINGS",
 };
 
 AdsTest::AdsTest() = default;
@@ -96,9 +103,12 @@ void AdsTest::ReqQuanXian() {
 std::unique_ptr<AdChannel> AdsTest::makeChannel() {
     auto reward = [this](ADS placement) { Success(placement); };
     switch (configuredType()) {
-        case ADTYPE::SCENE_NETWORK: return std::make_unique<SceneAdChannel>(*mNetwork, mSettings, reward);
-        case ADTYPE::SLOT_NETWORK: return std::make_unique<SlotAdChannel>(*mNetwork, mSettings, reward);
-        default: return nullptr;
+        case ADTYPE::SCENE_NETWORK:
+            return std::make_unique<SceneAdChannel>(*mNetwork, mSettings, reward);
+        case ADTYPE::SLOT_NETWORK:
+            return std::make_unique<SlotAdChannel>(*mNetwork, mSettings, reward);
+        default:
+            return nullptr;
     }
 }
 

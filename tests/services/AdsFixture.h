@@ -123,9 +123,8 @@ private:
         scene.createObject("UserConfig").addComponent<UserConfig>().setCurADType(static_cast<int>(adType));
         AdsTest& manager = scene.createObject("Ads").addComponent<AdsTest>();
         manager.setNetwork(served);
-        manager.setEventRecorder([this](const std::string& event, const std::string& stage) {
-            events.emplace_back(event, stage);
-        });
+        manager.setEventRecorder(
+            [this](const std::string& event, const std::string& stage) { events.emplace_back(event, stage); });
     }
 
     ADTYPE adType = ADTYPE::SCENE_NETWORK_RELAY;
