@@ -55,8 +55,8 @@ protected:
         return calls;
     }
 
-    Engine engine;
     Calls calls;
+    Engine engine;
 };
 
 AnimationClip clip(std::string name, float duration, bool loop) {
