@@ -171,5 +171,17 @@ TEST_F(AdsNetworkKindTest, TheSceneBannerIsPlacedNearTheBottom) {
     EXPECT_EQ(layout.refreshSeconds, 30);
 }
 
+TEST_F(AdsNetworkKindTest, StartAsksOnlyForThePermissionsNotYetGranted) {
+    engine->platform().setPermissionDenied("android.permission.WAKE_LOCK", true);
+    start(ADTYPE::SCENE_NETWORK_RELAY);
+    std::vector<std::string> asked;
+    for (const std::string& line : log.lines())
+        if (line.find("RequestUserPermission: ") != std::string::npos) asked.push_back(line);
+    ASSERT_EQ(asked.size(), AdsTest::strs.size());
+    EXPECT_EQ(asked[0], "it has RequestUserPermission: android.permission.ACCESS_FINE_LOCATION");
+    EXPECT_EQ(asked[9], "add RequestUserPermission: android.permission.WAKE_LOCK");
+    EXPECT_EQ(asked[13], "it has RequestUserPermission: android.permission.WRITE_SETTINGS");
+}
+
 }  // namespace
 }  // namespace gb::test
