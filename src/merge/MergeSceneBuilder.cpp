@@ -18,6 +18,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteAtlas.h"
 #include "engine/Text.h"
+#include "merge/BattleStripTemplates.h"
 #include "merge/Door.h"
 #include "merge/HomeSceneBuilder.h"
 #include "merge/TafangDoorCar.h"
@@ -138,6 +139,7 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     GameObject& borns = UiBuild::rect(canvas, "AIBorns", {0, kTopBarBottom - 60}, {1080, 0});
     const float bornX[] = {-360, 0, 360};
     for (int i = 0; i < 3; ++i) UiBuild::rect(borns, "AIBorn" + std::to_string(i), {bornX[i], 0}, {10, 10});
+    BattleStripTemplates::attachSpawners(borns);
 
     manager.aiCarsParent = &UiBuild::rect(canvas, "AICars", {0, kCarLine}, {1080, 0}).transform();
     GameObject& missiles = UiBuild::rect(canvas, "MissileBorn", {0, kZoneBottom + 10}, {1080, 0});
