@@ -65,10 +65,13 @@ protected:
             GameObject& aiCars = canvas.createChild("AICars");
             GameObject& myCars = canvas.createChild("MyCars");
             GameObject& missiles = canvas.createChild("MissileBorns");
-            for (float x : {-300.0f, 0.0f, 300.0f}) missiles.createChild("M").rectTransform()->setAnchoredPosition({x, -900});
+            for (float x : {-300.0f, 0.0f, 300.0f})
+                missiles.createChild("M").rectTransform()->setAnchoredPosition({x, -900});
             GameObject& borns = canvas.createChild("AIBorns");
             for (int i = 0; i < 3; ++i)
-                borns.createChild("AIBorn" + std::to_string(i)).rectTransform()->setAnchoredPosition({-300.0f + 300 * i, 900});
+                borns.createChild("AIBorn" + std::to_string(i))
+                    .rectTransform()
+                    ->setAnchoredPosition({-300.0f + 300 * i, 900});
             auto& manager = canvas.addComponent<TafangUIManager>();
             manager.aiCarsParent = &aiCars.transform();
             manager.myCarsParent = &myCars.transform();
@@ -97,9 +100,9 @@ protected:
 
     // A bullet of a car id with a damage value, placed on an enemy (it touches it on the next frame).
     TafangBullet& bulletAt(const TafangAICar& target, int carID, const std::string& power) {
-        GameObject* object = engine->pools().spawn("Cars", TafangMyCar::BulletPath(carID),
-                                                   &manager().myCarsParent->gameObject(),
-                                                   target.transform().position());
+        GameObject* object =
+            engine->pools().spawn("Cars", TafangMyCar::BulletPath(carID), &manager().myCarsParent->gameObject(),
+                                  target.transform().position());
         auto* bullet = object->getComponent<TafangBullet>();
         bullet->power = power;
         bullet->isCrit = bullet->isOut = bullet->isCross = bullet->isIce = false;
@@ -109,8 +112,8 @@ protected:
 
     // Sends a car of the id into battle from a garage slot, the way a drop into the battle zone does.
     TafangMyCar& sendWarCar(int carID) {
-        GameObject& slot = engine->scenes().activeScene().createObject("Slot" + std::to_string(mSlots.size()),
-                                                                        GameObject::Kind::Ui);
+        GameObject& slot =
+            engine->scenes().activeScene().createObject("Slot" + std::to_string(mSlots.size()), GameObject::Kind::Ui);
         auto& door = slot.addComponent<Door>();
         door.setCarID(carID);
         auto& doorCar = slot.createChild("car").addComponent<TafangDoorCar>();

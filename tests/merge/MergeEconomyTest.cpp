@@ -62,7 +62,7 @@ TEST_F(MergeEconomyTest, FullGarageOrEmptyPurseShowsATipAndChargesNothing) {
     const Case cases[] = {{"no money", "100", 0, "没有足够的金币"}, {"garage full", "1000", 4, "战车建工厂已满"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        startEngine();
+        startFresh();
         store().setString(UserInfo::MYCOIN, c.money);
         loadAfterTutorial();
         for (int i = 0; i < c.filled; ++i) putCar(i, 2);

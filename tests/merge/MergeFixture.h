@@ -11,12 +11,16 @@
 #include "core/GameInst.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/GridLayoutGroup.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/LogCapture.h"
 #include "engine/ManualClock.h"
 #include "engine/StoredSettings.h"
+#include "engine/Transform.h"
 #include "merge/Door.h"
 #include "merge/MergeMode.h"
+#include "merge/TafangDoorCar.h"
 #include "merge/TafangUIManager.h"
 
 namespace gb::test {
@@ -54,6 +58,13 @@ protected:
         engine = std::make_unique<Engine>(std::move(options));
         MergeMode::registerContent(*engine);
         driver = std::make_unique<HeadlessDriver>(*engine);
+    }
+    // A new engine on a new, empty profile.
+    void startFresh() {
+        driver.reset();
+        engine.reset();
+        std::filesystem::remove_all(mDir);
+        startEngine();
     }
     // Quits the running game (which saves) and starts it again on the same profile at `now`.
     void restart(DateTime now = kStart) {
