@@ -108,8 +108,10 @@ protected:
         for (auto& d : manager().doors) found.push_back(d ? d->carID() : -1);
         return found;
     }
-    bool logged(const std::string& part) const {
-        return std::any_of(log.lines().begin(), log.lines().end(),
+    // Whether a log line from line `from` on contains `part`.
+    bool logged(const std::string& part, size_t from = 0) const {
+        return std::any_of(log.lines().begin() + static_cast<std::ptrdiff_t>(std::min(from, log.lines().size())),
+                           log.lines().end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
