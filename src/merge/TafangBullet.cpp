@@ -1,0 +1,29 @@
+#include "merge/TafangBullet.h"
+
+#include <cmath>
+
+#include "core/DataInst.h"
+#include "core/UserInfo.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PoolManager.h"
+#include "engine/Transform.h"
+
+namespace gb {
+
+void TafangBullet::CopyHit(const TafangBullet& hit) {
+    power = hit.power;
+    isCrit = hit.isCrit;
+    isCross = hit.isCross;
+    isIce = hit.isIce;
+    carID = hit.carID;
+}
+
+void TafangBullet::update(float dt) {
+    const UserInfo& user = DataInst<UserInfo>::Inst();
+    if (user.isPause) return;
+    transform().translate({0, dt * kBaseSpeed * static_cast<float>(user.gameSpeed) * speed});
+    if (std::abs(transform().position().y) >= kLeaveHeight) Engine::current().pools().despawn(&gameObject());
+}
+
+}  // namespace gb
