@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -34,9 +35,11 @@ int runGame(const gb::CommandLine& line) {
         else if (!(app = gb::SdlApp::open()))
             gb::Log::info("No window could open: running headless");
     }
+    const std::filesystem::path profile =
+        line.dataDir().empty() ? gb::StoredSettings::defaultPath() : line.dataDir() / "profile.db";
     gb::EngineOptions options;
-    options.settings = gb::StoredSettings::openFile(line.dataDir().empty() ? gb::StoredSettings::defaultPath()
-                                                                           : line.dataDir() / "profile.db");
+    options.settings = gb::StoredSettings::openFile(profile);
+    gb::Log::setFile(profile.parent_path() / "gearbrawl.log");
     if (app) options.audio = gb::SdlAudioBackend::open();
     gb::Engine engine(std::move(options));
     gb::MergeMode::registerContent(engine);
