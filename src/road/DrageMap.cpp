@@ -23,8 +23,8 @@ void DrageMap::update(float /*dt*/) {
     }
     // The items have started by now, so the selected level is known.
     Clamp();
-    const CarSceneManager* manager = gameObject().parent() ? gameObject().parent()->getComponent<CarSceneManager>()
-                                                           : nullptr;
+    const CarSceneManager* manager =
+        gameObject().parent() ? gameObject().parent()->getComponent<CarSceneManager>() : nullptr;
     const LevelItem* level = manager ? manager->lastLevel() : nullptr;
     RectTransform* target = rectTransform();
     if (target && level && level->rectTransform())

@@ -43,7 +43,8 @@ void LIFESAddCounter::Credit(double seconds) {
         return;
     }
     const double period = mTotalTimeForRestLife;
-    const double rest = InitScript::RestLifeTimer() > 0 ? std::min<double>(InitScript::RestLifeTimer(), period) : period;
+    const double rest =
+        InitScript::RestLifeTimer() > 0 ? std::min<double>(InitScript::RestLifeTimer(), period) : period;
     if (seconds < rest) {
         InitScript::setRestLifeTimer(static_cast<float>(rest - seconds));
         return;

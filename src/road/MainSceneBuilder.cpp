@@ -32,7 +32,8 @@ constexpr Color kLevelColor = Color::hex(0x6B7A90);
 // The objects that live across scenes: the lives keeper and the loading manager (configuration tables).
 void ensureStartObjects(SceneManager& scenes) {
     InitScript::Ensure(scenes);
-    if (!GameInst<LoadingManager>::Inst()) scenes.keptScene().createObject("LoadingManager").addComponent<LoadingManager>();
+    if (!GameInst<LoadingManager>::Inst())
+        scenes.keptScene().createObject("LoadingManager").addComponent<LoadingManager>();
 }
 
 void buildBackground(GameObject& canvas) {
@@ -57,9 +58,9 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
     GameObject& gem = RoadUi::box(bar, "DiamondIcon", {50, 0}, {56, 56}, Color::hex(0x4CC9F0), 8);
     gem.transform().setLocalRotation(45);
     w.myDiamondText = &RoadUi::label(bar, "Diamond", "0", {160, 0}, {170, 80}, 44, RoadUi::kInk, true);
-    RoadUi::button(bar, "Setting", "设置", {400, 0}, {180, 110}, RoadUi::kDim, 38)
-        .onClick()
-        .addListener(menu, [&menu] { menu.ClickSetting(); });
+    RoadUi::button(bar, "Setting", "设置", {400, 0}, {180, 110}, RoadUi::kDim, 38).onClick().addListener(menu, [&menu] {
+        menu.ClickSetting();
+    });
 
     GameObject& lives = RoadUi::anchoredBox(canvas, "Lives", {0.5f, 1}, {-170, -260}, {700, 110}, RoadUi::kPanel, 30);
     RoadUi::box(lives, "Heart", {-300, 0}, {76, 76}, Color::hex(0xE63946), 38);
@@ -70,11 +71,12 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
     RoadUi::label(lives, "Timer", "", {220, 0}, {200, 80}, 40, RoadUi::kAccent, true)
         .gameObject()
         .addComponent<LifeTimeText>();
-    RoadUi::button(lives, "Add", "+", {320, 0}, {70, 70}, RoadUi::kGo, 48)
-        .onClick()
-        .addListener(menu, [&menu] { menu.ClickStore(3); });
+    RoadUi::button(lives, "Add", "+", {320, 0}, {70, 70}, RoadUi::kGo, 48).onClick().addListener(menu, [&menu] {
+        menu.ClickStore(3);
+    });
 
-    GameObject& badge = RoadUi::anchoredBox(canvas, "Name", {0.5f, 1}, {360, -260}, {300, 90}, Color::hex(0x3B82F6), 45);
+    GameObject& badge =
+        RoadUi::anchoredBox(canvas, "Name", {0.5f, 1}, {360, -260}, {300, 90}, Color::hex(0x3B82F6), 45);
     w.nameObj = &badge;
     w.nameText = &RoadUi::label(badge, "Text", "", {0, 0}, {280, 80}, 36, RoadUi::kInk, true);
 }
@@ -84,8 +86,8 @@ void buildShowroom(GameObject& canvas) {
     RoadUi::label(canvas, "Subtitle", "Road combat", {0, 510}, {1000, 80}, 52);
     GameObject& car = RoadUi::box(canvas, "Car", {0, 170}, {260, 416}, Color::white());
     Image& picture = *car.getComponent<Image>();
-    picture.setSprite(Engine::current().resources().sprite(RoadCarArt::kCarAtlas,
-                                                             std::to_string(MainUIManager::carID())));
+    picture.setSprite(
+        Engine::current().resources().sprite(RoadCarArt::kCarAtlas, std::to_string(MainUIManager::carID())));
     picture.setPreserveAspect(true);
     picture.setRaycastTarget(false);
 }
@@ -102,7 +104,8 @@ void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widg
     RoadUi::button(panel, "Start", "开始游戏 Play", {0, 230}, {700, 160}, RoadUi::kGo, 60)
         .onClick()
         .addListener(menu, [&menu, &map] { menu.mapOpen(map); });
-    Button& finity = RoadUi::button(panel, "Finity", "无尽模式 Endless war", {0, 50}, {700, 130}, Color::hex(0xD9480F), 50);
+    Button& finity =
+        RoadUi::button(panel, "Finity", "无尽模式 Endless war", {0, 50}, {700, 130}, Color::hex(0xD9480F), 50);
     w.btn_Finity = &finity;
 
     struct Entry {
@@ -180,7 +183,8 @@ void buildLevelMap(GameObject& section, MainUIManager& menu) {
 
     GameObject& info = RoadUi::anchoredBox(section, "Info", {0.5f, 0}, {0, 160}, {1040, 260}, RoadUi::kPanel, 40);
     Text& infoText = RoadUi::label(info, "MatchInfo", "", {-200, 40}, {600, 90}, 48, RoadUi::kInk, true);
-    GameObject& earn = RoadUi::label(info, "Earn", "未解锁 Locked", {-200, -60}, {600, 70}, 38, RoadUi::kAccent).gameObject();
+    GameObject& earn =
+        RoadUi::label(info, "Earn", "未解锁 Locked", {-200, -60}, {600, 70}, 38, RoadUi::kAccent).gameObject();
     earn.setActive(false);
     RoadUi::button(info, "Go", "开始 Go", {330, 0}, {300, 150}, RoadUi::kGo, 52)
         .onClick()
@@ -189,7 +193,8 @@ void buildLevelMap(GameObject& section, MainUIManager& menu) {
 }
 
 void buildChapterButtons(GameObject& mapSection, MainUIManager& menu, MenuSection& levels) {
-    GameObject& row = RoadUi::anchoredBox(mapSection, "Chapters", {0.5f, 1}, {0, -260}, {1040, 120}, RoadUi::kPanel, 30);
+    GameObject& row =
+        RoadUi::anchoredBox(mapSection, "Chapters", {0.5f, 1}, {0, -260}, {1040, 120}, RoadUi::kPanel, 30);
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
         RoadUi::button(row, "Chapter" + std::to_string(chapter), "第" + std::to_string(chapter) + "章",
                        {-430.0f + 172.0f * static_cast<float>(chapter - 1), 0}, {160, 90}, RoadUi::kDim, 36)

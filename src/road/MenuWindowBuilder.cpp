@@ -20,8 +20,9 @@ struct PlannedWindow {
 };
 
 constexpr PlannedWindow kPlannedWindows[] = {
-    {"UI/Store", "商店 Store"},           {"UI/Setting", "设置 Settings"},     {"UI/SignIn", "每日签到 Sign-in"},
-    {"UI/Achievement", "成就 Achievements"}, {"UI/ChangeCar", "换车 Car change"},
+    {"UI/Store", "商店 Store"},          {"UI/Setting", "设置 Settings"},
+    {"UI/SignIn", "每日签到 Sign-in"},   {"UI/Achievement", "成就 Achievements"},
+    {"UI/ChangeCar", "换车 Car change"},
 };
 
 std::unique_ptr<GameObject> plannedWindow(const std::string& name, const char* title) {

@@ -30,9 +30,7 @@ Sprite lockSprite() {
 
 Sprite arrowSprite() {
     SpriteShape tip{Kind::Polygon, {}, 0, {{0.5f, 0.0f}, {1.0f, 0.55f}, {0.0f, 0.55f}}, Color::hex(0xFF4D4D)};
-    return {"Arrow",
-            {90, 110},
-            {tip, shape(Kind::RoundRect, {0.3f, 0.5f, 0.4f, 0.5f}, Color::hex(0xFF4D4D), 0.2f)}};
+    return {"Arrow", {90, 110}, {tip, shape(Kind::RoundRect, {0.3f, 0.5f, 0.4f, 0.5f}, Color::hex(0xFF4D4D), 0.2f)}};
 }
 
 }  // namespace

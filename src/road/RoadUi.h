@@ -31,8 +31,8 @@ public:
     static Text& label(GameObject& parent, std::string name, const std::string& text, Vec2 position, Vec2 size,
                        float fontSize, Color color = kInk, bool bold = false);
     // A rounded button with a centred caption in its child "Text".
-    static Button& button(GameObject& parent, std::string name, const std::string& caption, Vec2 position,
-                          Vec2 size, Color color, float fontSize = 44);
+    static Button& button(GameObject& parent, std::string name, const std::string& caption, Vec2 position, Vec2 size,
+                          Color color, float fontSize = 44);
     // A full-screen window: a dimmed backdrop that catches the pointer, a panel with the title, and a close
     // button "Panel/Close" that slides the window out (WindowCloser). Returns the panel.
     static GameObject& window(GameObject& root, const std::string& title);
