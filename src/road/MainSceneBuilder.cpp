@@ -82,9 +82,9 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
 }
 
 void buildShowroom(GameObject& canvas) {
-    RoadUi::label(canvas, "Title", "公路战斗", {0, 620}, {1000, 150}, 110, RoadUi::kAccent, true);
-    RoadUi::label(canvas, "Subtitle", "Road combat", {0, 510}, {1000, 80}, 52);
-    GameObject& car = RoadUi::box(canvas, "Car", {0, 170}, {260, 416}, Color::white());
+    RoadUi::label(canvas, "Title", "公路战斗", {0, 540}, {1000, 150}, 110, RoadUi::kAccent, true);
+    RoadUi::label(canvas, "Subtitle", "Road combat", {0, 435}, {1000, 80}, 52);
+    GameObject& car = RoadUi::box(canvas, "Car", {0, 130}, {260, 416}, Color::white());
     Image& picture = *car.getComponent<Image>();
     picture.setSprite(
         Engine::current().resources().sprite(RoadCarArt::kCarAtlas, std::to_string(MainUIManager::carID())));
