@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
 #include "app/HeadlessRunner.h"
 #include "app/Screenshot.h"
 #include "app/SdlApp.h"
@@ -16,6 +16,8 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
+#include "merge/HomeSceneBuilder.h"
+#include "merge/MergeMode.h"
 
 namespace {
 
@@ -37,8 +39,12 @@ int runGame(const gb::CommandLine& line) {
                                                                            : line.dataDir() / "profile.db");
     if (app) options.audio = gb::SdlAudioBackend::open();
     gb::Engine engine(std::move(options));
-    gb::DemoScene::registerIn(engine.scenes());
-    engine.scenes().loadSceneNow(gb::DemoScene::kName);
+    gb::MergeMode::registerContent(engine);
+    const std::string first = line.scene().empty() ? gb::HomeSceneBuilder::kSceneName : line.scene();
+    if (!engine.scenes().loadSceneNow(first)) {
+        std::fprintf(stderr, "no scene named '%s'\n", first.c_str());
+        return 2;
+    }
 
     if (app)
         app->run(engine, line.frames().value_or(0));
