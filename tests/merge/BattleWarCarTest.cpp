@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "BattleFixture.h"
 #include "merge/TafangAIBorn.h"
@@ -23,19 +24,21 @@ protected:
             if (auto* b = child->getComponent<TafangBullet>(); b && child->activeSelf()) found.push_back(b);
         return found;
     }
-    // Steps until the next volley leaves and returns it.
-    std::vector<TafangBullet*> nextVolley() {
-        const size_t before = bullets().size();
-        EXPECT_TRUE(driver->stepUntil([&] { return bullets().size() > before; }, 120));
-        auto all = bullets();
-        return {all.begin() + static_cast<long>(before), all.end()};
+    // Steps until the car fires and returns the bullets of that volley (those still at the muzzle).
+    std::vector<TafangBullet*> nextVolley(TafangMyCar& car) {
+        float last = car.times;
+        EXPECT_TRUE(driver->stepUntil([&] { return std::exchange(last, car.times) > car.times; }, 120));
+        std::vector<TafangBullet*> volley;
+        for (TafangBullet* b : bullets())
+            if (Vec2::distance(b->transform().position(), car.bulletPos->position()) < 0.3f) volley.push_back(b);
+        return volley;
     }
 };
 
 TEST_F(BattleWarCarTest, ACarOfIdOneDealsOneDamageEveryInterval) {
     TafangMyCar& car = sendWarCar(1);
     EXPECT_FLOAT_EQ(car.createBulletTime, user().shootSpeed(1));
-    auto volley = nextVolley();
+    auto volley = nextVolley(car);
     ASSERT_EQ(volley.size(), 1u);
     EXPECT_EQ(volley[0]->power, "1");
     EXPECT_EQ(volley[0]->gameObject().name(), "bullet1");
@@ -61,13 +64,13 @@ TEST_F(BattleWarCarTest, VolleysFollowTheSharedBulletCount) {
         giveSkill(5, c.skill);
         TafangMyCar& car = sendWarCar(5);
         const float muzzleX = manager().myCarsParent->inverseTransformPoint(car.bulletPos->position()).x;
-        auto volley = nextVolley();
+        auto volley = nextVolley(car);
         ASSERT_EQ(volley.size(), c.rotations.size()) << "skill " << c.skill;
         for (size_t i = 0; i < volley.size(); ++i) {
             EXPECT_FLOAT_EQ(volley[i]->transform().localRotation(), c.rotations[i]) << "skill " << c.skill;
             EXPECT_NEAR(volley[i]->rectTransform()->anchoredPosition().x - muzzleX, c.xOffsets[i], 0.5f);
         }
-        engine->pools().despawn(&car.gameObject());
+        recall(car);
         for (TafangBullet* b : bullets()) engine->pools().despawn(&b->gameObject());
     }
 }
@@ -80,9 +83,9 @@ TEST_F(BattleWarCarTest, TheLastCarSentInSetsEveryCarsVolley) {
     driver->stepUntil([&] { return bullets().size() >= 6; }, 120);
     const auto flying = bullets();
     EXPECT_EQ(std::count_if(flying.begin(), flying.end(), [](TafangBullet* b) { return b->carID == 3; }), 3);
+    recall(plain);
     sendWarCar(6);
     EXPECT_EQ(TafangMyCar::bulletCount, 1);
-    (void)plain;
 }
 
 TEST_F(BattleWarCarTest, DamageFollowsPowerCritAndSkills) {
@@ -95,8 +98,8 @@ TEST_F(BattleWarCarTest, DamageFollowsPowerCritAndSkills) {
     };
     // Car 2 has base power 2; with addPowerPercent 0.5 it deals 3.
     const Case cases[] = {
-        {0, 0, 0, "3", false},     {100, 0.1f, 0, "6", true},  {100, 0.1f, 4, "9", true},
-        {0, 0, 3, "6", false},     {50, 0, 5, "6", true},      {100, 0, 3, "12", true},
+        {0, 0, 0, "3", false}, {100, 0.1f, 0, "6", true}, {100, 0.1f, 4, "9", true},
+        {0, 0, 3, "6", false}, {50, 0, 5, "6", true},     {100, 0, 3, "12", true},
     };
     user().setAddPowerPercent(0.5f);
     for (const Case& c : cases) {
@@ -105,12 +108,12 @@ TEST_F(BattleWarCarTest, DamageFollowsPowerCritAndSkills) {
         giveSkill(2, c.skill);
         TafangMyCar& car = sendWarCar(2);
         for (int shot = 0; shot < 5; ++shot) {
-            auto volley = nextVolley();
+            auto volley = nextVolley(car);
             ASSERT_EQ(volley.size(), 1u);
             EXPECT_EQ(volley[0]->power, c.power) << "crit " << c.critPercent << " skill " << c.skill;
             EXPECT_EQ(volley[0]->isCrit, c.crit) << "crit " << c.critPercent << " skill " << c.skill;
         }
-        engine->pools().despawn(&car.gameObject());
+        recall(car);
     }
 }
 
@@ -122,24 +125,24 @@ TEST_F(BattleWarCarTest, SkillsShapeTheFiringRhythmAndTheBullets) {
     for (const Case& c : {Case{6, true, false, false}, Case{8, false, true, false}, Case{9, false, false, true}}) {
         giveSkill(7, c.skill);
         TafangMyCar& car = sendWarCar(7);
-        auto volley = nextVolley();
+        auto volley = nextVolley(car);
         EXPECT_EQ(volley.at(0)->isCross, c.cross);
         EXPECT_EQ(volley.at(0)->isIce, c.ice);
         EXPECT_EQ(volley.at(0)->isOut, c.out);
-        engine->pools().despawn(&car.gameObject());
+        recall(car);
     }
 
     giveSkill(8, 10);
     TafangMyCar& fast = sendWarCar(8);
     EXPECT_FLOAT_EQ(fast.createBulletTime, user().shootSpeed(8)) << "the first shot waits the full interval";
     EXPECT_FLOAT_EQ(fast.lastSpeed, user().shootSpeed(8) * 0.5f);
-    engine->pools().despawn(&fast.gameObject());
+    recall(fast);
 
     giveSkill(9, 7);
     TafangMyCar& pairs = sendWarCar(9);
     std::vector<float> intervals;
     for (int shot = 0; shot < 4; ++shot) {
-        nextVolley();
+        nextVolley(pairs);
         intervals.push_back(pairs.createBulletTime);
     }
     const float full = user().shootSpeed(9);
