@@ -45,7 +45,8 @@ void Door::awake() {
 }
 
 void Door::setCarID(int value) {
-    if (mCarID == 0 && value != 0)
+    if (mCarID == 0 && value == 0) return;
+    if (mCarID == 0)
         Fill(value);
     else if (mCarID != 0 && value == 0)
         Clear();

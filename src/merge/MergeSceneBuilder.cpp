@@ -200,7 +200,7 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
         manager.ClickShop();
     });
 
-    Button& build = UiBuild::button(bar, "CreatCar", {0, 0}, {340, 140}, "", 40, UiBuild::kAccent);
+    Button& build = UiBuild::button(bar, "CreatCar", {0, 0}, {340, 140}, "", 40, Color::hex(0x24408E));
     manager.creatCarButtonRect = build.gameObject().rectTransform();
     build.gameObject().findChild("Text")->setActive(false);
     Image& car = UiBuild::image(build.gameObject(), "CarImage", {-90, 0}, {130, 110}, Color::white());

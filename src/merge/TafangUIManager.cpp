@@ -311,6 +311,7 @@ void TafangUIManager::CreateDoor() {
         Log::error("TafangUIManager: the slot template '" + std::string(Door::kTemplatePath) + "' has no Door");
         return;
     }
+    slot->setName("Door" + std::to_string(doors.size()));
     doors.emplace_back(door);
 }
 
