@@ -41,11 +41,12 @@ struct MergeBattle {
         engine->scenes().loadSceneNow("Tafang");
         gb::UserInfo& user = gb::DataInst<gb::UserInfo>::Inst();
         if (!user.hooks().doublePower)
-            user.hooks().doublePower = [](int id) { return gb::GameInst<gb::TafangUIManager>::Inst()->doublePower(id); };
+            user.hooks().doublePower = [](int id) {
+                return gb::GameInst<gb::TafangUIManager>::Inst()->doublePower(id);
+            };
         for (int id = 1; id <= kWarCars; ++id) {
             gb::Door* door = manager().IsNoneDoor();
             if (!door) break;
-            if (door->carID() != 0) door->setCarID(0);
             door->setCarID(id);
             door->doorCar->CreateWarCar();
         }
@@ -69,8 +70,8 @@ void BM_MergeBattleFrame(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) {
         gb::GameObject* enemy =
             battle.engine->pools().spawn("Cars", names[static_cast<size_t>(i) % names.size()], parent);
-        enemy->rectTransform()->setAnchoredPosition({-480.0f + 96.0f * static_cast<float>(i % 11),
-                                                     700.0f + 70.0f * static_cast<float>(i / 11)});
+        enemy->rectTransform()->setAnchoredPosition(
+            {-480.0f + 96.0f * static_cast<float>(i % 11), 700.0f + 70.0f * static_cast<float>(i / 11)});
         battle.manager().aiCars.emplace_back(&enemy->transform());
         auto* car = enemy->getComponent<gb::TafangAICar>();
         car->maxBlood = "1000000000000";

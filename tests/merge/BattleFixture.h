@@ -99,7 +99,6 @@ protected:
     TafangMyCar& sendWarCar(int carID) {
         Door* door = manager().IsNoneDoor();
         EXPECT_NE(door, nullptr) << "no free slot";
-        if (door->carID() != 0) door->setCarID(0);  // a free slot may still name a car
         door->setCarID(carID);
         Transform* war = door->doorCar->CreateWarCar();
         return *war->gameObject().getComponent<TafangMyCar>();
