@@ -83,7 +83,7 @@ void BM_MergeBattleFrame(benchmark::State& state) {
     battle.engine->step(kFrame);  // warm the pools
     for (int i = 0; i < 120; ++i) battle.engine->step(kFrame);
     for (auto _ : state) battle.engine->step(kFrame);
-    state.counters["bullets"] = static_cast<double>(battle.engine->pools().pool("Cars").spawnedCount() - 60 - kWarCars);
+    state.counters["bullets and hit effects"] = static_cast<double>(battle.engine->pools().pool("Cars").spawnedCount() - 60 - kWarCars);
 }
 BENCHMARK(BM_MergeBattleFrame)->Unit(benchmark::kMicrosecond);
 
