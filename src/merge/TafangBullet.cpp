@@ -22,8 +22,10 @@ void TafangBullet::CopyHit(const TafangBullet& hit) {
 void TafangBullet::update(float dt) {
     const UserInfo& user = DataInst<UserInfo>::Inst();
     if (user.isPause) return;
-    transform().translate({0, dt * kBaseSpeed * static_cast<float>(user.gameSpeed) * speed});
-    if (std::abs(transform().position().y) >= kLeaveHeight) Engine::current().pools().despawn(&gameObject());
+    Transform& t = transform();
+    const Vec2 at = t.position() + t.up() * (dt * kBaseSpeed * static_cast<float>(user.gameSpeed) * speed);
+    t.setPosition(at);
+    if (std::abs(at.y) >= kLeaveHeight) Engine::current().pools().despawn(&gameObject());
 }
 
 }  // namespace gb

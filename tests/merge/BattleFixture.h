@@ -21,8 +21,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
-#include "merge/BattleStripTemplates.h"
 #include "merge/Door.h"
+#include "merge/MergeMode.h"
 #include "merge/TafangAICar.h"
 #include "merge/TafangBullet.h"
 #include "merge/TafangDoorCar.h"
@@ -55,30 +55,15 @@ protected:
         Log::setEchoToStderr(true);
     }
 
-    // Builds and loads the merge scene.
+    // Registers the merge mode and loads its scene.
     void load() {
-        Resources& resources = engine->resources();
-        BattleStripTemplates::registerAll(resources);
-        engine->scenes().registerScene("Tafang", [](Scene& scene) {
-            GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
-            canvas.addComponent<Canvas>();
-            GameObject& aiCars = canvas.createChild("AICars");
-            GameObject& myCars = canvas.createChild("MyCars");
-            GameObject& missiles = canvas.createChild("MissileBorns");
-            for (float x : {-300.0f, 0.0f, 300.0f})
-                missiles.createChild("M").rectTransform()->setAnchoredPosition({x, -900});
-            GameObject& borns = canvas.createChild("AIBorns");
-            for (int i = 0; i < 3; ++i)
-                borns.createChild("AIBorn" + std::to_string(i))
-                    .rectTransform()
-                    ->setAnchoredPosition({-300.0f + 300 * i, 900});
-            auto& manager = canvas.addComponent<TafangUIManager>();
-            manager.aiCarsParent = &aiCars.transform();
-            manager.myCarsParent = &myCars.transform();
-            manager.missileBornParent = &missiles.transform();
-            BattleStripTemplates::attachSpawners(borns);
-        });
+        MergeMode::registerContent(*engine);
         ASSERT_TRUE(driver->loadScene("Tafang"));
+        // Base power of a car for UserInfo::Power, wired here only while the controller leaves it unset.
+        if (!user().hooks().doublePower)
+            user().hooks().doublePower = [](int carID) {
+                return GameInst<TafangUIManager>::Inst()->doublePower(carID);
+            };
     }
 
     TafangUIManager& manager() { return *GameInst<TafangUIManager>::Inst(); }
@@ -110,19 +95,19 @@ protected:
         return *bullet;
     }
 
-    // Sends a car of the id into battle from a garage slot, the way a drop into the battle zone does.
+    // Puts a car of the id into a free garage slot and sends it into battle, as a drop into the battle zone does.
     TafangMyCar& sendWarCar(int carID) {
-        GameObject& slot =
-            engine->scenes().activeScene().createObject("Slot" + std::to_string(mSlots.size()), GameObject::Kind::Ui);
-        auto& door = slot.addComponent<Door>();
-        door.setCarID(carID);
-        auto& doorCar = slot.createChild("car").addComponent<TafangDoorCar>();
-        doorCar.curDoor = &door;
-        door.doorCar = &doorCar;
-        manager().doors.emplace_back(&door);
-        mSlots.emplace_back(&door);
-        Transform* war = doorCar.CreateWarCar();
+        Door* door = manager().IsNoneDoor();
+        EXPECT_NE(door, nullptr) << "no free slot";
+        door->setCarID(carID);
+        Transform* war = door->doorCar->CreateWarCar();
         return *war->gameObject().getComponent<TafangMyCar>();
+    }
+    // Calls a war car back to its slot and empties the slot.
+    void recall(TafangMyCar& car) {
+        Handle<Door> door = car.door;
+        door->Recall();
+        door->setCarID(0);
     }
 
     std::vector<TafangAICar*> liveEnemies() {
@@ -134,9 +119,6 @@ protected:
 
     std::unique_ptr<Engine> engine;
     std::unique_ptr<HeadlessDriver> driver;
-
-private:
-    std::vector<Handle<Door>> mSlots;
 };
 
 }  // namespace gb::test
