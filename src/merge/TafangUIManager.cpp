@@ -394,6 +394,7 @@ void TafangUIManager::onAgeCheckHandler(int resultCode, const std::string& msg) 
 // ---- Start-up ----
 
 void TafangUIManager::awake() {
+    WireProfileHooks();
     StartAgeCheck();
     OpenTopBar();
     user().LoadDerivedStats();
@@ -566,6 +567,16 @@ void TafangUIManager::onApplicationQuit() {
 
 void TafangUIManager::onDestroy() {
     SaveDate();
+    user().hooks().doublePower = nullptr;
+    user().hooks().money = nullptr;
+}
+
+void TafangUIManager::WireProfileHooks() {
+    Handle<TafangUIManager> self = this;
+    user().hooks().doublePower = [self](int carID) {
+        return self ? self->doublePower(carID) : ComputeStringInt::Zero();
+    };
+    user().hooks().money = [self] { return self ? self->money() : std::string("0"); };
 }
 
 }  // namespace gb
