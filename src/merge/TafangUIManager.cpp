@@ -30,6 +30,7 @@
 #include "merge/DoorData.h"
 #include "merge/MergePanels.h"
 #include "merge/TafangDoorCar.h"
+#include "merge/TafangStudy.h"
 #include "merge/TafangTopUI.h"
 
 namespace gb {
@@ -200,6 +201,7 @@ int TafangUIManager::studyIndex() {
 void TafangUIManager::setStudyIndex(int value) {
     mStudyIndex = value;
     if (value < endStudyIndex) MergePanels::openStudy();
+    if (TafangStudy* study = TafangStudy::Current()) study->SetUpStep(*this, value);
     settings().setInt(UserInfo::STUDY, value);
 }
 
@@ -208,8 +210,20 @@ int TafangUIManager::studyCreateCarCount() const {
 }
 
 void TafangUIManager::setStudyCreateCarCount(int value) {
-    if (mStudyIndex == 0 && value >= 2) setStudyIndex(1);
     settings().setInt(UserInfo::StudyCreateCarCount, value);
+    if (mStudyIndex != 0) return;
+    if (value >= 2)
+        setStudyIndex(1);
+    else if (TafangStudy* study = TafangStudy::Current())
+        study->SetUpStep(*this, 0);
+}
+
+void TafangUIManager::SetStudy(int doorCount, const std::string& info, Transform& hand) {
+    TafangStudy* study = TafangStudy::Current();
+    Door* door = doorCount >= 0 && doorCount < static_cast<int>(doors.size()) ? doors[doorCount].get() : nullptr;
+    if (!study || !door) return;
+    study->Highlight(*door->rectTransform(), &hand);
+    study->ShowInfo(info, door->transform().position() - Vec2{0, 1});
 }
 
 // ---- Economy ----
