@@ -27,6 +27,7 @@ void TafangOffline::onInit(const std::any& /*data*/) {
     const float bonus = 1.0f + DataInst<UserInfo>::Inst().addOfflinePersent();
     mReward = ComputeStringInt((ComputeStringFloat(capped.ToString()) * bonus).IntPart()).ToString();
     doubleReward = ComputeStringInt((ComputeStringFloat(mReward) * ComputeStringFloat(factor)).IntPart()).ToString();
+    ShowLog(manager->offlineCoinCount + " s away: " + mReward + " coins, " + doubleReward + " with the video");
     if (MovieRewardText) MovieRewardText->setText(NumberTool::NumFormat(doubleReward));
     if (OfflineTimeText) OfflineTimeText->setText(manager->tatalHours);
     if (OfflineRewardText) OfflineRewardText->setText(NumberTool::NumFormat(mReward));

@@ -20,12 +20,13 @@ struct Sprite;
 class TafangShop : public Panel {
 public:
     static constexpr std::string_view kTemplatePath = "UI/TafangShop";
+    static constexpr std::string_view kCarItemPath = "UI/CarItem";
     static constexpr std::string_view kOtherItemPath = "UI/OtherItem";
 
     std::array<const Sprite*, 2> buttonSprites{};  // [0] selected tab, [1] unselected tab
     Handle<GameObject> Car;
     Handle<RectTransform> CarItemParent;
-    std::string_view CarItem = "UI/CarItem";
+    std::string_view CarItem = kCarItemPath;  // row template
     Handle<GameObject> Other;
     Handle<RectTransform> OtherItemParent;
     Handle<Button> CarButton, OtherButton, CloseButton;
