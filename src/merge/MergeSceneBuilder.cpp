@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/GameInst.h"
+#include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -25,6 +27,7 @@
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
 #include "merge/UiBuild.h"
+#include "services/AdsTest.h"
 
 namespace gb {
 namespace {
@@ -235,7 +238,15 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     UiBuild::label(scrap, "Text", {0, 0}, {150, 130}, "回收", 38);
 }
 
+// The build settings live across scenes; the ad manager serves the network they choose.
+void buildServices(Scene& scene) {
+    if (!GameInst<UserConfig>::Inst())
+        Engine::current().scenes().keptScene().createObject("UserConfig").addComponent<UserConfig>();
+    scene.createObject("AdsTest").addComponent<AdsTest>();
+}
+
 void build(Scene& scene) {
+    buildServices(scene);
     scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
     canvas.addComponent<Canvas>();

@@ -87,6 +87,7 @@ void TafangUIManager::setMoney(const std::string& value) {
     mMoney = value;
     if (moneyText) moneyText->setText(NumberTool::NumFormat(mMoney));
     RefreshPriceColor();
+    MergePanels::shopMoneyChanged();
     UserInfo& info = user();
     if (!NumberTool::IsGreater(mMoney, info.score())) info.setScore(mMoney);
 }
@@ -94,6 +95,7 @@ void TafangUIManager::setMoney(const std::string& value) {
 void TafangUIManager::setDiamond(const std::string& value) {
     mDiamond = value;
     if (diamondText) diamondText->setText(NumberTool::NumFormat(mDiamond));
+    MergePanels::shopDiamondChanged();
 }
 
 void TafangUIManager::setExp(const std::string& value) {
@@ -428,6 +430,11 @@ void TafangUIManager::awake() {
     maxWarCarCount = settings().getInt(UserInfo::WARCARCOUNT, 4);
     setWarCarCount(0);
     RestoreDoors();
+    flyBoxCount = settings().getInt(UserInfo::FLYBOXCOUNT, 0);
+    if (flyBoxCount < 0) {
+        Log::warning("TafangUIManager: stored FLYBOXCOUNT " + std::to_string(flyBoxCount) + " is negative; 0");
+        flyBoxCount = 0;
+    }
     setStudyIndex(settings().getInt(UserInfo::STUDY, 0));
     mDoorData = DoorData::Build(doors);
     mLoaded = true;
@@ -525,6 +532,7 @@ void TafangUIManager::SaveDate() {
     store.setInt(UserInfo::EXPLV, mExpLV);
     if (DoorData::AllAlive(doors)) mDoorData = DoorData::Build(doors);
     store.setString(UserInfo::DOORDATA, mDoorData);
+    store.setInt(UserInfo::FLYBOXCOUNT, flyBoxCount);
     dateOfNow = Engine::current().clock().now();
     if (!DateOfExit.empty()) dateOfExit = DateTime::parse(DateOfExit).value_or(DateTime::minValue());
     if (DateOfExit.empty() || dateOfNow > dateOfExit) StoredDate::write(UserInfo::DateOfExit, dateOfNow);
