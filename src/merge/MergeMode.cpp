@@ -4,9 +4,12 @@
 #include "core/GameSounds.h"
 #include "engine/Engine.h"
 #include "merge/BattleStripTemplates.h"
+#include "merge/CelebrationTemplates.h"
 #include "merge/HomeSceneBuilder.h"
 #include "merge/MergeSceneBuilder.h"
 #include "merge/RewardPanelTemplates.h"
+#include "merge/SkillArt.h"
+#include "merge/StudyTemplates.h"
 #include "merge/TafangShopTemplates.h"
 
 namespace gb {
@@ -18,6 +21,9 @@ void MergeMode::registerContent(Engine& engine) {
     MergeSceneBuilder::registerTemplates(engine.resources());
     TafangShopTemplates::registerAll(engine.resources());
     RewardPanelTemplates::registerAll(engine.resources());
+    SkillArt::registerAtlases(engine.resources());
+    CelebrationTemplates::registerAll(engine.resources());
+    StudyTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerScene(engine.scenes());
     HomeSceneBuilder::registerScene(engine.scenes());
 }

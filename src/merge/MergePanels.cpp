@@ -5,13 +5,18 @@
 
 #include "engine/Log.h"
 #include "engine/PanelManager.h"
+#include "merge/BOX01.h"
+#include "merge/TafangActiveNewCar.h"
+#include "merge/TafangActiveNewCarData.h"
 #include "merge/TafangGetCoin.h"
 #include "merge/TafangGetContinueCoin.h"
 #include "merge/TafangGetDiamond.h"
 #include "merge/TafangGetMoreCar.h"
+#include "merge/TafangLevelUp.h"
 #include "merge/TafangOffline.h"
 #include "merge/TafangShop.h"
 #include "merge/TafangSpeed.h"
+#include "merge/TafangStudy.h"
 
 namespace gb {
 namespace {
@@ -38,11 +43,12 @@ T* openPanel() {
 }  // namespace
 
 void MergePanels::openLevelUp() {
-    unavailable("TafangLevelUp");
+    open<TafangLevelUp>();
 }
 
 void MergePanels::openActiveNewCar(int newCarID) {
-    unavailable("TafangActiveNewCar (car " + std::to_string(newCarID) + ")");
+    TafangActiveNewCarData::newCarID = newCarID;
+    open<TafangActiveNewCar>();
 }
 
 void MergePanels::openOffline() {
@@ -50,7 +56,7 @@ void MergePanels::openOffline() {
 }
 
 void MergePanels::openGiftBox() {
-    unavailable("BOX01");
+    open<BOX01>();
 }
 
 void MergePanels::openShop() {
@@ -78,7 +84,8 @@ void MergePanels::openGetMoreCar() {
 }
 
 void MergePanels::openStudy() {
-    unavailable("TafangStudy");
+    PanelManager* panels = PanelManager::current();
+    if (panels && !panels->isOpen<TafangStudy>()) panels->open<TafangStudy>(PanelLayer::AlwaysTop);
 }
 
 void MergePanels::openSetName() {
@@ -86,11 +93,11 @@ void MergePanels::openSetName() {
 }
 
 bool MergePanels::isLevelUpOpen() {
-    return false;
+    return openPanel<TafangLevelUp>() != nullptr;
 }
 
 bool MergePanels::isActiveNewCarOpen() {
-    return false;
+    return openPanel<TafangActiveNewCar>() != nullptr;
 }
 
 bool MergePanels::isOfflineOpen() {

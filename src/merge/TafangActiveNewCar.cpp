@@ -11,7 +11,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/PanelManager.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "merge/FadeGroup.h"
@@ -19,7 +18,6 @@
 #include "merge/Skill.h"
 #include "merge/SkillDraw.h"
 #include "merge/TafangActiveNewCarData.h"
-#include "merge/TafangLevelUp.h"
 #include "merge/TafangStudy.h"
 #include "merge/TafangUIManager.h"
 #include "services/AdsTest.h"
@@ -132,11 +130,6 @@ void TafangActiveNewCar::FinishMergeStep() {
 
 void TafangActiveNewCar::onApplicationQuit() {
     if (!mPicked) DataInst<Skill>::Inst().SetCarSkill(TafangActiveNewCarData::newCarID, 1);
-}
-
-bool TafangActiveNewCar::otherCelebrationOpen() const {
-    PanelManager* panels = PanelManager::current();
-    return panels && panels->isOpen<TafangLevelUp>();
 }
 
 }  // namespace gb

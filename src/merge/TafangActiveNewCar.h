@@ -43,14 +43,8 @@ public:
 
     void awake() override;
     void onShow() override;
-    void onHide() override { SetPause(); }
-    void onClose() override { SetPause(); }
-    void onDestroy() override { SetPause(); }
     // A panel still open when the game quits gives the new car skill 1, unless the player has picked one.
     void onApplicationQuit() override;
-
-protected:
-    bool otherCelebrationOpen() const override;
 
 private:
     static const Sprite* Icon(int skillID);

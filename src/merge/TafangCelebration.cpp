@@ -22,11 +22,15 @@ constexpr float kRewardFade = 1;
 }  // namespace
 
 void TafangCelebration::Pause() {
+    if (!mShown) ++sShown;
+    mShown = true;
     DataInst<UserInfo>::Inst().isPause = true;
 }
 
 void TafangCelebration::SetPause() {
-    if (!otherCelebrationOpen()) DataInst<UserInfo>::Inst().isPause = false;
+    if (mShown) --sShown;
+    mShown = false;
+    if (sShown == 0) DataInst<UserInfo>::Inst().isPause = false;
 }
 
 void TafangCelebration::ShowRewards(const std::string& diamonds, Text* coinText, Text* diamondText) {

@@ -21,14 +21,16 @@ class TafangCelebration : public Panel {
 public:
     std::string coinReward = "0", diamondReward = "0";
 
-    // Releases the battle strip unless the other celebration is still open.
+    // Releases the battle strip unless another celebration is still shown.
     void SetPause();
 
-protected:
-    virtual bool otherCelebrationOpen() const = 0;
+    void onHide() override { SetPause(); }
+    void onClose() override { SetPause(); }
+    void onDestroy() override { SetPause(); }
 
-    // Pauses the battle strip.
-    static void Pause();
+protected:
+    // Pauses the battle strip while this panel is shown.
+    void Pause();
     // coins = 2^(expLV-1) x 50 x expLV and the diamonds given, shown as "X" + the short form.
     void ShowRewards(const std::string& diamonds, Text* coinText, Text* diamondText);
     // Adds the rewards times factor and closes the panel.
@@ -42,6 +44,10 @@ protected:
     static void RevealSkill(Image* reel, Image* won, const Sprite* icon, Text* label, FadeGroup* rewards);
     // Hides the rewards until the skill is won.
     static void HideRewards(FadeGroup* rewards);
+
+private:
+    static inline int sShown = 0;  // celebrations shown and not yet hidden or closed
+    bool mShown = false;
 };
 
 }  // namespace gb

@@ -9,12 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/PanelManager.h"
 #include "engine/Text.h"
+#include "merge/FadeGroup.h"
 #include "merge/ScrollLottery.h"
 #include "merge/Skill.h"
 #include "merge/SkillDraw.h"
-#include "merge/TafangActiveNewCar.h"
 #include "merge/TafangUIManager.h"
 #include "services/AdsTest.h"
 
@@ -67,11 +66,6 @@ void TafangLevelUp::Pick(int skillID) {
 
 void TafangLevelUp::onApplicationQuit() {
     DataInst<Skill>::Inst().SetALLSkill(0);
-}
-
-bool TafangLevelUp::otherCelebrationOpen() const {
-    PanelManager* panels = PanelManager::current();
-    return panels && panels->isOpen<TafangActiveNewCar>();
 }
 
 }  // namespace gb

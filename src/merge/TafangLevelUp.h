@@ -43,14 +43,8 @@ public:
 
     void awake() override;
     void onShow() override;
-    void onHide() override { SetPause(); }
-    void onClose() override { SetPause(); }
-    void onDestroy() override { SetPause(); }
     // A panel still open when the game quits grants skill 0, so the reward on screen is not lost.
     void onApplicationQuit() override;
-
-protected:
-    bool otherCelebrationOpen() const override;
 
 private:
     static const Sprite* Icon(int skillID);

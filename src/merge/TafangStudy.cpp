@@ -76,10 +76,11 @@ void TafangStudy::Highlight(const RectTransform& target, Transform* pointer) {
     if (pointer) pointer->setPosition(target.position());
 }
 
-void TafangStudy::ShowInfo(const std::string& info, Vec2 at) {
+void TafangStudy::ShowInfo(const std::string& info, Vec2 at, bool above) {
     Text* text = studyInfoText();
     if (!text) return;
     text->gameObject().setActive(true);
+    if (RectTransform* rect = text->rectTransform()) rect->setPivot({0.5f, above ? 0.0f : 1.0f});
     text->transform().setPosition(at);
     text->setText(info);
 }
@@ -94,7 +95,7 @@ void TafangStudy::SetUpStep(TafangUIManager& manager, int step) {
         case 0:
             if (RectTransform* button = manager.creatCarButtonRect.get()) {
                 Highlight(*button, clickHand());
-                ShowInfo(CreateCarHint(manager.studyCreateCarCount()), button->position() + Vec2{0, 0.3f});
+                ShowInfo(CreateCarHint(manager.studyCreateCarCount()), button->position() + Vec2{0, 0.3f}, true);
             }
             break;
         case 1:
@@ -123,7 +124,7 @@ void TafangStudy::MergeStep(TafangUIManager& manager) {
     FitFirst(manager);
     if (!first) return;
     Highlight(*first, leftMoveHand());
-    ShowInfo(kMergeHint, first->position() + Vec2{0, 0.5f});
+    ShowInfo(kMergeHint, first->position() + Vec2{0, 0.5f}, true);
 }
 
 void TafangStudy::FitFirst(TafangUIManager& manager) {

@@ -43,8 +43,8 @@ public:
 
     // Darkens everything but target and puts the hand, if any, on it.
     void Highlight(const RectTransform& target, Transform* pointer);
-    // Shows the hint at a world position.
-    void ShowInfo(const std::string& info, Vec2 at);
+    // Shows the hint at a world position, resting on it (above) or hanging from it.
+    void ShowInfo(const std::string& info, Vec2 at, bool above);
     // Hides the hands and the hint.
     void HideHand();
     // Sets up tutorial step `step` (6 closes the overlay).

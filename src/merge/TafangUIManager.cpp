@@ -225,7 +225,7 @@ void TafangUIManager::SetStudy(int doorCount, const std::string& info, Transform
     Door* door = doorCount >= 0 && doorCount < static_cast<int>(doors.size()) ? doors[doorCount].get() : nullptr;
     if (!study || !door) return;
     study->Highlight(*door->rectTransform(), &hand);
-    study->ShowInfo(info, door->transform().position() - Vec2{0, 1});
+    study->ShowInfo(info, door->transform().position() - Vec2{0, 1}, false);
 }
 
 // ---- Economy ----
