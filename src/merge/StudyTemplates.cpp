@@ -105,10 +105,10 @@ std::unique_ptr<GameObject> buildHand() {
     GameObject& up = handObject(*root, "TopMoveHand");
     animate(picture(up, "Finger", "Hand", kTip, kFinger), loop("SwipeUp", 1.4f, {{0, 0}, {0, 460}}, {}, true));
 
-    Text& info = UiBuild::label(*root, "InfoText", {0, 0}, {1040, 90}, "", 46);
+    Text& info = UiBuild::label(*root, "InfoText", {0, 0}, {960, 90}, "", 46);
     info.setBold(true);
     info.setWrap(false);
-    UiBuild::image(info.gameObject(), "Back", {0, 0}, {1040, 90}, Color::hex(0x000000, 0.55f), 45)
+    UiBuild::image(info.gameObject(), "Back", {0, 0}, {960, 90}, Color::hex(0x000000, 0.55f), 45)
         .setRaycastTarget(false);
     info.gameObject().child(0)->setSiblingIndex(0);
     info.gameObject().setActive(false);

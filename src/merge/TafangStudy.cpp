@@ -80,9 +80,18 @@ void TafangStudy::ShowInfo(const std::string& info, Vec2 at, bool above) {
     Text* text = studyInfoText();
     if (!text) return;
     text->gameObject().setActive(true);
-    if (RectTransform* rect = text->rectTransform()) rect->setPivot({0.5f, above ? 0.0f : 1.0f});
-    text->transform().setPosition(at);
     text->setText(info);
+    RectTransform* rect = text->rectTransform();
+    if (!rect) return;
+    rect->setPivot({0.5f, above ? 0.0f : 1.0f});
+    rect->setPosition(at);
+    // Slid sideways to stay on the screen.
+    const RectTransform* screen = rectTransform();
+    if (!screen) return;
+    const auto box = rect->worldCorners();
+    const auto edges = screen->worldCorners();
+    const float shift = std::max(edges[0].x - box[0].x, 0.0f) + std::min(edges[2].x - box[2].x, 0.0f);
+    rect->setPosition(at + Vec2{shift, 0});
 }
 
 void TafangStudy::HideHand() {
