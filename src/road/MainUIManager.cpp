@@ -111,7 +111,11 @@ bool MainUIManager::EnterBattle(const SceneConfig* sceneConfig) {
         ShowTip("The battle is coming soon");
         return false;
     }
-    if (!InitScript::SpendLife(1)) return false;
+    // Playing from the menu is free (only play-again in battle spends a life); without lives the life store opens.
+    if (InitScript::Lifes() <= 0) {
+        ClickStore(kLifeStore);
+        return false;
+    }
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) {
         loading->setSceneConfig(sceneConfig);
         loading->ShowLoading(true);
