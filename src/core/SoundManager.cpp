@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameInst.h"
 #include "core/GameSounds.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
@@ -10,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/StoredSettings.h"
 
 namespace gb {
@@ -160,6 +162,18 @@ SoundManager::Clip SoundManager::SetAudioClip(AudioClips audioclips) {
             break;
     }
     return mAc;
+}
+
+SoundManager& SoundManager::AddTo(Scene& scene) {
+    return scene.createObject("SoundManager").addComponent<SoundManager>();
+}
+
+void SoundManager::Play(AudioClips audioclips, float volume) {
+    if (SoundManager* sound = GameInst<SoundManager>::Inst()) sound->PlaySound(audioclips, volume);
+}
+
+void SoundManager::Play(const Clip& clip, float volume) {
+    if (SoundManager* sound = GameInst<SoundManager>::Inst()) sound->PlaySound(clip, volume);
 }
 
 void SoundManager::PlaySound(AudioClips audioclips, float volume) {

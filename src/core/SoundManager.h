@@ -10,6 +10,8 @@
 
 namespace gb {
 
+class Scene;
+
 // Plays every sound of a scene: one-shot effects on its own source, a looping long sound for timed power-ups,
 // a looping firing sound, and background music shuffled through the track list. Volumes come from the stored
 // SOUND and MUSIC settings. Reached as GameInst<SoundManager>::Inst(). A missing clip or an empty track list
@@ -64,6 +66,11 @@ public:
 
     // Plays the member's clip once on the effects source at soundVolume * volume.
     void PlaySound(AudioClips audioclips, float volume);
+    // The same on the scene's sound player; silent when the scene has none.
+    static void Play(AudioClips audioclips, float volume = 1);
+    static void Play(const Clip& clip, float volume);
+    // A scene's sound player: an object "SoundManager" holding the component.
+    static SoundManager& AddTo(Scene& scene);
     void PlaySound(const Clip& clip, float valume);
     // Loops the member's clip on the long source at soundVolume * volume; cancels a running fade-out.
     void PlayLongSound(AudioClips audioclips, float volume);
