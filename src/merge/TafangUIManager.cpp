@@ -8,6 +8,7 @@
 #include "core/ComputeStringFloat.h"
 #include "core/GameInst.h"
 #include "core/NumberTool.h"
+#include "core/SoundManager.h"
 #include "core/StoredDate.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
@@ -30,6 +31,7 @@
 #include "merge/DoorData.h"
 #include "merge/MergePanels.h"
 #include "merge/TafangDoorCar.h"
+#include "merge/TafangSpeed.h"
 #include "merge/TafangTopUI.h"
 
 namespace gb {
@@ -365,6 +367,7 @@ void TafangUIManager::SetGameTip(const std::string& info) {
 
 void TafangUIManager::CreateMissile() {
     if (!isMissile) return;
+    SoundManager::Play(SoundManager::AudioClips::MISSILE);
     isMissile = false;
     if (!missileBornParent) return;
     std::vector<Transform*> launchPoints;
@@ -382,10 +385,13 @@ void TafangUIManager::CollectLaunchPoints(const GameObject& under, std::vector<T
 }
 
 void TafangUIManager::ClickShop() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     MergePanels::openShop();
 }
 
 void TafangUIManager::ClickSpeed() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
+    TafangSpeed::TweenMusicPitch(TafangSpeed::kBoostPitch);
     MergePanels::openSpeed();
 }
 
@@ -396,6 +402,7 @@ void TafangUIManager::onAgeCheckHandler(int resultCode, const std::string& msg) 
 // ---- Start-up ----
 
 void TafangUIManager::awake() {
+    WireProfileHooks();
     StartAgeCheck();
     OpenTopBar();
     user().LoadDerivedStats();
@@ -574,6 +581,16 @@ void TafangUIManager::onApplicationQuit() {
 
 void TafangUIManager::onDestroy() {
     SaveDate();
+    user().hooks().doublePower = nullptr;
+    user().hooks().money = nullptr;
+}
+
+void TafangUIManager::WireProfileHooks() {
+    Handle<TafangUIManager> self = this;
+    user().hooks().doublePower = [self](int carID) {
+        return self ? self->doublePower(carID) : ComputeStringInt::Zero();
+    };
+    user().hooks().money = [self] { return self ? self->money() : std::string("0"); };
 }
 
 }  // namespace gb
