@@ -132,7 +132,11 @@ start_services() {
         echo $! >"$dir/service.$i.pid"
     done
     for i in $(seq "$instances"); do
-        for _ in $(seq 100); do [ -s "$dir/port.$i" ] && break; sleep 0.1; done
+        for _ in $(seq 100); do
+            [ -s "$dir/port.$i" ] && break
+            kill -0 "$(cat "$dir/service.$i.pid")" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -s "$dir/port.$i" ] || { echo "cloud-server: instance $i did not start (see $dir/service.$i.log)" >&2; exit 1; }
         port=$(cat "$dir/port.$i")
         echo "http://127.0.0.1:$port" >>"$dir/urls"

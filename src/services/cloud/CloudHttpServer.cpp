@@ -55,6 +55,15 @@ void CloudHttpServer::route() {
     });
     server.Get(kRowPath, [this](const httplib::Request& q, httplib::Response& r) { handle(q, r, Kind::Get); });
     server.Post(kTablePath, [this](const httplib::Request& q, httplib::Response& r) { handle(q, r, Kind::Create); });
+    // Writes take JSON only, so the parameters are the URL's (a form body would add its own).
+    server.set_pre_routing_handler([](const httplib::Request& q, httplib::Response& r) {
+        if ((q.method == "POST" || q.method == "PATCH") &&
+            q.get_header_value("Content-Type").rfind("application/json", 0) != 0) {
+            answer(r, 415, "the body must be JSON (Content-Type: application/json)");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     server.Patch(kRowPath, [this](const httplib::Request& q, httplib::Response& r) {
         handle(q, r, q.params.empty() ? Kind::Update : Kind::UpdateWhere);
     });
