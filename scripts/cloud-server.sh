@@ -7,6 +7,9 @@
 #       holding the application and admin keys; mode 600). The keys come from GB_CLOUD_APP_KEY and
 #       GB_CLOUD_ADMIN_KEY when set, else are made up. With --allow-unavailable a cluster that cannot start
 #       writes the reason to DIR/unavailable and exits 0 (the tests then report it).
+#   cloud-server.sh seed [--dir DIR] [--rows N]
+#       Adds N (default 1000000) leaderboard rows in one statement (generate_series), for the benchmark:
+#       ids "seed<i>", scores "ag" + 7 digits, 34 provinces "P<n>", 340 cities "C<n>".
 #   cloud-server.sh stop [--dir DIR]
 #       Stops the instances and the cluster and removes their folders.
 #
@@ -21,12 +24,14 @@ dir=${GB_CLOUD_DIR:-/tmp/gearbrawl-cloud-$(id -u)}
 instances=1
 binary=$root/build/src/services/cloud/gearbrawl-cloud
 allow_unavailable=0
+rows=1000000
 while (($#)); do
     case $1 in
         --dir) dir=$2; shift 2 ;;
         --instances) instances=$2; shift 2 ;;
         --binary) binary=$2; shift 2 ;;
         --allow-unavailable) allow_unavailable=1; shift ;;
+        --rows) rows=$2; shift 2 ;;
         *) echo "cloud-server: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -145,7 +150,27 @@ start_services() {
     echo "CONFIG=$config"
 }
 
+seed_rows() {
+    [ -f "$dir/run" ] || { echo "cloud-server: no server in $dir" >&2; exit 1; }
+    [[ $rows =~ ^[0-9]+$ ]] || { echo "cloud-server: --rows needs a number" >&2; exit 2; }
+    local run
+    run=$(cat "$dir/run")
+    "$(pg_bin)/psql" -q -X -v ON_ERROR_STOP=1 -h "$run/socket" -U gearbrawl -d gearbrawl </dev/null <<SQL
+INSERT INTO "Gearbrawl" ("objectId", "createdAt", "updatedAt", "writeToken", "playername", "score", "lv",
+                         "device", "adress", "province", "city")
+SELECT 'seed' || i, '2024-01-01 00:00:00', '2024-01-01 00:00:00', md5(i::text), 'seed' || i,
+       'ag' || lpad(((i::bigint * 7919) % 10000000)::text, 7, '0'), i % 100, 'seed' || i,
+       'CN_P' || (i % 34) || '_C' || (i % 340) || '_', 'P' || (i % 34), 'C' || (i % 340)
+FROM generate_series(1, $rows) AS i;
+VACUUM ANALYZE "Gearbrawl";
+SQL
+    echo "cloud-server: seeded $rows rows"
+}
+
 case $command in
+    seed)
+        seed_rows
+        ;;
     start)
         stop_all
         mkdir -p "$dir"
@@ -157,7 +182,8 @@ case $command in
         stop_all
         ;;
     *)
-        echo "usage: cloud-server.sh start|stop [--dir DIR] [--instances N] [--binary PATH] [--allow-unavailable]" >&2
+        echo "usage: cloud-server.sh start|seed|stop [--dir DIR] [--instances N] [--binary PATH] [--rows N]" \
+            "[--allow-unavailable]" >&2
         exit 2
         ;;
 esac

@@ -31,11 +31,11 @@ const std::array<CloudSchema::Table, 2>& tables() {
                           {"province", Type::Text, true},
                           {"city", Type::Text, true},
                           {"useAirplane", Type::Int, true}}),
-         true, false},
+         true, false, "score", {"province", "city"}},
         {CloudSchema::kDuihuanma,
          withServiceKeys(
              {{"duihuanma", Type::Text, true}, {"coinCount", Type::Int, true}, {"isGet", Type::Bool, true}}),
-         false, true},
+         false, true, {}, {}},
     }};
     return all;
 }

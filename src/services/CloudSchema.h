@@ -23,6 +23,8 @@ public:
         std::vector<Column> columns;
         bool clientCreates;        // false: rows are created by the operator only (the admin key)
         bool tokenlessConditions;  // a conditional update needs no row token (redeem codes)
+        std::string_view rankKey;  // the key boards are ranked by, or empty
+        std::vector<std::string_view> boardKeys;  // the keys a board is filtered by
 
         const Column* column(std::string_view key) const;
     };

@@ -7,7 +7,11 @@
 namespace gb {
 namespace {
 
+// The server's schema in SQLite: up to the PostgreSQL-only part, without the clauses that are SQLite's own
+// behaviour (byte-order text comparison, nulls last in descending order).
 std::string adapted(std::string sql) {
+    const size_t serverOnly = sql.find("-- PostgreSQL only below");
+    if (serverOnly != std::string::npos) sql.erase(serverOnly);
     for (const std::string& drop : {std::string(" COLLATE \"C\""), std::string(" NULLS LAST")})
         for (size_t at = sql.find(drop); at != std::string::npos; at = sql.find(drop, at)) sql.erase(at, drop.size());
     return sql;

@@ -13,8 +13,9 @@ struct sqlite3_stmt;
 
 namespace gb {
 
-// The cloud tables in a local SQLite database, with the server's rules. Built from the server's schema file
-// (PostgreSQL text: the byte-order collation and "NULLS LAST" are SQLite's own behaviour and are dropped).
+// The cloud tables in a local SQLite database, with the server's rules. Built from the server's schema file up
+// to its "-- PostgreSQL only below" line (the byte-order collation and "NULLS LAST" are SQLite's own behaviour
+// and are dropped); own ranks are counted directly.
 // Write tokens are kept as they are: the file never leaves the device. Calls are serialised.
 class EmbeddedCloudBackend : public SqlCloudBackend {
 public:

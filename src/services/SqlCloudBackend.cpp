@@ -162,6 +162,13 @@ CloudReply SqlCloudBackend::find(const CloudSchema::Table& table, const CloudReq
         }
         sql += " LIMIT " + std::to_string(query.limit());
     }
+    if (countOnly) {
+        Params rankParams;
+        if (auto rank = rankStatement(table, query, rankParams)) {
+            sql = std::move(*rank);
+            params = std::move(rankParams);
+        }
+    }
     SqlResult result = run(sql, params);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     if (!countOnly) return rowsFrom(columns, result);
@@ -169,6 +176,25 @@ CloudReply SqlCloudBackend::find(const CloudSchema::Table& table, const CloudReq
     if (!result.rows.empty() && !result.rows[0].empty() && result.rows[0][0])
         reply.count = std::stoll(*result.rows[0][0]);
     return reply;
+}
+
+std::optional<std::string> SqlCloudBackend::rankStatement(const CloudSchema::Table& table, const CloudQuery& query,
+                                                          Params& params) const {
+    if (table.rankKey.empty() || !query.greater() || query.greater()->first != table.rankKey ||
+        !query.greater()->second.is_string() || query.equals().size() > 1)
+        return std::nullopt;
+    nlohmann::json boardKey, boardValue;
+    if (!query.equals().empty()) {
+        const auto& [key, value] = query.equals().front();
+        if (std::find(table.boardKeys.begin(), table.boardKeys.end(), key) == table.boardKeys.end() ||
+            !value.is_string())
+            return std::nullopt;
+        boardKey = key;
+        boardValue = value;
+    }
+    const std::string keyParameter = bind(params, boardKey);
+    const std::string valueParameter = bind(params, boardValue);
+    return rankCount(keyParameter, valueParameter, bind(params, query.greater()->second));
 }
 
 CloudReply SqlCloudBackend::get(const CloudSchema::Table& table, const CloudRequest& request) {

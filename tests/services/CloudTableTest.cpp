@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_P(CloudTest, BoardsListTheTopFiftyAndTheOwnRank) {
-    // Scores "zz<time><index>" sort above every other test's rows and above earlier runs against the same server.
+    // The 30 scores "zz<time><index>" sort above every other test's rows and above earlier runs against the same
+    // server; the 30 scores "zy<3 digits>..." spread over many score buckets below them.
     const std::string now = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                std::chrono::system_clock::now().time_since_epoch())
                                                .count());
@@ -55,26 +56,28 @@ TEST_P(CloudTest, BoardsListTheTopFiftyAndTheOwnRank) {
     };
     std::vector<Seeded> rows;
     for (int i = 0; i < 60; ++i) {
-        const std::string score = "zz" + now + (i < 10 ? "0" : "") + std::to_string(i);
+        const std::string index = (i < 10 ? "0" : "") + std::to_string(i);
+        const std::string score = i < 30 ? "zy" + std::to_string(100 + i * 29) + now + index : "zz" + now + index;
         const bool inProvince = i % 2 == 0, inCity = i % 3 == 0;
         CloudRow values;
         values.set(GameScore::score, score)
-            .set(GameScore::device, "board-" + tag() + std::to_string(i))
+            .set(GameScore::device, "board-" + tag() + index)
             .set(GameScore::province, inProvince ? province : "别省" + tag())
             .set(GameScore::city, inCity ? city : "别市" + tag());
         rows.push_back({player(values), score, inProvince, inCity});
     }
-    std::reverse(rows.begin(), rows.end());  // best first
+    std::sort(rows.begin(), rows.end(), [](const Seeded& a, const Seeded& b) { return a.score > b.score; });
 
     struct Case {
         const char* board;
         const char* key;  // the filter, or null for the world
         std::string value;
         bool Seeded::*member;
+        size_t ours;  // leading rows of the board that are this test's (older runs may follow on the world board)
     };
-    const Case cases[] = {{"world", nullptr, "", nullptr},
-                          {"province", GameScore::province, province, &Seeded::inProvince},
-                          {"city", GameScore::city, city, &Seeded::inCity}};
+    const Case cases[] = {{"world", nullptr, "", nullptr, 30},
+                          {"province", GameScore::province, province, &Seeded::inProvince, 30},
+                          {"city", GameScore::city, city, &Seeded::inCity, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.board);
         std::vector<Seeded> board;
@@ -86,14 +89,15 @@ TEST_P(CloudTest, BoardsListTheTopFiftyAndTheOwnRank) {
         query.orderByDescending(GameScore::score).setLimit(50).selectKeys({GameScore::playername, GameScore::score});
         CloudReply top = find(query);
         ASSERT_TRUE(top.ok()) << top.error;
-        ASSERT_EQ(top.rows.size(), std::min<size_t>(50, board.size()));
-        for (size_t i = 0; i < top.rows.size(); ++i) {
+        ASSERT_EQ(top.rows.size(), c.key ? board.size() : 50u);
+        for (size_t i = 0; i < c.ours; ++i) {
             EXPECT_EQ(top.rows[i].objectId(), board[i].id) << "rank " << i + 1;
             EXPECT_EQ(top.rows[i].getString(GameScore::score), board[i].score);
             EXPECT_FALSE(top.rows[i].has(GameScore::device)) << "only the selected keys come back";
         }
-        // Own rank = rows with a greater score + 1, for one player on the board and the last one.
-        for (size_t rank : {size_t(3), board.size()}) {
+        // Own rank = rows with a greater score + 1: near the top, and (on the isolated boards) the last row, in a
+        // low score bucket.
+        for (size_t rank : {size_t(3), c.key ? board.size() : c.ours}) {
             CloudQuery above;
             if (c.key) above.whereEqualTo(c.key, c.value);
             above.whereGreaterThan(GameScore::score, board[rank - 1].score);
