@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -31,11 +32,17 @@ const std::array<CloudSchema::Table, 2>& tables() {
                           {"province", Type::Text, true},
                           {"city", Type::Text, true},
                           {"useAirplane", Type::Int, true}}),
-         true, false, "score", {"province", "city"}},
+         true,
+         false,
+         "score",
+         {"province", "city"}},
         {CloudSchema::kDuihuanma,
          withServiceKeys(
              {{"duihuanma", Type::Text, true}, {"coinCount", Type::Int, true}, {"isGet", Type::Bool, true}}),
-         false, true, {}, {}},
+         false,
+         true,
+         {},
+         {}},
     }};
     return all;
 }
@@ -74,6 +81,24 @@ bool CloudSchema::fits(Type type, const nlohmann::json& value) {
             return value.is_boolean();
     }
     return false;
+}
+
+std::optional<nlohmann::json> CloudSchema::parse(Type type, const std::string& text) {
+    switch (type) {
+        case Type::Text:
+            return text;
+        case Type::Int: {
+            long long value = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+            return value;
+        }
+        case Type::Bool:
+            if (text == "true" || text == "t" || text == "1") return true;
+            if (text == "false" || text == "f" || text == "0") return false;
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace gb

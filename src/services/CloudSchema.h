@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +23,9 @@ public:
     struct Table {
         std::string_view name;
         std::vector<Column> columns;
-        bool clientCreates;        // false: rows are created by the operator only (the admin key)
-        bool tokenlessConditions;  // a conditional update needs no row token (redeem codes)
-        std::string_view rankKey;  // the key boards are ranked by, or empty
+        bool clientCreates;                       // false: rows are created by the operator only (the admin key)
+        bool tokenlessConditions;                 // a conditional update needs no row token (redeem codes)
+        std::string_view rankKey;                 // the key boards are ranked by, or empty
         std::vector<std::string_view> boardKeys;  // the keys a board is filtered by
 
         const Column* column(std::string_view key) const;
@@ -42,6 +44,9 @@ public:
     // Whether a JSON value can be stored in a column of the type: well-formed UTF-8 text without NUL, a 32-bit
     // integer, a boolean (null never can).
     static bool fits(Type type, const nlohmann::json& value);
+    // A value of the type from its text (a query parameter, a database column): integers in full, booleans as
+    // true/false, t/f or 1/0; nothing for text that is not one.
+    static std::optional<nlohmann::json> parse(Type type, const std::string& text);
 };
 
 }  // namespace gb

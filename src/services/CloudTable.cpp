@@ -39,8 +39,8 @@ void CloudTable::createRow(std::string_view table, const CloudRow& values, Compo
     send(std::move(r), target, std::move(callback));
 }
 
-void CloudTable::updateRow(std::string_view table, std::string_view objectId, const CloudRow& values,
-                           Component* target, Callback callback) {
+void CloudTable::updateRow(std::string_view table, std::string_view objectId, const CloudRow& values, Component* target,
+                           Callback callback) {
     CloudRequest r = request(CloudRequest::Kind::Update, table, objectId);
     r.values = values;
     send(std::move(r), target, std::move(callback));

@@ -50,24 +50,6 @@ std::string CloudWire::valueText(const nlohmann::json& value) {
     return dumped(value);
 }
 
-std::optional<nlohmann::json> CloudWire::valueOf(const CloudSchema::Column& column, const std::string& text) {
-    switch (column.type) {
-        case CloudSchema::Type::Text:
-            return text;
-        case CloudSchema::Type::Int: {
-            long long value = 0;
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-            return value;
-        }
-        case CloudSchema::Type::Bool:
-            if (text == "true") return true;
-            if (text == "false") return false;
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 std::string CloudWire::target(const CloudRequest& request) {
     std::string path = "/tables/" + percentEncoded(request.table);
     if (!request.objectId.empty()) path += "/" + percentEncoded(request.objectId);
@@ -78,7 +60,8 @@ std::string CloudWire::target(const CloudRequest& request) {
     if (request.kind == CloudRequest::Kind::Find || request.kind == CloudRequest::Kind::Count) {
         const CloudQuery& q = request.query;
         for (const auto& [key, value] : q.equals()) add(std::string(kWhere) + percentEncoded(key), valueText(value));
-        if (q.greater()) add(std::string(kGreater) + percentEncoded(q.greater()->first), valueText(q.greater()->second));
+        if (q.greater())
+            add(std::string(kGreater) + percentEncoded(q.greater()->first), valueText(q.greater()->second));
         if (request.kind == CloudRequest::Kind::Count) {
             add("count", "1");
         } else {
@@ -176,7 +159,7 @@ bool CloudWire::typedCondition(const CloudSchema::Table& table, const std::strin
         error = "unknown key '" + key + "'";
         return false;
     }
-    auto typed = valueOf(*column, text);
+    auto typed = CloudSchema::parse(column->type, text);
     if (!typed) {
         error = "bad value for '" + key + "'";
         return false;

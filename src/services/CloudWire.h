@@ -13,10 +13,11 @@
 namespace gb {
 
 // The HTTP form of cloud requests and replies, shared by the client and the server:
-//   GET   /tables/{table}?where.k=v&greater.k=v&order=-k&limit=n&keys=a,b[&count=1]   {"results":[row...]} / {"count":n}
-//   GET   /tables/{table}/{id}                                                         row
-//   POST  /tables/{table}             body: row                                       201 {"objectId","createdAt","writeToken"}
-//   PATCH /tables/{table}/{id}[?if.k=v]  body: row; "Authorization: Bearer <token>"     {"objectId","updatedAt"}
+//   GET   /tables/{table}?where.k=v&greater.k=v&order=-k&limit=n&keys=a,b[&count=1]   {"results":[row...]} /
+//   {"count":n} GET   /tables/{table}/{id}                                                         row POST
+//   /tables/{table}             body: row                                       201
+//   {"objectId","createdAt","writeToken"} PATCH /tables/{table}/{id}[?if.k=v]  body: row; "Authorization: Bearer
+//   <token>"     {"objectId","updatedAt"}
 //                                        conditions that do not hold: 412
 // Errors: {"code": n, "error": "what went wrong"}. Values in a query are text, typed by the key's column.
 class CloudWire {
@@ -48,7 +49,6 @@ public:
 
 private:
     static std::string valueText(const nlohmann::json& value);
-    static std::optional<nlohmann::json> valueOf(const CloudSchema::Column& column, const std::string& text);
     static bool typedCondition(const CloudSchema::Table& table, const std::string& key, const std::string& text,
                                nlohmann::json& value, std::string& error);
 };

@@ -137,7 +137,8 @@ EmbeddedCloudBackend::SqlResult EmbeddedCloudBackend::run(const std::string& sql
         result.status = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY
                             ? SqlResult::Status::UniqueViolation
                             : SqlResult::Status::Failed;
-        if (result.status == SqlResult::Status::Failed) Log::error("cloud store: " + std::string(sqlite3_errmsg(mDb.get())));
+        if (result.status == SqlResult::Status::Failed)
+            Log::error("cloud store: " + std::string(sqlite3_errmsg(mDb.get())));
         result.rows.clear();
     }
     result.changed = sqlite3_changes(mDb.get());

@@ -1,7 +1,6 @@
 #include "services/SqlCloudBackend.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <ctime>
 
@@ -34,24 +33,8 @@ std::string now() {
     return text;
 }
 
-std::optional<nlohmann::json> valueFrom(const Column& column, const std::string& text) {
-    switch (column.type) {
-        case CloudSchema::Type::Text:
-            return text;
-        case CloudSchema::Type::Int: {
-            long long value = 0;
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-            return value;
-        }
-        case CloudSchema::Type::Bool:
-            return text == "t" || text == "true" || text == "1";
-    }
-    return std::nullopt;
-}
-
 bool isTrue(const std::optional<std::string>& text) {
-    return text && (*text == "t" || *text == "true" || *text == "1");
+    return text && CloudSchema::parse(CloudSchema::Type::Bool, *text) == nlohmann::json(true);
 }
 
 CloudReply badRequest(std::string detail) {
@@ -125,7 +108,8 @@ CloudReply SqlCloudBackend::rowsFrom(const Columns& columns, const SqlResult& re
         CloudRow row;
         for (size_t i = 0; i < columns.size() && i < values.size(); ++i) {
             if (!values[i]) continue;
-            if (auto value = valueFrom(*columns[i], *values[i])) row.setValue(columns[i]->name, std::move(*value));
+            if (auto value = CloudSchema::parse(columns[i]->type, *values[i]))
+                row.setValue(columns[i]->name, std::move(*value));
         }
         reply.rows.push_back(std::move(row));
     }
@@ -246,8 +230,8 @@ CloudReply SqlCloudBackend::update(const CloudSchema::Table& table, const CloudR
         return CloudReply::failure(CloudError::Unauthorized, {}, "the write token is missing");
     const std::string updated = now();
     Params params;
-    std::string sql = "UPDATE " + quoted(table.name) + " SET " + quoted(CloudSchema::kUpdatedAt) + " = " +
-                      bind(params, updated);
+    std::string sql =
+        "UPDATE " + quoted(table.name) + " SET " + quoted(CloudSchema::kUpdatedAt) + " = " + bind(params, updated);
     for (const auto& [key, value] : request.values.values().items()) {
         const Column* column = table.column(key);
         if (!column || !column->writable) return badRequest("key '" + key + "' cannot be written");
@@ -272,7 +256,8 @@ CloudReply SqlCloudBackend::explainUnchanged(const CloudSchema::Table& table, co
                                              bool needToken) {
     Params params;
     const std::string id = bind(params, request.objectId);
-    const std::string tokenMatches = needToken ? "\"writeToken\" = " + storedToken(bind(params, request.writeToken)) : "TRUE";
+    const std::string tokenMatches =
+        needToken ? "\"writeToken\" = " + storedToken(bind(params, request.writeToken)) : "TRUE";
     SqlResult result = run("SELECT " + tokenMatches + " FROM " + quoted(table.name) + " WHERE " +
                                quoted(CloudSchema::kObjectId) + " = " + id,
                            params);

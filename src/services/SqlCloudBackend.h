@@ -58,8 +58,9 @@ private:
     CloudReply explainUnchanged(const CloudSchema::Table& table, const CloudRequest& request, bool needToken);
 
     // Appends "column = parameter" (or another operator) for each key, refusing unknown keys and bad values.
-    bool appendConditions(const CloudSchema::Table& table, const std::vector<std::pair<std::string, nlohmann::json>>& conditions,
-                          std::string_view op, std::string& sql, Params& params, std::string& error) const;
+    bool appendConditions(const CloudSchema::Table& table,
+                          const std::vector<std::pair<std::string, nlohmann::json>>& conditions, std::string_view op,
+                          std::string& sql, Params& params, std::string& error) const;
     std::string bind(Params& params, nlohmann::json value) const;
     CloudReply rowsFrom(const Columns& columns, const SqlResult& result) const;
     static std::string columnList(const Columns& columns);

@@ -18,8 +18,9 @@ CloudServerInfo CloudServerInfo::read() {
     CloudServerInfo info;
     const char* dir = std::getenv("GB_CLOUD_DIR");
     if (!dir) {
-        info.unavailable = "GB_CLOUD_DIR is not set (run through ctest, or scripts/cloud-server.sh start and export "
-                           "GB_CLOUD_DIR)";
+        info.unavailable =
+            "GB_CLOUD_DIR is not set (run through ctest, or scripts/cloud-server.sh start and export "
+            "GB_CLOUD_DIR)";
         return info;
     }
     const std::filesystem::path root(dir);
@@ -46,8 +47,7 @@ void CloudFixture::TearDown() {
     CloudService::install(nullptr);
     if (!mStore.empty()) {
         std::error_code ignored;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(mStore.string() + suffix, ignored);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(mStore.string() + suffix, ignored);
     }
 }
 

@@ -46,9 +46,9 @@ protected:
 TEST_P(CloudTest, BoardsListTheTopFiftyAndTheOwnRank) {
     // The 30 scores "zz<time><index>" sort above every other test's rows and above earlier runs against the same
     // server; the 30 scores "zy<3 digits>..." spread over many score buckets below them.
-    const std::string now = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               std::chrono::system_clock::now().time_since_epoch())
-                                               .count());
+    const std::string now = std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
     const std::string province = "省" + tag(), city = "市" + tag();
     struct Seeded {
         std::string id, score;
@@ -129,7 +129,8 @@ TEST_P(CloudTest, NicknamesAreUnique) {
 }
 
 TEST_P(CloudTest, AnUpdateWritesOnlyTheKeysSet) {
-    const std::string id = player(CloudRow().set(GameScore::device, "dev" + tag()).set(GameScore::playername, "p" + tag()));
+    const std::string id =
+        player(CloudRow().set(GameScore::device, "dev" + tag()).set(GameScore::playername, "p" + tag()));
     ASSERT_TRUE(update(id, CloudRow().set(GameScore::score, "ad1000").set(GameScore::lv, 7)).ok());
     CloudReply empty = update(id, CloudRow());
     ASSERT_TRUE(empty.ok()) << "an update with no keys only touches the row";
@@ -223,16 +224,20 @@ TEST_P(CloudTest, ARedeemCodeIsGrantedOnce) {
 TEST_P(CloudTest, RequestsTheSchemaRefusesGetAClearError) {
     const std::vector<std::pair<const char*, Send>> cases = {
         {"unknown table", [](CloudTable& t, auto done) { t.findRows("Nope", CloudQuery(), &t, done); }},
-        {"unknown key", [](CloudTable& t, auto done) {
+        {"unknown key",
+         [](CloudTable& t, auto done) {
              t.findRows(CloudTable::Gearbrawl, CloudQuery().whereEqualTo("writeToken", "x"), &t, done);
          }},
-        {"bad order key", [](CloudTable& t, auto done) {
+        {"bad order key",
+         [](CloudTable& t, auto done) {
              t.findRows(CloudTable::Gearbrawl, CloudQuery().orderByDescending("score; DROP"), &t, done);
          }},
-        {"wrong kind", [](CloudTable& t, auto done) {
+        {"wrong kind",
+         [](CloudTable& t, auto done) {
              t.createRow(CloudTable::Gearbrawl, CloudRow().set(GameScore::lv, "seven"), &t, done);
          }},
-        {"service key", [](CloudTable& t, auto done) {
+        {"service key",
+         [](CloudTable& t, auto done) {
              t.createRow(CloudTable::Gearbrawl, CloudRow().set("objectId", "mine"), &t, done);
          }},
         {"bad row id", [](CloudTable& t, auto done) { t.getRow(CloudTable::Gearbrawl, "../x", &t, done); }},
@@ -269,8 +274,9 @@ protected:
 
 TEST_F(CloudServerTest, InstancesShareTheTables) {
     const std::string name = "两台" + tag();
-    CloudReply made =
-        call([&](CloudTable& t, auto done) { t.createRow(CloudTable::Gearbrawl, CloudRow().set(GameScore::playername, name), &t, done); });
+    CloudReply made = call([&](CloudTable& t, auto done) {
+        t.createRow(CloudTable::Gearbrawl, CloudRow().set(GameScore::playername, name), &t, done);
+    });
     ASSERT_TRUE(made.ok());
     connect(false, 1);
     CloudReply found = call([&](CloudTable& t, auto done) {

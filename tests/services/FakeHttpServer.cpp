@@ -30,8 +30,9 @@ FakeHttpServer::~FakeHttpServer() {
 }
 
 std::string FakeHttpServer::response(int status, const std::string& body) {
-    return "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Type: application/json\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + std::to_string(status) +
+           " Status\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 void FakeHttpServer::serve() {

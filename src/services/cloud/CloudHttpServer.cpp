@@ -70,12 +70,11 @@ void CloudHttpServer::route() {
     server.set_error_handler([](const httplib::Request&, httplib::Response& r) {
         if (r.body.empty()) answer(r, r.status, r.status == 413 ? "the body is too large" : "no such route");
     });
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& r, std::exception_ptr) {
-        answer(r, 500, "internal error");
-    });
+    server.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& r, std::exception_ptr) { answer(r, 500, "internal error"); });
     server.set_logger([](const httplib::Request& q, const httplib::Response& r) {
-        Log::info(q.method + " " + q.path + " " + std::to_string(r.status) + " id=" +
-                  q.get_header_value("X-Request-Id").substr(0, 64));
+        Log::info(q.method + " " + q.path + " " + std::to_string(r.status) +
+                  " id=" + q.get_header_value("X-Request-Id").substr(0, 64));
     });
 }
 

@@ -13,7 +13,7 @@ struct CloudServerConfig {
     std::string dsn = "dbname=gearbrawl";
     std::string appKey;
     std::string adminKey;
-    int port = 8080;        // 0: any free port, written to portFile
+    int port = 8080;  // 0: any free port, written to portFile
     std::string portFile;
     int threads = 8;
 

@@ -84,8 +84,8 @@ PgCloudBackend::SqlResult PgCloudBackend::run(const std::string& sql, const Para
     std::vector<const char*> values;
     for (const auto& text : texts) values.push_back(text ? text->c_str() : nullptr);
 
-    std::unique_ptr<PGresult, ResultCloser> answer(PQexecParams(connection, sql.c_str(), static_cast<int>(values.size()),
-                                                                nullptr, values.data(), nullptr, nullptr, 0));
+    std::unique_ptr<PGresult, ResultCloser> answer(PQexecParams(
+        connection, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
     const ExecStatusType status = PQresultStatus(answer.get());
     if (status == PGRES_TUPLES_OK) {
         for (int r = 0; r < PQntuples(answer.get()); ++r) {
@@ -105,8 +105,8 @@ PgCloudBackend::SqlResult PgCloudBackend::run(const std::string& sql, const Para
         if (state && std::string_view(state) == "23505") {
             result.status = SqlResult::Status::UniqueViolation;
         } else {
-            result.status = PQstatus(connection) == CONNECTION_OK ? SqlResult::Status::Failed
-                                                                   : SqlResult::Status::Unavailable;
+            result.status =
+                PQstatus(connection) == CONNECTION_OK ? SqlResult::Status::Failed : SqlResult::Status::Unavailable;
             Log::error(std::string("database: ") + PQresultErrorMessage(answer.get()));
         }
     }
