@@ -32,18 +32,15 @@ bool CloudRow::getBool(std::string_view key, bool def) const {
 }
 
 CloudRow& CloudRow::set(std::string_view key, std::string_view value) {
-    mValues[std::string(key)] = std::string(value);
-    return *this;
+    return setValue(key, std::string(value));
 }
 
 CloudRow& CloudRow::set(std::string_view key, long long value) {
-    mValues[std::string(key)] = value;
-    return *this;
+    return setValue(key, value);
 }
 
 CloudRow& CloudRow::set(std::string_view key, bool value) {
-    mValues[std::string(key)] = value;
-    return *this;
+    return setValue(key, value);
 }
 
 CloudRow& CloudRow::setValue(std::string_view key, nlohmann::json value) {

@@ -124,8 +124,4 @@ void CloudService::install(std::unique_ptr<CloudService> service) {
     slot() = std::move(service);
 }
 
-bool CloudService::installed() {
-    return slot() != nullptr;
-}
-
 }  // namespace gb

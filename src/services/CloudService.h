@@ -51,8 +51,8 @@ public:
 
     // The process's service, made from the current engine's stored settings on first use (CloudSettings).
     static CloudService& shared();
+    // Replaces it (null: the next use makes one again). Tests install their own.
     static void install(std::unique_ptr<CloudService> service);
-    static bool installed();
 
 private:
     using Clock = std::chrono::steady_clock;
