@@ -36,6 +36,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string_view
         } else if (option == "--data") {
             if (!takeValue()) return error = "--data needs a folder", std::nullopt;
             line.mDataDir = std::string(value);
+        } else if (option == "--scene") {
+            if (!takeValue()) return error = "--scene needs a scene name", std::nullopt;
+            line.mScene = std::string(value);
         } else {
             return error = "unknown option '" + std::string(args[i]) + "'", std::nullopt;
         }
@@ -50,6 +53,7 @@ std::string CommandLine::usage(std::string_view program) {
            "  --frames N          stop after N frames (headless default: 600)\n"
            "  --screenshot FILE   after the frames, render the picture offscreen into a PNG file\n"
            "  --data DIR          keep the profile in DIR/profile.db\n"
+           "  --scene NAME        open the scene NAME first (Home, Tafang)\n"
            "  --help              show this text\n";
 }
 

@@ -19,6 +19,8 @@ public:
     // Folder of the profile; empty for the default location.
     const std::filesystem::path& dataDir() const { return mDataDir; }
     bool help() const { return mHelp; }
+    // Scene to open first; empty for the start screen.
+    const std::string& scene() const { return mScene; }
 
     // The options of argv[1..]; nullopt and a message in `error` for anything not understood.
     static std::optional<CommandLine> parse(const std::vector<std::string_view>& args, std::string& error);
@@ -30,6 +32,7 @@ private:
     std::filesystem::path mScreenshot;
     std::filesystem::path mDataDir;
     bool mHelp = false;
+    std::string mScene;
 };
 
 }  // namespace gb

@@ -5,6 +5,7 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "merge/TafangUIManager.h"
 
 namespace gb {
 
@@ -18,6 +19,10 @@ void HeadlessRunner::run(Engine& engine, long frames) {
         engine.buildDrawList(list);
         std::printf("frame %ld: %d scene object(s), %zu draw command(s), %.2f s simulated, scene '%s'\n", frame,
                     objects, list.commands.size(), engine.time().time(), engine.scenes().activeScene().name().c_str());
+        if (auto* merge = engine.scenes().findObjectOfType<TafangUIManager>())
+            std::printf("  merge mode: money %s, diamonds %s, level %d, exp %s/%s, war cars %d/%d\n",
+                        merge->money().c_str(), merge->diamond().c_str(), merge->expLV(), merge->exp().c_str(),
+                        merge->maxExp.c_str(), merge->warCarCount(), merge->maxWarCarCount);
         std::fflush(stdout);
     }
 }

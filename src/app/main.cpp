@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
+#include "app/GameContent.h"
 #include "app/HeadlessRunner.h"
 #include "app/Screenshot.h"
 #include "app/SdlApp.h"
@@ -16,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
+#include "merge/HomeSceneBuilder.h"
 
 namespace {
 
@@ -32,13 +35,19 @@ int runGame(const gb::CommandLine& line) {
         else if (!(app = gb::SdlApp::open()))
             gb::Log::info("No window could open: running headless");
     }
+    const std::filesystem::path profile =
+        line.dataDir().empty() ? gb::StoredSettings::defaultPath() : line.dataDir() / "profile.db";
     gb::EngineOptions options;
-    options.settings = gb::StoredSettings::openFile(line.dataDir().empty() ? gb::StoredSettings::defaultPath()
-                                                                           : line.dataDir() / "profile.db");
+    options.settings = gb::StoredSettings::openFile(profile);
+    gb::Log::setFile(profile.parent_path() / "gearbrawl.log");
     if (app) options.audio = gb::SdlAudioBackend::open();
     gb::Engine engine(std::move(options));
-    gb::DemoScene::registerIn(engine.scenes());
-    engine.scenes().loadSceneNow(gb::DemoScene::kName);
+    gb::GameContent::registerAll(engine);
+    const std::string first = line.scene().empty() ? gb::HomeSceneBuilder::kSceneName : line.scene();
+    if (!engine.scenes().loadSceneNow(first)) {
+        std::fprintf(stderr, "no scene named '%s'\n", first.c_str());
+        return 2;
+    }
 
     if (app)
         app->run(engine, line.frames().value_or(0));

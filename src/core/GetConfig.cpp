@@ -2,18 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/StoredLanguage.h"
 #include "engine/Engine.h"
 #include "engine/JsonMapper.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/StoredSettings.h"
 
 namespace gb {
 namespace {
 
 constexpr std::string_view kFolder = "Configs/";
-// The profile's stored language key.
-const std::string kLanguageKey = "LANGUAGE";
 
 // File names of the upgrade tables, by UpgradeType value.
 constexpr std::array<std::string_view, GetConfig::kUpgradeTypes> kUpgradeFiles = {
@@ -77,8 +75,7 @@ bool GetConfig::GetScenes() {
 }
 
 bool GetConfig::GetLanguages() {
-    std::string stored = Engine::exists() ? Engine::current().settings().getString(kLanguageKey) : "";
-    return load("Language/" + std::string(LanguageFileName(stored)), mLanguagesConfig);
+    return load("Language/" + std::string(LanguageFileName(StoredLanguage::ToLoad())), mLanguagesConfig);
 }
 
 bool GetConfig::GetAchievement() {

@@ -41,7 +41,8 @@ public:
     const UpgradesConfig* upgradesConfigOf(int type) const;
 
     bool GetScenes();
-    // The file of the stored language (LANGUAGE): "chinese", "korea", else "english".
+    // The file of the stored language (LANGUAGE): "chinese", "korea", else "english"; an unknown stored text
+    // (logged) gives the build's language.
     bool GetLanguages();
     bool GetAchievement();
     bool GetAchievementDay();

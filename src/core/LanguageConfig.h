@@ -204,52 +204,38 @@ struct LanguageConfig {
     std::string km;
 };
 
+// The members read and written by name (all but "or").
+#define GB_LANGUAGE_CONFIG_MEMBERS \
+    touch, bag, store, weapon, upgrade, info, achieve, setting, fight, accept, claim, reward, cangku, use, buy, \
+    repair, complete, hurt, danjia, naijiu, speed, mainGun, subGun, upEnergeTime, downEnergeTime, myInfo, \
+    shadishu, baotou, baotouLv, jiluDate, danchangShadi, baotouLianji, story, kefu, freeGold, moveSpeed, slow, \
+    fast, volume, buyAllGuns, yuanjia, retry, resume, exit, riqi, renwujiangli, zongjiangli, renwuwancheng, \
+    siwang, jixuciguanqia, congtouzailai, tips, zombieNotMove, restore, getGold, freeResurrection, sound, music, \
+    score, continued, back, moreGame, options, freeCoins, freeCoins2, play, selectLevel, youHave, noGold, \
+    whatchAD, watch, mainMenu, earned, bestScore, crashed, free, cancel, ranking, trophies, reviews, buyCoin, \
+    onceBuy, save, waiting, coin, removeAD, mission, toBeContinued, Resurrection, easy, normal, hard, used, level, \
+    missile, prop, gun, character, killZombie, continuousKillZombie, wreckDrum, killAllZombies, onlyUseGun, \
+    moreBloodSuccess, useBloodBag, useMissile, wreckCar, getBox, returnd, chapter, endLess, completeMatch, \
+    getMoneyInGame, refitcar, takeMedical, takeDrone, takeFire, takeSpeedUp, takeStone, destroyCar, byPass, \
+    haveCar, destroyMyCar, completeReward, firstCompleteReward, allStarCompleteReward, killReward, summary, \
+    needScore, needTime, next, needStar, developing, life, magnet, travelDistance, travelGet, destroyCars, \
+    getsprintEffect, killBOSS, get, geted, ok, buyLife, upgradeMainGun, upgradeBlood, upgradeMagnet, \
+    destroyAirplane, failedName, failedNameNull, minganci, failedNameHave, failedNameNetwork, max, renameTip, \
+    enterName, me, career, leaderboards, objectives, dailyObjectives, gift, dailyGift, vibrate, commander, \
+    giftCode, diamond, energy, skill, name, fullBlood, noEnergy, buyEnergy, useTime, pause, relive, noCrystal, \
+    showAD, getCrystal, distance, total, noDiamond, freeDiamond, sensitivity, pleaseHaveCar, doubleCoin, \
+    weaponUpgrade, addLife, speedUp, doubleMoney, loading, km
+
 // GB_JSON_RECORD's mapping, spelled out for the member "or", which cannot be a field name.
 inline void from_json(const nlohmann::json& gbJson, LanguageConfig& gbRecord) {
     ::gb::jsonmap::requireObject(gbJson);
-    GB_JSON_FOR_EACH(
-        GB_JSON_READ_MEMBER, touch, bag, store, weapon, upgrade, info, achieve, setting, fight, accept, claim, reward,
-        cangku, use, buy, repair, complete, hurt, danjia, naijiu, speed, mainGun, subGun, upEnergeTime, downEnergeTime,
-        myInfo, shadishu, baotou, baotouLv, jiluDate, danchangShadi, baotouLianji, story, kefu, freeGold, moveSpeed,
-        slow, fast, volume, buyAllGuns, yuanjia, retry, resume, exit, riqi, renwujiangli, zongjiangli, renwuwancheng,
-        siwang, jixuciguanqia, congtouzailai, tips, zombieNotMove, restore, getGold, freeResurrection, sound, music,
-        score, continued, back, moreGame, options, freeCoins, freeCoins2, play, selectLevel, youHave, noGold, whatchAD,
-        watch, mainMenu, earned, bestScore, crashed, free, cancel, ranking, trophies, reviews, buyCoin, onceBuy, save,
-        waiting, coin, removeAD, mission, toBeContinued, Resurrection, easy, normal, hard, used, level, missile, prop,
-        gun, character, killZombie, continuousKillZombie, wreckDrum, killAllZombies, onlyUseGun, moreBloodSuccess,
-        useBloodBag, useMissile, wreckCar, getBox, returnd, chapter, endLess, completeMatch, getMoneyInGame, refitcar,
-        takeMedical, takeDrone, takeFire, takeSpeedUp, takeStone, destroyCar, byPass, haveCar, destroyMyCar,
-        completeReward, firstCompleteReward, allStarCompleteReward, killReward, summary, needScore, needTime, next,
-        needStar, developing, life, magnet, travelDistance, travelGet, destroyCars, getsprintEffect, killBOSS, get,
-        geted, ok, buyLife, upgradeMainGun, upgradeBlood, upgradeMagnet, destroyAirplane, failedName, failedNameNull,
-        minganci, failedNameHave, failedNameNetwork, max, renameTip, enterName, me, career, leaderboards, objectives,
-        dailyObjectives, gift, dailyGift, vibrate, commander, giftCode, diamond, energy, skill, name, fullBlood,
-        noEnergy, buyEnergy, useTime, pause, relive, noCrystal, showAD, getCrystal, distance, total, noDiamond,
-        freeDiamond, sensitivity, pleaseHaveCar, doubleCoin, weaponUpgrade, addLife, speedUp, doubleMoney, loading, km)
+    GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_MEMBERS)
     ::gb::jsonmap::readMember(gbJson, "or", gbRecord.or_);
 }
 
 inline void to_json(nlohmann::json& gbJson, const LanguageConfig& gbRecord) {
     gbJson = nlohmann::json::object();
-    GB_JSON_FOR_EACH(
-        GB_JSON_WRITE_MEMBER, touch, bag, store, weapon, upgrade, info, achieve, setting, fight, accept, claim, reward,
-        cangku, use, buy, repair, complete, hurt, danjia, naijiu, speed, mainGun, subGun, upEnergeTime, downEnergeTime,
-        myInfo, shadishu, baotou, baotouLv, jiluDate, danchangShadi, baotouLianji, story, kefu, freeGold, moveSpeed,
-        slow, fast, volume, buyAllGuns, yuanjia, retry, resume, exit, riqi, renwujiangli, zongjiangli, renwuwancheng,
-        siwang, jixuciguanqia, congtouzailai, tips, zombieNotMove, restore, getGold, freeResurrection, sound, music,
-        score, continued, back, moreGame, options, freeCoins, freeCoins2, play, selectLevel, youHave, noGold, whatchAD,
-        watch, mainMenu, earned, bestScore, crashed, free, cancel, ranking, trophies, reviews, buyCoin, onceBuy, save,
-        waiting, coin, removeAD, mission, toBeContinued, Resurrection, easy, normal, hard, used, level, missile, prop,
-        gun, character, killZombie, continuousKillZombie, wreckDrum, killAllZombies, onlyUseGun, moreBloodSuccess,
-        useBloodBag, useMissile, wreckCar, getBox, returnd, chapter, endLess, completeMatch, getMoneyInGame, refitcar,
-        takeMedical, takeDrone, takeFire, takeSpeedUp, takeStone, destroyCar, byPass, haveCar, destroyMyCar,
-        completeReward, firstCompleteReward, allStarCompleteReward, killReward, summary, needScore, needTime, next,
-        needStar, developing, life, magnet, travelDistance, travelGet, destroyCars, getsprintEffect, killBOSS, get,
-        geted, ok, buyLife, upgradeMainGun, upgradeBlood, upgradeMagnet, destroyAirplane, failedName, failedNameNull,
-        minganci, failedNameHave, failedNameNetwork, max, renameTip, enterName, me, career, leaderboards, objectives,
-        dailyObjectives, gift, dailyGift, vibrate, commander, giftCode, diamond, energy, skill, name, fullBlood,
-        noEnergy, buyEnergy, useTime, pause, relive, noCrystal, showAD, getCrystal, distance, total, noDiamond,
-        freeDiamond, sensitivity, pleaseHaveCar, doubleCoin, weaponUpgrade, addLife, speedUp, doubleMoney, loading, km)
+    GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, GB_LANGUAGE_CONFIG_MEMBERS)
     gbJson["or"] = gbRecord.or_;
 }
 

@@ -12,7 +12,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
 
 namespace gb {
 namespace {
@@ -43,6 +45,10 @@ constexpr UserInfo::CounterKeys kCounterKeys[] = {
 };
 
 constexpr const char* kUpgradeNames[] = {"MAINGUN", "SUBGUN", "LIFE", "MAGNET", "DOUBLE", "HURT", "SPEEDUP", "TREAT"};
+
+// The window slide: one canvas width in 0.3 s.
+constexpr float kWindowSlide = 1080;
+constexpr float kWindowSlideTime = 0.3F;
 
 // Beyond this a stored derived stat is taken as damaged.
 constexpr float kMaxDerivedStat = 1e6F;
@@ -185,6 +191,30 @@ void UserInfo::OpenShortfallTip(int curStoreType, int needCoin) {
     tip->setCurStoreType(curStoreType);
     tip->setNeedCoin(needCoin);
     tip->Init();
+}
+
+GameObject* UserInfo::OpenWindow(const std::string& windowName) {
+    GameObject* root = mHooks.windowRoot ? mHooks.windowRoot() : nullptr;
+    GameObject* window = Engine::current().resources().instantiate("UI/" + windowName, root, false);
+    if (!window) return nullptr;
+    if (RectTransform* rect = window->rectTransform()) {
+        ClickOpenWindow(*rect);
+    } else {
+        Log::warning("OpenWindow: UI/" + windowName + " is not an interface object; it does not slide");
+    }
+    return window;
+}
+
+void UserInfo::ClickOpenWindow(RectTransform& rect) {
+    rect.setAnchoredPosition({kWindowSlide, 0});
+    Tweens::anchorPos(rect, {0, 0}, kWindowSlideTime);
+}
+
+void UserInfo::CloseWindow(RectTransform& rect) {
+    Handle<GameObject> window(&rect.gameObject());
+    Tweens::anchorPos(rect, {-kWindowSlide, 0}, kWindowSlideTime).onComplete([window] {
+        if (GameObject* w = window.get()) GameObject::destroy(w);
+    });
 }
 
 bool UserInfo::IsBuyCoin() const {

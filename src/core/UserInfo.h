@@ -16,6 +16,7 @@
 namespace gb {
 
 class GameObject;
+class RectTransform;
 struct Sprite;
 
 // The player profile: the name of every stored-settings key, the currencies, spending with the shortfall tip,
@@ -225,6 +226,14 @@ public:
     // ("UI/NoDiamondTip", see ShortfallTip) under hooks().windowRoot and returns false, the balance unchanged.
     bool SpendCoin(int spendCoin);
     bool SpendDiamond(int spendDiamond);
+    // Builds the window template "UI/" + windowName under hooks().windowRoot (unattached without one), keeping
+    // its local placement, and slides it in; null (logged) when the template is missing.
+    GameObject* OpenWindow(const std::string& windowName);
+    // Slides a window in from the right: anchored at (1080, 0), then to (0, 0) in 0.3 s.
+    static void ClickOpenWindow(RectTransform& rect);
+    // Slides a window out to (-1080, 0) in 0.3 s, then destroys it.
+    static void CloseWindow(RectTransform& rect);
+
     // Whether purchases are on; false while hooks().curPurchaserType is not set.
     bool IsBuyCoin() const;
     static bool IsOneDay(const DateTime& t1, const DateTime& t2);

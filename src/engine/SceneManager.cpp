@@ -9,6 +9,10 @@ SceneManager::SceneManager()
       mActive(std::make_unique<Scene>("Empty", mRegistry)) {}
 
 SceneManager::~SceneManager() {
+    // Shut down like a scene load: everything is marked destroyed before any teardown callback runs.
+    mActive->destroyAll();
+    mKept->destroyAll();
+    mRegistry.flushDestroyed();
     mActive.reset();
     mKept.reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -8,18 +10,22 @@ namespace gb {
 class Image;
 class GameObject;
 class TafangDoorCar;
+class Text;
+struct Sprite;
 
 // One garage slot ("UI/Door"): empty, a garage car of id 1..20, a closed car box, or the stand of a car that
 // is out on the battle strip. Every change of content goes through setCarID.
 class Door : public Component {
 public:
     enum class DoorType { None = 0, DoorCar = 1, WarCar = 2, BOX = 3, FLYBOX = 4 };
+    static constexpr const char* kTemplatePath = "UI/Door";
 
     DoorType curDoorType = DoorType::None;
     Handle<Image> car;      // the draggable garage car picture (carries doorCar)
     Handle<Image> showCar;  // the slot's display picture
     Handle<GameObject> warCar;
     Handle<TafangDoorCar> doorCar;
+    Handle<Text> levelText;  // the car's level over its picture; empty for boxes and empty slots
     float times = 0;
     float changeTime = 10;
 
@@ -28,8 +34,21 @@ public:
     void SetDoorCar(int newCarID) { setCarID(newCarID); }
     void ChangeSprite();
     void AnimationEnd();
+    // Tapping the slot: a car out on the battle strip comes back to the garage.
+    void Recall();
+
+    // The slot pictures: car ids "1".."20" from the car atlas, "0" (nothing), "carBox" and "carBox02".
+    static constexpr const char* kAtlas = "Atals/TafangDoor";
+    static const Sprite* Picture(const std::string& name);
+
+    void awake() override;
 
 private:
+    void ShowPicture(const std::string& name);
+    void Fill(int value);
+    void Clear();
+    void MergeOrOpen(int value);
+
     int mCarID = 0;
 };
 

@@ -5,17 +5,26 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/PointerDownHandler.h"
+#include "engine/PoolListener.h"
 
 namespace gb {
 
 class GameObject;
 class Image;
+class TafangBullet;
 class Text;
 
 // An enemy car of the battle strip: drives down, freezes when hit by ice, dies once at zero health and pays
 // its health in coins (and experience after the tutorial).
-class TafangAICar : public Component, public PointerDownHandler {
+class TafangAICar : public Component, public PointerDownHandler, public PoolListener {
 public:
+    // Physics layer of the oil tanker's blast: whatever it touches dies and pays.
+    static constexpr int kOilBlastLayer = 17;
+    // World units per second it drives down.
+    static constexpr float kSpeed = 0.1f;
+    // Anchored height at or below which it asks for the missile barrage.
+    static constexpr float kMissileHeight = 200;
+
     bool isCrit = false;
     Handle<GameObject> iceImage;
     Handle<Image> bloodImage;
@@ -28,16 +37,26 @@ public:
     void setCurBlood(const std::string& value);
     bool isIce() const { return mIsIce; }
     void setIsIce(bool value);
+    // Set at its death; a dead enemy takes no further hit, reward, blast or sound until spawned again.
     bool isDead() const { return mIsDead; }
 
     void DestroyEnermy(bool isMissile, bool isOil);
     void Init();
 
+    void awake() override;
     void update(float dt) override;
     void onTriggerEnter2D(Collider2D& other) override;
     void onPointerDown(const PointerEventData& data) override;
+    void onSpawned() override;
 
 private:
+    bool isOil() const;
+    void ShowBlood();
+    void PayKill();
+    void TakeHit(TafangBullet& bullet);
+    void BurstBullet(const TafangBullet& bullet);
+    void ShowHit(const TafangBullet& bullet);
+
     std::string mCurBlood = "0";
     bool mIsIce = false;
     bool mIsDead = false;

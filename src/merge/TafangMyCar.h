@@ -9,6 +9,7 @@ namespace gb {
 
 class Door;
 class RectTransform;
+class Text;
 class Transform;
 
 // A war car on the battle strip (pooled object "TafangMyCar"): lines up with an enemy and fires volleys.
@@ -16,7 +17,14 @@ class TafangMyCar : public Component {
 public:
     static inline int bulletCount = 1;  // shared by every war car: the car initialised last sets the volley size
 
+    // Spread of a two-bullet volley (anchored units either side) and fan of a three-bullet one (degrees).
+    static constexpr float kDoubleSpread = 10;
+    static constexpr float kFanAngle = 20;
+    // Interval between the two shots of a pair (skill DoubleBullet).
+    static constexpr float kPairInterval = 0.05f;
+
     Handle<RectTransform> bulletPos;
+    Handle<Text> lvText;
     Handle<Transform> ai;
     Handle<Door> door;
     float times = 0;
@@ -29,12 +37,21 @@ public:
     bool isMain = true;
     float createBulletTime = 0.5f;
 
+    // Resource path of a car's bullet template: "TafangMyCar/bullet" + car id.
+    static std::string BulletPath(int carID);
+
     // Called by the garage when the car is sent into battle.
     void Init();
     void CreateBullet(int count);
     RectTransform* CreateBullet();
 
     void update(float dt) override;
+
+private:
+    int carID() const;
+    void ApplySkill(int skill);
+    void Fire(float dt);
+    void Aim(float dt);
 };
 
 }  // namespace gb

@@ -8,10 +8,11 @@
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Handle.h"
+#include "merge/Door.h"
+#include "services/AgeCheckService.h"
 
 namespace gb {
 
-class Door;
 class GameObject;
 class Image;
 class RectTransform;
@@ -48,7 +49,7 @@ public:
     int maxWarCarCount = 5;
     std::string maxExp = "10";
     std::vector<Handle<Transform>> aiCars;  // enemy cars alive, oldest first
-    std::vector<Handle<Door>> doors;         // garage slots in order
+    std::vector<Handle<Door>> doors;        // garage slots in order
     int endStudyIndex = 6;
     float createBoxTime = 30;
     float times = 0;
@@ -63,6 +64,7 @@ public:
     std::string offlineCoinCount;
     bool isOffline = true;
     std::string tatalHours;
+    AgeCheckService ageCheckService;
 
     // Properties.
     const std::string& money() const { return mMoney; }
@@ -124,11 +126,28 @@ public:
 
     void awake() override;
     void update(float dt) override;
+    void lateUpdate(float dt) override;
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
     void onDestroy() override;
 
 private:
+    static ComputeStringInt CachedPower(std::vector<ComputeStringInt>& cache, const ComputeStringInt& base,
+                                        int powerIndex);
+    static void CollectLaunchPoints(const GameObject& under, std::vector<Transform*>& out);
+    void RefreshPriceColor();
+    // The profile's base power and money come from this controller while it lives.
+    void WireProfileHooks();
+    void StartAgeCheck();
+    void OpenTopBar();
+    void RestoreDoors();
+    // Puts a box of the car id into the first free slot; false when the garage is full.
+    bool PlaceBox(Door::DoorType type, int carID);
+    // The tutorial's exit fixes, applied on pause as well, since quitting is often not delivered on phones.
+    void ApplyTutorialExitFixes();
+
+    bool mLoaded = false;
+    std::string mDoorData;  // the slot layout as of the last frame, saved when the scene is torn down
     bool mIsSpeed = false;
     float mSpeedTime = 0;
     bool mIsContinueCoin = false;

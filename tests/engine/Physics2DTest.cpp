@@ -53,7 +53,7 @@ private:
     std::function<void(GameObject&)> mAction;
 };
 
-using Log_ = std::vector<std::string>;
+using Heard = std::vector<std::string>;
 
 class Physics2DTest : public ::testing::Test {
 public:  // the case tables build through the helpers
@@ -80,31 +80,31 @@ public:  // the case tables build through the helpers
         return c;
     }
     // The calls of one frame.
-    Log_ step() {
+    Heard step() {
         log.clear();
         engine.step(kDt);
         return log;
     }
 
+    Heard log;  // before the engine: its teardown may still report contacts
     Engine engine;
-    Log_ log;
 };
 
 TEST_F(Physics2DTest, EnterOnceThenStayThenExitOnce) {
     box("a", {0, 0}, {1, 1});
     BoxCollider2D& b = box("b", {3, 0}, {1, 1});
     b.gameObject().addComponent<Thrower>();  // a failing handler does not keep the others from hearing
-    EXPECT_EQ(step(), Log_{});
+    EXPECT_EQ(step(), Heard{});
 
     b.transform().setPosition({0.5f, 0.5f});
-    EXPECT_EQ(step(), (Log_{"a+b", "b+a"}));
-    EXPECT_EQ(step(), (Log_{"a=b", "b=a"}));
-    EXPECT_EQ(step(), (Log_{"a=b", "b=a"}));
+    EXPECT_EQ(step(), (Heard{"a+b", "b+a"}));
+    EXPECT_EQ(step(), (Heard{"a=b", "b=a"}));
+    EXPECT_EQ(step(), (Heard{"a=b", "b=a"}));
     EXPECT_EQ(engine.physics().contactCount(), 1u);
 
     b.transform().setPosition({2, 0});
-    EXPECT_EQ(step(), (Log_{"a-b", "b-a"}));
-    EXPECT_EQ(step(), Log_{});
+    EXPECT_EQ(step(), (Heard{"a-b", "b-a"}));
+    EXPECT_EQ(step(), Heard{});
     EXPECT_EQ(engine.physics().contactCount(), 0u);
 }
 
@@ -201,7 +201,7 @@ TEST_F(Physics2DTest, ShapesOverlapByTheirWorldGeometry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.build(*this);
-        Log_ calls = step();
+        Heard calls = step();
         bool heard = std::find(calls.begin(), calls.end(), "a+b") != calls.end();
         EXPECT_EQ(heard, c.overlap);
         EXPECT_EQ(std::find(calls.begin(), calls.end(), "a+c"), calls.end());
@@ -233,7 +233,7 @@ TEST_F(Physics2DTest, LayerMatrixAndTriggerFlagsChooseThePairs) {
         BoxCollider2D& b = box("b", {0.5f, 0}, {1, 1}, c.triggerB);
         a.gameObject().setLayer(c.layerA);
         b.gameObject().setLayer(c.layerB);
-        Log_ calls = step();
+        Heard calls = step();
         EXPECT_EQ(std::find(calls.begin(), calls.end(), "a+b") != calls.end(), c.overlap);
         scene().destroyAll();
         step();
@@ -248,7 +248,7 @@ TEST_F(Physics2DTest, LayerMatrixAndTriggerFlagsChooseThePairs) {
 TEST_F(Physics2DTest, TwoCollidersOnOneObjectNeverMeet) {
     BoxCollider2D& a = box("a", {0, 0}, {1, 1});
     a.gameObject().addComponent<CircleCollider2D>().setIsTrigger(true);
-    EXPECT_EQ(step(), Log_{});
+    EXPECT_EQ(step(), Heard{});
 }
 
 TEST_F(Physics2DTest, MaskingLayersDuringAContactEndsIt) {
@@ -256,7 +256,7 @@ TEST_F(Physics2DTest, MaskingLayersDuringAContactEndsIt) {
     box("b", {0.5f, 0}, {1, 1}).gameObject().setLayer(16);
     step();
     engine.physics().setLayerCollision(15, 16, false);
-    EXPECT_EQ(step(), (Log_{"a-b", "b-a"}));
+    EXPECT_EQ(step(), (Heard{"a-b", "b-a"}));
 }
 
 struct LeaveCase {
@@ -279,13 +279,13 @@ TEST_F(Physics2DTest, LeavingSideEndsTheContactForTheSurvivorOnly) {
         leaver.addComponent<BoxCollider2D>().setIsTrigger(true);
         box("survivor", {0.5f, 0}, {1, 1});
         step();
-        EXPECT_EQ(step(), (Log_{"leaver=survivor", "survivor=leaver"}));
+        EXPECT_EQ(step(), (Heard{"leaver=survivor", "survivor=leaver"}));
 
         log.clear();
         c.leave(leaver);
         engine.step(kDt);
-        EXPECT_EQ(log, Log_{"survivor-leaver"});
-        EXPECT_EQ(step(), Log_{});
+        EXPECT_EQ(log, Heard{"survivor-leaver"});
+        EXPECT_EQ(step(), Heard{});
         EXPECT_EQ(engine.physics().contactCount(), 0u);
         scene().destroyAll();
         step();
@@ -297,9 +297,9 @@ TEST_F(Physics2DTest, ReenabledColliderEntersAgain) {
     box("b", {0.5f, 0}, {1, 1});
     step();
     a.setEnabled(false);
-    EXPECT_EQ(step(), Log_{});
+    EXPECT_EQ(step(), Heard{});
     a.setEnabled(true);
-    EXPECT_EQ(step(), (Log_{"a+b", "b+a"}));
+    EXPECT_EQ(step(), (Heard{"a+b", "b+a"}));
 }
 
 struct SelfRemovalCase {
@@ -322,8 +322,8 @@ TEST_F(Physics2DTest, SideRemovingItselfOnEnterStillLetsTheOtherHearIt) {
             bullet.gameObject().addComponent<OnEnter>(c.removeSelf);
             if (bulletFirst) box("enemy", {0, 0}, {1, 1});
 
-            Log_ all = step();
-            Log_ next = step();
+            Heard all = step();
+            Heard next = step();
             all.insert(all.end(), next.begin(), next.end());
             next = step();
             all.insert(all.end(), next.begin(), next.end());
@@ -351,7 +351,7 @@ TEST_F(Physics2DTest, InterfaceCollidersUnderAScaledCanvasUseWorldUnits) {
     (void)near;
     (void)far;
 
-    Log_ calls = step();
+    Heard calls = step();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "slot+near"), calls.end());
     EXPECT_EQ(std::find(calls.begin(), calls.end(), "slot+far"), calls.end());
 

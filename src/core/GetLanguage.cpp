@@ -1,0 +1,254 @@
+#include "core/GetLanguage.h"
+
+#include <array>
+
+#include "core/GetConfig.h"
+#include "engine/Log.h"
+
+namespace gb {
+namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
+
+struct KeyText {
+    Key key;
+    std::string_view name;
+    std::string LanguageConfig::*field;  // null: the key has no text
+};
+
+#define GB_TEXT(member) \
+    { Key::member, #member, &LanguageConfig::member }
+#define GB_NO_TEXT(member) \
+    { Key::member, #member, nullptr }
+
+constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
+    GB_TEXT(touch),
+    GB_TEXT(bag),
+    GB_TEXT(store),
+    GB_TEXT(weapon),
+    GB_TEXT(upgrade),
+    GB_TEXT(info),
+    GB_TEXT(achieve),
+    GB_TEXT(setting),
+    GB_TEXT(fight),
+    GB_TEXT(accept),
+    GB_TEXT(claim),
+    GB_TEXT(reward),
+    GB_TEXT(cangku),
+    GB_TEXT(use),
+    GB_TEXT(buy),
+    GB_TEXT(repair),
+    GB_TEXT(complete),
+    GB_TEXT(hurt),
+    GB_TEXT(danjia),
+    GB_TEXT(naijiu),
+    GB_TEXT(speed),
+    GB_TEXT(mainGun),
+    GB_TEXT(subGun),
+    GB_TEXT(upEnergeTime),
+    GB_TEXT(downEnergeTime),
+    GB_TEXT(myInfo),
+    GB_TEXT(shadishu),
+    GB_TEXT(baotou),
+    GB_TEXT(baotouLv),
+    GB_TEXT(jiluDate),
+    GB_TEXT(danchangShadi),
+    GB_TEXT(baotouLianji),
+    GB_TEXT(story),
+    GB_TEXT(kefu),
+    GB_TEXT(freeGold),
+    GB_TEXT(moveSpeed),
+    GB_TEXT(slow),
+    GB_TEXT(fast),
+    GB_TEXT(volume),
+    GB_TEXT(buyAllGuns),
+    GB_TEXT(yuanjia),
+    GB_TEXT(retry),
+    GB_TEXT(resume),
+    GB_TEXT(exit),
+    GB_TEXT(riqi),
+    GB_TEXT(renwujiangli),
+    GB_TEXT(zongjiangli),
+    GB_TEXT(renwuwancheng),
+    GB_TEXT(siwang),
+    GB_TEXT(jixuciguanqia),
+    GB_TEXT(congtouzailai),
+    GB_TEXT(tips),
+    GB_TEXT(zombieNotMove),
+    GB_TEXT(restore),
+    GB_TEXT(getGold),
+    GB_TEXT(freeResurrection),
+    GB_TEXT(sound),
+    GB_TEXT(music),
+    GB_TEXT(score),
+    GB_TEXT(continued),
+    GB_TEXT(back),
+    GB_TEXT(moreGame),
+    GB_TEXT(options),
+    GB_TEXT(freeCoins),
+    GB_TEXT(play),
+    GB_TEXT(selectLevel),
+    GB_TEXT(youHave),
+    GB_TEXT(noGold),
+    GB_TEXT(whatchAD),
+    GB_TEXT(watch),
+    GB_TEXT(mainMenu),
+    GB_TEXT(earned),
+    GB_TEXT(bestScore),
+    GB_TEXT(crashed),
+    GB_TEXT(free),
+    GB_TEXT(cancel),
+    GB_TEXT(ranking),
+    GB_TEXT(trophies),
+    GB_TEXT(reviews),
+    GB_TEXT(buyCoin),
+    GB_TEXT(onceBuy),
+    GB_TEXT(save),
+    GB_TEXT(waiting),
+    GB_TEXT(coin),
+    GB_TEXT(removeAD),
+    GB_TEXT(mission),
+    GB_TEXT(freeCoins2),
+    {Key::or_, "or", &LanguageConfig::or_},
+    GB_TEXT(toBeContinued),
+    GB_TEXT(Resurrection),
+    GB_TEXT(easy),
+    GB_TEXT(normal),
+    GB_TEXT(hard),
+    GB_TEXT(used),
+    GB_TEXT(level),
+    GB_TEXT(missile),
+    GB_TEXT(prop),
+    GB_TEXT(gun),
+    GB_TEXT(character),
+    GB_TEXT(killZombie),
+    GB_TEXT(continuousKillZombie),
+    GB_TEXT(wreckDrum),
+    GB_TEXT(killAllZombies),
+    GB_TEXT(onlyUseGun),
+    GB_TEXT(moreBloodSuccess),
+    GB_TEXT(useBloodBag),
+    GB_TEXT(useMissile),
+    GB_TEXT(wreckCar),
+    GB_TEXT(getBox),
+    GB_TEXT(returnd),
+    GB_TEXT(chapter),
+    GB_TEXT(endLess),
+    GB_TEXT(completeReward),
+    GB_TEXT(firstCompleteReward),
+    GB_TEXT(allStarCompleteReward),
+    GB_TEXT(killReward),
+    GB_TEXT(summary),
+    GB_TEXT(needScore),
+    GB_TEXT(needTime),
+    GB_TEXT(next),
+    GB_TEXT(needStar),
+    GB_TEXT(developing),
+    GB_TEXT(life),
+    GB_TEXT(magnet),
+    GB_NO_TEXT(travelDistance),
+    GB_NO_TEXT(travelGet),
+    GB_NO_TEXT(destroyCars),
+    GB_NO_TEXT(getsprintEffect),
+    GB_NO_TEXT(killBOSS),
+    GB_TEXT(get),
+    GB_TEXT(geted),
+    GB_TEXT(ok),
+    GB_TEXT(failedName),
+    GB_TEXT(failedNameNull),
+    GB_TEXT(minganci),
+    GB_TEXT(failedNameHave),
+    GB_TEXT(failedNameNetwork),
+    GB_TEXT(max),
+    GB_TEXT(renameTip),
+    GB_TEXT(enterName),
+    GB_TEXT(me),
+    GB_TEXT(career),
+    GB_NO_TEXT(endless),
+    GB_TEXT(leaderboards),
+    GB_TEXT(objectives),
+    GB_TEXT(dailyObjectives),
+    GB_TEXT(gift),
+    GB_TEXT(dailyGift),
+    GB_TEXT(vibrate),
+    GB_TEXT(commander),
+    GB_TEXT(giftCode),
+    GB_TEXT(diamond),
+    GB_TEXT(energy),
+    GB_TEXT(skill),
+    GB_TEXT(name),
+    GB_TEXT(fullBlood),
+    GB_TEXT(noEnergy),
+    GB_TEXT(buyEnergy),
+    GB_TEXT(useTime),
+    GB_TEXT(pause),
+    GB_TEXT(relive),
+    GB_TEXT(noCrystal),
+    GB_TEXT(showAD),
+    GB_TEXT(getCrystal),
+    GB_TEXT(distance),
+    GB_TEXT(total),
+    GB_TEXT(noDiamond),
+    GB_TEXT(freeDiamond),
+    GB_TEXT(sensitivity),
+    GB_TEXT(pleaseHaveCar),
+    GB_TEXT(doubleCoin),
+    GB_TEXT(weaponUpgrade),
+    GB_TEXT(addLife),
+    GB_TEXT(speedUp),
+    GB_TEXT(doubleMoney),
+    GB_TEXT(loading),
+    GB_TEXT(km),
+}};
+
+#undef GB_TEXT
+#undef GB_NO_TEXT
+
+constexpr bool inKeyOrder() {
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (static_cast<std::size_t>(kKeys[i].key) != i) return false;
+    return true;
+}
+static_assert(inKeyOrder(), "the key table follows the enumeration's order");
+
+const KeyText* find(Key member) {
+    const auto index = static_cast<std::size_t>(member);
+    return index < kKeys.size() ? &kKeys[index] : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<GetLanguage> GetLanguage::inst;
+
+GetLanguage& GetLanguage::GetInst() {
+    if (!inst) inst.reset(new GetLanguage());
+    return *inst;
+}
+
+std::string_view GetLanguage::KeyName(LanguageTextEnum member) {
+    const KeyText* key = find(member);
+    return key ? key->name : std::string_view();
+}
+
+bool GetLanguage::HasTable() {
+    return !GetConfig::GetInst().languagesConfig().source().empty();
+}
+
+std::string GetLanguage::SetLanguage(LanguageTextEnum member) {
+    if (!HasTable()) return "";
+    const KeyText* key = find(member);
+    if (!key) {
+        Log::error("GetLanguage: no text key " + std::to_string(static_cast<int>(member)));
+        return "";
+    }
+    mLanguageTextEnum = member;
+    const LanguagesConfig& table = GetConfig::GetInst().languagesConfig();
+    const LanguageConfig* record = table.GetCfg();
+    if (!record) {
+        Log::error("GetLanguage: " + table.source() + " holds no record; \"" + std::string(key->name) + "\" is empty");
+        return "";
+    }
+    return key->field ? record->*(key->field) : "";
+}
+
+}  // namespace gb

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gb {
+
+// Fills the placeholders {0}, {1}, ... of a format text with its arguments.
+class TextFormat {
+public:
+    // A placeholder without an argument is kept as written (logged); other braces are plain text.
+    static std::string Format(std::string_view format, const std::vector<std::string>& args);
+};
+
+}  // namespace gb

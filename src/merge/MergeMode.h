@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gb {
+
+class Engine;
+
+// The merge war-car mode's content: car pictures, sounds, the slot and top-bar templates and the scenes
+// "Home" and "Tafang".
+class MergeMode {
+public:
+    static void registerContent(Engine& engine);
+};
+
+}  // namespace gb

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace gb {
+
+// Opens the merge mode's windows that the controller and the garage ask for. Windows not built yet log one
+// line and do nothing, so their callers stay as they will be.
+class MergePanels {
+public:
+    static void openLevelUp();
+    static void openActiveNewCar(int newCarID);
+    static void openOffline();
+    static void openGiftBox();
+    static void openShop();
+    static void openSpeed();
+    static void openStudy();
+    static void openSetName();
+
+    // Whether the window is open; false for the windows not built yet.
+    static bool isLevelUpOpen();
+    static bool isActiveNewCarOpen();
+    static bool isOfflineOpen();
+};
+
+}  // namespace gb

@@ -1,0 +1,270 @@
+#include "merge/MergeSceneBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/Image.h"
+#include "engine/PanelManager.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/Text.h"
+#include "merge/BattleStripTemplates.h"
+#include "merge/Door.h"
+#include "merge/HomeSceneBuilder.h"
+#include "merge/TafangDoorCar.h"
+#include "merge/TafangTopUI.h"
+#include "merge/TafangUIManager.h"
+#include "merge/UiBuild.h"
+
+namespace gb {
+namespace {
+
+// Canvas coordinates: origin at the centre, y up, 1080 x 1920.
+constexpr float kTop = 960;
+constexpr float kTopBarBottom = 780;
+constexpr float kZoneBottom = MergeSceneBuilder::kBattleZoneBottom - kTop;  // -410
+constexpr float kCarLine = kZoneBottom + 40;
+constexpr Vec2 kCell{190, 170};
+constexpr Vec2 kSlotTrigger{70, 70};
+constexpr Vec2 kCarTrigger{60, 110};
+constexpr Color kZone = Color::hex(0x303A4E);
+constexpr Color kLane = Color::hex(0x46526B);
+constexpr Color kSlot = Color::hex(0x1E2636);
+
+Sprite box(const char* name, Color body, Color band) {
+    Sprite sprite{name, {160, 160}, {}};
+    sprite.shapes.push_back({SpriteShape::Kind::RoundRect, {0.1f, 0.1f, 0.8f, 0.75f}, 0.12f, {}, body});
+    sprite.shapes.push_back({SpriteShape::Kind::Rect, {0.1f, 0.55f, 0.8f, 0.12f}, 0, {}, band});
+    sprite.shapes.push_back({SpriteShape::Kind::Rect, {0.44f, 0.1f, 0.12f, 0.75f}, 0, {}, band});
+    return sprite;
+}
+
+SpriteAtlas doorAtlas() {
+    SpriteAtlas atlas;
+    atlas.add(box("carBox", Color::hex(0xB07A3C), Color::hex(0xF0C75E)));
+    atlas.add(box("carBox02", Color::hex(0x6E4FC4), Color::hex(0x7FE0F0)));
+    return atlas;
+}
+
+std::unique_ptr<GameObject> buildDoor() {
+    auto root = std::make_unique<GameObject>("Door", GameObject::Kind::Ui);
+    root->rectTransform()->setSizeDelta(kCell);
+    root->setLayer(TafangDoorCar::kTableLayer);
+    Image& back = root->addComponent<Image>();
+    back.setColor(kSlot);
+    back.setCornerRadius(24);
+    root->addComponent<Button>();
+    auto& trigger = root->addComponent<BoxCollider2D>();
+    trigger.setIsTrigger(true);
+    trigger.setSize(kSlotTrigger);
+    Door& door = root->addComponent<Door>();
+
+    Image& show = UiBuild::image(*root, "ShowCar", {0, 0}, {150, 150}, Color::hex(0xFFFFFF, 0.35f));
+    show.setPreserveAspect(true);
+    show.setRaycastTarget(false);
+    Image& car = UiBuild::image(*root, "Car", {0, 0}, {150, 150}, Color::white());
+    car.setPreserveAspect(true);
+    auto& carTrigger = car.gameObject().addComponent<BoxCollider2D>();
+    carTrigger.setIsTrigger(true);
+    carTrigger.setSize(kCarTrigger);
+    TafangDoorCar& doorCar = car.gameObject().addComponent<TafangDoorCar>();
+    Text& level = UiBuild::label(car.gameObject(), "Level", {-52, 52}, {56, 56}, "", 40, UiBuild::kGold);
+    level.setBold(true);
+
+    door.car = &car;
+    door.showCar = &show;
+    door.doorCar = &doorCar;
+    door.levelText = &level;
+    show.setEnabled(false);
+    car.setEnabled(false);
+    return root;
+}
+
+std::unique_ptr<GameObject> buildTopBar() {
+    auto root = std::make_unique<GameObject>("TafangTopUI", GameObject::Kind::Ui);
+    root->rectTransform()->stretch();
+    TafangTopUI& top = root->addComponent<TafangTopUI>();
+    GameObject& bar =
+        UiBuild::image(*root, "Bar", {0, (kTop + kTopBarBottom) / 2}, {1080, kTop - kTopBarBottom}, UiBuild::kPanelDark)
+            .gameObject();
+
+    UiBuild::image(bar, "LVBack", {-460, 0}, {120, 120}, UiBuild::kAccent, 60);
+    top.LVText = &UiBuild::label(bar, "LV", {-460, 0}, {120, 120}, "1", 56);
+    top.LVText->setBold(true);
+    UiBuild::image(bar, "ExpBack", {-230, -30}, {300, 36}, UiBuild::kPanel, 18);
+    Image& exp = UiBuild::image(bar, "Exp", {-230, -30}, {300, 36}, Color::hex(0x59D36B), 18);
+    exp.setFillMethod(FillMethod::Horizontal);
+    exp.setFillAmount(0);
+    exp.setRaycastTarget(false);
+    top.ExpImage = &exp;
+    top.ExpText = &UiBuild::label(bar, "ExpText", {-230, -30}, {300, 36}, "0/50", 26);
+    top.NameText = &UiBuild::label(bar, "Name", {-230, 30}, {300, 50}, "", 34);
+
+    UiBuild::image(bar, "MoneyBack", {150, 0}, {300, 80}, UiBuild::kPanel, 40);
+    UiBuild::image(bar, "Coin", {30, 0}, {56, 56}, UiBuild::kGold, 28).setRaycastTarget(false);
+    top.MoneyText = &UiBuild::label(bar, "Money", {175, 0}, {220, 80}, "0", 44, UiBuild::kGold);
+    UiBuild::image(bar, "DiamondBack", {410, 0}, {190, 80}, UiBuild::kPanel, 40);
+    UiBuild::image(bar, "Gem", {340, 0}, {44, 44}, Color::hex(0x7FD6FF), 8).setRaycastTarget(false);
+    top.DiamondText = &UiBuild::label(bar, "Diamond", {425, 0}, {140, 80}, "0", 40, Color::hex(0x7FD6FF));
+    top.FPSText = &UiBuild::label(*root, "FPS", {460, 740}, {120, 30}, "", 22);
+
+    Text& tip = UiBuild::label(*root, "Tip", {0, 0}, {900, 110}, "", 48);
+    tip.setBold(true);
+    UiBuild::image(tip.gameObject(), "Back", {0, 0}, {900, 110}, Color::hex(0x000000, 0.6f), 40)
+        .setRaycastTarget(false);
+    tip.gameObject().child(0)->setSiblingIndex(0);
+    top.TipText = &tip;
+    return root;
+}
+
+void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
+    const float height = kTopBarBottom - kZoneBottom;
+    GameObject& zone =
+        UiBuild::image(canvas, "BattleZone", {0, (kTopBarBottom + kZoneBottom) / 2}, {1080, height}, kZone)
+            .gameObject();
+    for (float x : {-360.0f, 0.0f, 360.0f})
+        UiBuild::image(zone, "Lane", {x, 0}, {10, height - 40}, kLane, 5).setRaycastTarget(false);
+    zone.getComponent<Image>()->setRaycastTarget(false);
+
+    GameObject& borns = UiBuild::rect(canvas, "AIBorns", {0, kTopBarBottom - 60}, {1080, 0});
+    const float bornX[] = {-360, 0, 360};
+    for (int i = 0; i < 3; ++i) UiBuild::rect(borns, "AIBorn" + std::to_string(i), {bornX[i], 0}, {10, 10});
+    BattleStripTemplates::attachSpawners(borns);
+
+    manager.aiCarsParent = &UiBuild::rect(canvas, "AICars", {0, kCarLine}, {1080, 0}).transform();
+    GameObject& missiles = UiBuild::rect(canvas, "MissileBorn", {0, kZoneBottom + 10}, {1080, 0});
+    for (float x : {-405.0f, -135.0f, 135.0f, 405.0f}) UiBuild::rect(missiles, "Launch", {x, 0}, {10, 10});
+    manager.missileBornParent = &missiles.transform();
+    manager.myCarsParent = &UiBuild::rect(canvas, "MyCars", {0, kCarLine}, {1080, 0}).transform();
+
+    GameObject& counter =
+        UiBuild::image(canvas, "WarCarCount", {420, kZoneBottom + 40}, {200, 64}, Color::hex(0x000000, 0.45f), 32)
+            .gameObject();
+    counter.getComponent<Image>()->setRaycastTarget(false);
+    manager.warCarCountText = &UiBuild::label(counter, "Text", {0, 0}, {200, 64}, "0/4", 38);
+
+    UiBuild::button(canvas, "Ranking", {450, kTopBarBottom - 70}, {150, 80}, "排行", 34);
+    manager.speedText =
+        &UiBuild::label(canvas, "SpeedText", {-544, 338}, {400, 120}, "加速中 x2", 64, UiBuild::kAccent);
+    manager.speedText->setBold(true);
+    manager.speedText->gameObject().setActive(false);
+    GameObject& gameSpeed =
+        UiBuild::image(canvas, "GameSpeed", {-450, kTopBarBottom - 70}, {150, 80}, UiBuild::kAccent, 30).gameObject();
+    UiBuild::label(gameSpeed, "Text", {0, 0}, {150, 80}, "x2", 44).setBold(true);
+    gameSpeed.setActive(false);
+    manager.gameSpeedImage = &gameSpeed;
+
+    GameObject& coinBoost =
+        UiBuild::image(canvas, "ContinueCoin", {-270, kTopBarBottom - 70}, {170, 80}, UiBuild::kGold, 30).gameObject();
+    UiBuild::label(coinBoost, "Text", {0, 0}, {170, 80}, "金币x5", 34, UiBuild::kPanelDark);
+    coinBoost.setActive(false);
+    manager.continueCoinEft = &coinBoost;
+    manager.continueCoinTimeText =
+        &UiBuild::label(canvas, "ContinueCoinTime", {-270, kTopBarBottom - 135}, {170, 44}, "", 32, UiBuild::kGold);
+    manager.continueCoinTimeText->gameObject().setActive(false);
+}
+
+void buildGarage(GameObject& canvas, TafangUIManager& manager) {
+    const float bottom = -kTop + 170;
+    GameObject& garage =
+        UiBuild::image(canvas, "Garage", {0, (kZoneBottom + bottom) / 2}, {1080, kZoneBottom - bottom}, UiBuild::kPanel)
+            .gameObject();
+    garage.getComponent<Image>()->setRaycastTarget(false);
+    GameObject& doors = UiBuild::rect(garage, "Doors", {0, 0}, {1040, kZoneBottom - bottom - 20});
+    auto& grid = doors.addComponent<GridLayoutGroup>();
+    grid.setCellSize(kCell);
+    grid.setSpacing({30, 20});
+    grid.setFitContent(true);  // the grid stays centred in the garage
+    manager.doorParent = &doors.transform();
+}
+
+void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
+    const float y = -kTop + 85;
+    GameObject& bar = UiBuild::image(canvas, "BottomBar", {0, y}, {1080, 170}, UiBuild::kPanelDark).gameObject();
+    bar.getComponent<Image>()->setRaycastTarget(false);
+
+    UiBuild::button(bar, "Home", {-450, 0}, {150, 110}, "首页", 38, Color::hex(0x5A6478)).onClick().addListener([] {
+        Engine::current().scenes().loadScene(HomeSceneBuilder::kSceneName);
+    });
+    UiBuild::button(bar, "Shop", {-275, 0}, {160, 110}, "商店", 38).onClick().addListener([&manager] {
+        manager.ClickShop();
+    });
+
+    Button& build = UiBuild::button(bar, "CreatCar", {0, 0}, {340, 140}, "", 40, Color::hex(0x24408E));
+    manager.creatCarButtonRect = build.gameObject().rectTransform();
+    build.gameObject().findChild("Text")->setActive(false);
+    Image& car = UiBuild::image(build.gameObject(), "CarImage", {-90, 0}, {130, 110}, Color::white());
+    car.setPreserveAspect(true);
+    car.setRaycastTarget(false);
+    manager.carImage = &car;
+    UiBuild::image(build.gameObject(), "Coin", {20, 0}, {40, 40}, UiBuild::kGold, 20).setRaycastTarget(false);
+    manager.needMoneyText = &UiBuild::label(build.gameObject(), "NeedMoney", {95, 0}, {150, 110}, "0", 44);
+    manager.needMoneyText->setBold(true);
+    Handle<TafangUIManager> handle = &manager;
+    build.onClick().addListener([handle] {
+        if (handle) handle->CreateCar();
+    });
+
+    Button& speed = UiBuild::button(bar, "Speed", {275, 0}, {160, 110}, "", 38, Color::hex(0x2FA37A));
+    manager.speedButtonRect = speed.gameObject().rectTransform();
+    speed.gameObject().findChild("Text")->setActive(false);
+    GameObject& speedImage =
+        UiBuild::label(speed.gameObject(), "SpeedImage", {0, 0}, {160, 110}, "加速", 38).gameObject();
+    manager.speedImage = &speedImage;
+    manager.speedTimeText = &UiBuild::label(speed.gameObject(), "SpeedTime", {0, 0}, {160, 110}, "", 44);
+    manager.speedTimeText->gameObject().setActive(false);
+    speed.onClick().addListener([handle] {
+        if (handle) handle->ClickSpeed();
+    });
+
+    GameObject& scrap = UiBuild::image(bar, "Scrap", {450, 0}, {150, 130}, Color::hex(0x8A3B3B), 30).gameObject();
+    scrap.setLayer(TafangDoorCar::kTableLayer);
+    auto& trigger = scrap.addComponent<BoxCollider2D>();
+    trigger.setIsTrigger(true);
+    trigger.setSize({150, 130});
+    UiBuild::label(scrap, "Text", {0, 0}, {150, 130}, "回收", 38);
+}
+
+void build(Scene& scene) {
+    scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
+    GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
+    canvas.addComponent<Canvas>();
+    UiBuild::image(canvas, "Background", {0, 0}, {1080, 1920}, Color::hex(0x10141D)).setRaycastTarget(false);
+
+    GameObject& controller = canvas.createChild("TafangUIManager", GameObject::Kind::Ui);
+    controller.setActive(false);
+    TafangUIManager& manager = controller.addComponent<TafangUIManager>();
+    buildBattleZone(canvas, manager);
+    buildGarage(canvas, manager);
+    buildBottomBar(canvas, manager);
+
+    // Above the garage, so a dragged car (moved under the controller) draws over every slot.
+    controller.rectTransform()->stretch();
+    controller.setAsLastSibling();
+    canvas.addComponent<PanelManager>();
+    controller.setActive(true);
+}
+
+}  // namespace
+
+void MergeSceneBuilder::registerTemplates(Resources& resources) {
+    resources.registerAtlas(Door::kAtlas, doorAtlas);
+    resources.registerTemplate(Door::kTemplatePath, buildDoor);
+    resources.registerTemplate(std::string(TafangTopUI::kTemplatePath), buildTopBar);
+}
+
+void MergeSceneBuilder::registerScene(SceneManager& scenes) {
+    scenes.registerScene(kSceneName, build);
+}
+
+}  // namespace gb

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Sprite.h"
+
+namespace gb {
+
+class Resources;
+
+// Pictures of the battle strip, drawn from shapes. "Atals/TafangEnemies" holds the enemy cars "AI1", "AI2",
+// "AI3" and "Tafang_Oil" (all facing down) and the missile "TafangMissile"; "Atals/TafangEffects" holds the
+// explosions "blast" and "oilBlast" and the hit spark "spark".
+class TafangBattleArt {
+public:
+    static constexpr const char* kEnemyAtlas = "Atals/TafangEnemies";
+    static constexpr const char* kEffectAtlas = "Atals/TafangEffects";
+
+    static void registerAtlases(Resources& resources);
+    static Sprite enemy(int kind);
+    static Sprite oilTanker();
+    static Sprite missile();
+    static Sprite blast(const char* name, Color core, Color ring);
+    static Sprite spark();
+};
+
+}  // namespace gb

@@ -1,0 +1,36 @@
+#include "merge/TafangEffect.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/PoolManager.h"
+#include "engine/RectTransform.h"
+#include "engine/Tweens.h"
+
+namespace gb {
+
+void TafangEffect::onSpawned() {
+    if (mGraphics.empty()) {
+        std::vector<Graphic*> graphics;
+        gameObject().collectComponentsInChildren(graphics, true);
+        for (Graphic* g : graphics) {
+            mGraphics.emplace_back(g);
+            mColors.push_back(g->color());
+        }
+    }
+    Tweens::killAll(gameObject());
+    if (RectTransform* rt = rectTransform()) mStart = rt->anchoredPosition();
+    show(0);
+    Tweens::floatTo(*this, 0, 1, duration, [this](float t) { show(t); }).setEase(Ease::Linear).onComplete([this] {
+        Engine::current().pools().despawn(&gameObject());
+    });
+}
+
+void TafangEffect::show(float progress) {
+    transform().setLocalScale(startScale + (endScale - startScale) * progress);
+    if (RectTransform* rt = rectTransform()) rt->setAnchoredPosition(mStart + drift * progress);
+    for (size_t i = 0; i < mGraphics.size(); ++i)
+        if (Graphic* g = mGraphics[i].get()) g->setColor(mColors[i].withAlpha(mColors[i].a * (1 - progress)));
+}
+
+}  // namespace gb

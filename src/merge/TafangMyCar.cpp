@@ -1,0 +1,178 @@
+#include "merge/TafangMyCar.h"
+
+#include <algorithm>
+
+#include "core/ComputeStringFloat.h"
+#include "core/DataInst.h"
+#include "core/GameInst.h"
+#include "core/UserInfo.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PoolManager.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/StoredSettings.h"
+#include "engine/Text.h"
+#include "merge/Door.h"
+#include "merge/TafangBullet.h"
+#include "merge/TafangUIManager.h"
+
+namespace gb {
+namespace {
+
+constexpr int kCritChanceBonus = 50;
+
+enum CarSkill {
+    AddBullet = 1,
+    AngleBullet = 2,
+    AttactBullet = 3,
+    Crit = 4,
+    CritPersent = 5,
+    CrossBullet = 6,
+    DoubleBullet = 7,
+    IceBullet = 8,
+    OutBullet = 9,
+    SpeedBullet = 10
+};
+
+}  // namespace
+
+std::string TafangMyCar::BulletPath(int carID) {
+    return "TafangMyCar/bullet" + std::to_string(carID);
+}
+
+int TafangMyCar::carID() const {
+    return door ? door->carID() : 0;
+}
+
+void TafangMyCar::Init() {
+    bulletCount = 1;
+    const int id = carID();
+    if (id == 0) Log::error("TafangMyCar: sent into battle without a garage slot; it will not fire");
+    lastSpeed = createBulletTime = DataInst<UserInfo>::Inst().shootSpeed(id);
+    times = 0;
+    isMain = true;
+    isOutBullet = isDoubleBullet = isPower = isCritCar = isCritPersent = isCross = isIce = isShootSpeed = false;
+    ApplySkill(Engine::current().settings().getInt(UserInfo::CarSkillKey(id), 0));
+    if (lvText) lvText->setText(std::to_string(id));
+}
+
+void TafangMyCar::ApplySkill(int skill) {
+    switch (skill) {
+        case AddBullet:
+            bulletCount = 2;
+            break;
+        case AngleBullet:
+            bulletCount = 3;
+            break;
+        case AttactBullet:
+            isPower = true;
+            break;
+        case Crit:
+            isCritCar = true;
+            break;
+        case CritPersent:
+            isCritPersent = true;
+            break;
+        case CrossBullet:
+            isCross = true;
+            break;
+        case DoubleBullet:
+            isDoubleBullet = true;
+            break;
+        case IceBullet:
+            isIce = true;
+            break;
+        case OutBullet:
+            isOutBullet = true;
+            break;
+        case SpeedBullet:
+            isShootSpeed = true;
+            lastSpeed = DataInst<UserInfo>::Inst().shootSpeed(carID()) * 0.5f;
+            break;
+        default:
+            break;
+    }
+}
+
+void TafangMyCar::update(float dt) {
+    if (DataInst<UserInfo>::Inst().isPause) return;
+    Fire(dt);
+    Aim(dt);
+}
+
+void TafangMyCar::Fire(float dt) {
+    times += dt;
+    if (times < createBulletTime || carID() == 0) return;
+    times = 0;
+    CreateBullet(bulletCount);
+    if (isDoubleBullet) {
+        createBulletTime = isMain ? DataInst<UserInfo>::Inst().shootSpeed(carID()) : kPairInterval;
+        isMain = !isMain;
+    } else {
+        createBulletTime = lastSpeed;
+    }
+}
+
+void TafangMyCar::Aim(float dt) {
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    RectTransform* self = rectTransform();
+    if (!manager || !self) return;
+    if (ai && ai->gameObject().activeInHierarchy()) {
+        const auto* target = ai->gameObject().rectTransform();
+        const float targetX = (target ? target->anchoredPosition().x : 0) + static_cast<float>(offsetX);
+        const float t = dt * static_cast<float>(DataInst<UserInfo>::Inst().gameSpeed);
+        const Vec2 at = self->anchoredPosition();
+        self->setAnchoredPosition({at.x + (targetX - at.x) * t, static_cast<float>(offsetY)});
+        return;
+    }
+    std::erase_if(manager->aiCars, [](const Handle<Transform>& t) { return !t; });
+    if (manager->aiCars.empty()) return;
+    Random& random = Engine::current().random();
+    const int choices = std::min(std::max(manager->warCarCount(), 1), static_cast<int>(manager->aiCars.size()));
+    ai = manager->aiCars[static_cast<size_t>(random.range(0, choices))];
+    offsetX = random.range(-30, 30);
+    offsetY = random.range(0, 100);
+}
+
+void TafangMyCar::CreateBullet(int count) {
+    if (!bulletPos) return;
+    const Vec2 muzzle = bulletPos->position();
+    const int shots = std::clamp(count, 1, 3);
+    for (int i = 0; i < shots; ++i) {
+        RectTransform* rt = CreateBullet();
+        if (!rt) return;
+        rt->setPosition(muzzle);
+        if (shots == 2)
+            rt->setAnchoredPosition(rt->anchoredPosition() + Vec2{i == 0 ? -kDoubleSpread : kDoubleSpread, 0});
+        if (shots == 3) rt->setLocalRotation(kFanAngle * static_cast<float>(1 - i));
+    }
+}
+
+RectTransform* TafangMyCar::CreateBullet() {
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    GameObject* parent = manager && manager->myCarsParent ? &manager->myCarsParent->gameObject() : nullptr;
+    const int id = carID();
+    GameObject* spawned = Engine::current().pools().spawn("Cars", BulletPath(id), parent);
+    auto* bullet = spawned ? spawned->getComponent<TafangBullet>() : nullptr;
+    if (!bullet) return nullptr;
+    UserInfo& user = DataInst<UserInfo>::Inst();
+    power = user.Power(id);
+    if (isPower) power = (ComputeStringInt(power) * ComputeStringInt(2)).ToString();
+    const int chance = user.critPercent() + (isCritPersent ? kCritChanceBonus : 0);
+    mIsCrit = Engine::current().random().range(0, 100) < chance;
+    if (mIsCrit) {
+        const float factor = user.addCrit() + (isCritCar ? 1.0f : 0.0f) + 2.0f;
+        power = (ComputeStringFloat(power) * factor).IntPart();
+    }
+    bullet->isCross = isCross;
+    bullet->power = power;
+    bullet->isCrit = mIsCrit;
+    bullet->isOut = isOutBullet;
+    bullet->isIce = isIce;
+    bullet->carID = id;
+    return spawned->rectTransform();
+}
+
+}  // namespace gb

@@ -1,0 +1,582 @@
+#include "merge/TafangUIManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/ComputeStringFloat.h"
+#include "core/GameInst.h"
+#include "core/NumberTool.h"
+#include "core/StoredDate.h"
+#include "core/UserConfig.h"
+#include "core/UserInfo.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/Image.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/PanelManager.h"
+#include "engine/PoolManager.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/StoredSettings.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "merge/Door.h"
+#include "merge/DoorData.h"
+#include "merge/MergePanels.h"
+#include "merge/TafangDoorCar.h"
+#include "merge/TafangTopUI.h"
+
+namespace gb {
+namespace {
+
+constexpr Color kAffordable = Color::hex(0xFFD24A);
+constexpr Color kTooDear = Color::hex(0xFF5A4E);
+constexpr const char* kPool = "Cars";
+
+StoredSettings& settings() {
+    return Engine::current().settings();
+}
+
+UserInfo& user() {
+    return DataInst<UserInfo>::Inst();
+}
+
+const char* tipText(TafangUIManager::TipInfo info) {
+    switch (info) {
+        case TafangUIManager::TipInfo::NOMONEY:
+            return "没有足够的金币";
+        case TafangUIManager::TipInfo::NODIAMOND:
+            return "没有足够的钻石";
+        case TafangUIManager::TipInfo::NODOOR:
+            return "战车建工厂已满";
+        case TafangUIManager::TipInfo::NOWARCAR:
+            break;
+    }
+    return "";
+}
+
+// A stored "price_count" pair; nullopt (logged) when it is not two integers.
+std::optional<std::array<std::string, 2>> readPricePair(const std::string& key) {
+    const std::string stored = settings().getString(key);
+    if (stored.empty()) return std::nullopt;
+    const auto sep = stored.find('_');
+    auto digits = [](const std::string& s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (sep != std::string::npos) {
+        std::string price = stored.substr(0, sep), count = stored.substr(sep + 1);
+        if (digits(price) && digits(count))
+            return std::array<std::string, 2>{ComputeStringInt(price).ToString(), ComputeStringInt(count).ToString()};
+    }
+    Log::warning("TafangUIManager: stored " + key + " '" + stored + "' is not price_count; default price");
+    return std::nullopt;
+}
+
+}  // namespace
+
+// ---- Properties ----
+
+void TafangUIManager::setMoney(const std::string& value) {
+    mMoney = value;
+    if (moneyText) moneyText->setText(NumberTool::NumFormat(mMoney));
+    RefreshPriceColor();
+    UserInfo& info = user();
+    if (!NumberTool::IsGreater(mMoney, info.score())) info.setScore(mMoney);
+}
+
+void TafangUIManager::setDiamond(const std::string& value) {
+    mDiamond = value;
+    if (diamondText) diamondText->setText(NumberTool::NumFormat(mDiamond));
+}
+
+void TafangUIManager::setExp(const std::string& value) {
+    mExp = value;
+    if (expText) expText->setText(NumberTool::NumFormat(mExp) + "/" + NumberTool::NumFormat(maxExp));
+    if (ComputeStringInt(maxExp) == ComputeStringInt::Zero()) return;
+    const ComputeStringFloat fraction = ComputeStringFloat(mExp) / ComputeStringFloat(maxExp);
+    const float amount = std::strtof(fraction.ToString().c_str(), nullptr);
+    if (expImage) expImage->setFillAmount(std::clamp(amount, 0.0f, 1.0f));
+    if (amount >= 1) setExpLV(mExpLV + 1);
+}
+
+void TafangUIManager::setExpLV(int value) {
+    mExpLV = value;
+    maxExp = (doublePower(value) * ComputeStringInt(50) * ComputeStringInt(value)).ToString();
+    if (settings().getInt(UserInfo::EXPLV, 1) < value) {
+        settings().setInt(UserInfo::EXPLV, value);
+        MergePanels::openLevelUp();
+        setExp("0");
+    }
+    if (lvText) lvText->setText(std::to_string(value));
+}
+
+void TafangUIManager::setNeedMoney(const std::string& value) {
+    mNeedMoney = value;
+    if (needMoneyText) needMoneyText->setText(NumberTool::NumFormat(mNeedMoney));
+    RefreshPriceColor();
+}
+
+void TafangUIManager::RefreshPriceColor() {
+    if (needMoneyText) needMoneyText->setColor(IsCanBuyCoin(mNeedMoney) ? kAffordable : kTooDear);
+}
+
+int TafangUIManager::creatCarID() {
+    if (mCreatCarID == 0) mCreatCarID = settings().getInt(UserInfo::CREATCARID, 1);
+    return mCreatCarID;
+}
+
+void TafangUIManager::setCreatCarID(int value) {
+    mCreatCarID = value;
+    settings().setInt(UserInfo::CREATCARID, value);
+    if (carImage) carImage->setSprite(UserInfo::GetCarSprite(std::to_string(value)));
+    setNeedMoney(GetCarMoney(value)[2]);
+}
+
+void TafangUIManager::setWarCarCount(int value) {
+    mWarCarCount = value;
+    if (warCarCountText) warCarCountText->setText(std::to_string(value) + "/" + std::to_string(maxWarCarCount));
+}
+
+void TafangUIManager::setIsSpeed(bool value) {
+    mIsSpeed = value;
+    UserInfo& info = user();
+    info.gameSpeed = value ? 2 : 1;
+    if (speedImage) speedImage->setActive(!value);
+    if (speedTimeText) speedTimeText->gameObject().setActive(value);
+    if (gameSpeedImage) gameSpeedImage->setActive(value);
+    if (value) setSpeedTime(info.speedTime);
+    RectTransform* label = speedText ? speedText->rectTransform() : nullptr;
+    if (!label) return;
+    Tweens::killAll(label->gameObject());
+    if (value) {
+        label->gameObject().setActive(true);
+        label->setAnchoredPosition({-544, 338});
+        Tweens::anchorPos(*label, {-137, 646}, 0.5f);
+    } else {
+        Handle<GameObject> labelObject = &label->gameObject();
+        Tweens::anchorPos(*label, {456, 1094}, 0.5f).onComplete([labelObject] {
+            if (labelObject) labelObject->setActive(false);
+        });
+    }
+}
+
+void TafangUIManager::setSpeedTime(float value) {
+    mSpeedTime = value;
+    if (value <= 0) {
+        if (mIsSpeed) setIsSpeed(false);
+        return;
+    }
+    if (speedTimeText) speedTimeText->setText(std::to_string(static_cast<int>(value)));
+}
+
+void TafangUIManager::setIsContinueCoin(bool value) {
+    mIsContinueCoin = value;
+    if (continueCoinEft) continueCoinEft->setActive(value);
+    if (continueCoinTimeText) continueCoinTimeText->gameObject().setActive(value);
+    user().gameMoney = value ? 5 : 1;
+    if (value) setContinueCoinTimes(mContinueCoinTimes + 200);
+}
+
+void TafangUIManager::setContinueCoinTimes(float value) {
+    mContinueCoinTimes = value;
+    if (value <= 0) {
+        if (mIsContinueCoin) setIsContinueCoin(false);
+        return;
+    }
+    if (continueCoinTimeText) continueCoinTimeText->setText(std::to_string(static_cast<int>(value)));
+}
+
+int TafangUIManager::studyIndex() {
+    if (mStudyIndex == -1) return settings().getInt(UserInfo::STUDY, 0);
+    return mStudyIndex;
+}
+
+void TafangUIManager::setStudyIndex(int value) {
+    mStudyIndex = value;
+    if (value < endStudyIndex) MergePanels::openStudy();
+    settings().setInt(UserInfo::STUDY, value);
+}
+
+int TafangUIManager::studyCreateCarCount() const {
+    return settings().getInt(UserInfo::StudyCreateCarCount, 0);
+}
+
+void TafangUIManager::setStudyCreateCarCount(int value) {
+    if (mStudyIndex == 0 && value >= 2) setStudyIndex(1);
+    settings().setInt(UserInfo::StudyCreateCarCount, value);
+}
+
+// ---- Economy ----
+
+void TafangUIManager::AddCoin(const ComputeStringInt& addcoin) {
+    setMoney((ComputeStringInt(mMoney) + addcoin).ToString());
+}
+
+void TafangUIManager::SpendCoin(const ComputeStringInt& addcoin) {
+    setMoney((ComputeStringInt(mMoney) - addcoin).ToString());
+}
+
+void TafangUIManager::AddDiamond(const ComputeStringInt& addDiamond) {
+    setDiamond((ComputeStringInt(mDiamond) + addDiamond).ToString());
+}
+
+void TafangUIManager::SpendDiamond(const ComputeStringInt& addDiamond) {
+    setDiamond((ComputeStringInt(mDiamond) - addDiamond).ToString());
+}
+
+bool TafangUIManager::IsCanBuyCoin(const std::string& NeedMoney) const {
+    return NumberTool::IsGreater(NeedMoney, mMoney);
+}
+
+bool TafangUIManager::IsCanBuyDiamond(const std::string& NeedMoney) const {
+    return NumberTool::IsGreater(NeedMoney, mDiamond);
+}
+
+ComputeStringInt TafangUIManager::doublePower(int powerIndex) {
+    return CachedPower(powers, ComputeStringInt(2), powerIndex);
+}
+
+ComputeStringInt TafangUIManager::FivePower(int powerIndex) {
+    return CachedPower(fivePowers, ComputeStringInt(5), powerIndex);
+}
+
+ComputeStringInt TafangUIManager::CachedPower(std::vector<ComputeStringInt>& cache, const ComputeStringInt& base,
+                                              int powerIndex) {
+    const size_t index = static_cast<size_t>(std::max(powerIndex, 1));
+    while (cache.size() < index) cache.push_back(cache.back() * base);
+    return cache[index - 1];
+}
+
+// ---- Garage and purchases ----
+
+std::array<std::string, 3> TafangUIManager::GetCarMoney(int creatCarID) {
+    std::array<std::string, 2> pair;
+    if (auto stored = readPricePair(UserInfo::NeedMoneyKey(creatCarID)))
+        pair = *stored;
+    else
+        pair = {(FivePower(creatCarID) + ComputeStringInt(100) * ComputeStringInt(creatCarID)).ToString(), "0"};
+    const std::string pay = (ComputeStringFloat(pair[0]) * (1.0f - user().addSale())).IntPart();
+    return {pair[0], pair[1], ComputeStringInt(pay).ToString()};
+}
+
+std::array<std::string, 2> TafangUIManager::GetSkillDiamond(int skillID) {
+    if (auto stored = readPricePair(UserInfo::NeedSkillDiamondKey(skillID))) return *stored;
+    return {(ComputeStringInt(2) * doublePower(creatCarID())).ToString(), "0"};
+}
+
+void TafangUIManager::CreateCar() {
+    const int id = creatCarID();
+    CreateCar(id, GetCarMoney(id));
+    if (studyIndex() == 0) setStudyCreateCarCount(studyCreateCarCount() + 1);
+}
+
+void TafangUIManager::CreateCar(int carID, const std::array<std::string, 3>& buyNeedMoney) {
+    if (!IsCanBuyCoin(buyNeedMoney[2])) {
+        SetGameTip(TipInfo::NOMONEY);
+        return;
+    }
+    Door* door = IsNoneDoor();
+    if (!door) {
+        SetGameTip(TipInfo::NODOOR);
+        return;
+    }
+    times = 0;
+    SpendCoin(buyNeedMoney[2]);
+    door->setCarID(carID);
+    const int step = studyIndex();
+    if ((step == 0 || step == 1) && studyCreateCarCount() == 1 && door->doorCar) door->doorCar->isStudyMoveCar = true;
+    const std::string newBase = (ComputeStringFloat(buyNeedMoney[0]) * ComputeStringFloat("1.2")).IntPart();
+    setNeedMoney(newBase);
+    settings().setString(UserInfo::NeedMoneyKey(carID),
+                         newBase + "_" + (ComputeStringInt(buyNeedMoney[1]) + ComputeStringInt(1)).ToString());
+}
+
+Door* TafangUIManager::IsNoneDoor() const {
+    for (const auto& door : doors)
+        if (door && door->curDoorType == Door::DoorType::None) return door.get();
+    return nullptr;
+}
+
+void TafangUIManager::CreateDoor() {
+    GameObject* parentObject = doorParent ? &doorParent->gameObject() : nullptr;
+    GameObject* slot = Engine::current().resources().instantiate(Door::kTemplatePath, parentObject, false);
+    Door* door = slot ? slot->getComponent<Door>() : nullptr;
+    if (!door) {
+        Log::error("TafangUIManager: the slot template '" + std::string(Door::kTemplatePath) + "' has no Door");
+        return;
+    }
+    slot->setName("Door" + std::to_string(doors.size()));
+    doors.emplace_back(door);
+}
+
+void TafangUIManager::SetDoorConstraintCount(int doorCount) {
+    GridLayoutGroup* grid = doorParent ? doorParent->getComponent<GridLayoutGroup>() : nullptr;
+    if (!grid) {
+        Log::warning("TafangUIManager: the slot parent has no grid layout");
+        return;
+    }
+    int columns = (doorCount - 1) / 2 + 1;
+    if (doorCount > 10) {
+        grid->setSpacing({55, 0});
+        grid->setCellSize({150, 150});
+        for (int i = 0; i < doorCount && i < static_cast<int>(doors.size()); ++i) {
+            Door* door = doors[i].get();
+            if (!door) continue;
+            if (auto* box = door->getComponent<BoxCollider2D>()) box->setSize({30, 30});
+            if (door->doorCar)
+                if (auto* box = door->doorCar->getComponent<BoxCollider2D>()) box->setSize({30, 60});
+        }
+        columns = 5;
+    } else if (doorCount >= 7) {
+        grid->setSpacing({20, 0});
+    }
+    grid->setColumnCount(std::max(columns, 2));
+}
+
+// ---- Tips and the missile barrage ----
+
+void TafangUIManager::SetGameTip(TipInfo info) {
+    SetGameTip(std::string(tipText(info)));
+}
+
+void TafangUIManager::SetGameTip(const std::string& info) {
+    PanelManager* panels = PanelManager::current();
+    TafangTopUI* top = panels ? panels->get<TafangTopUI>() : nullptr;
+    if (!top || !top->TipText) return;
+    Text& tip = *top->TipText;
+    GameObject& tipObject = tip.gameObject();
+    Tweens::killAll(tipObject);
+    tipObject.setActive(true);
+    tip.transform().setLocalPosition({0, 0});
+    tip.setText(info);
+    Handle<GameObject> handle = &tipObject;
+    Tweens::position(tip.transform(), {tip.transform().position().x, 0.5f}, 1).setDelay(2).onComplete([handle] {
+        if (handle) handle->setActive(false);
+    });
+}
+
+void TafangUIManager::CreateMissile() {
+    if (!isMissile) return;
+    isMissile = false;
+    if (!missileBornParent) return;
+    std::vector<Transform*> launchPoints;
+    CollectLaunchPoints(missileBornParent->gameObject(), launchPoints);
+    GameObject* parentObject = myCarsParent ? &myCarsParent->gameObject() : nullptr;
+    for (Transform* point : launchPoints)
+        Engine::current().pools().spawn(kPool, missileTemplate, parentObject, point->position());
+}
+
+void TafangUIManager::CollectLaunchPoints(const GameObject& under, std::vector<Transform*>& out) {
+    for (const auto& child : under.children()) {
+        out.push_back(&child->transform());
+        CollectLaunchPoints(*child, out);
+    }
+}
+
+void TafangUIManager::ClickShop() {
+    MergePanels::openShop();
+}
+
+void TafangUIManager::ClickSpeed() {
+    MergePanels::openSpeed();
+}
+
+void TafangUIManager::onAgeCheckHandler(int resultCode, const std::string& msg) {
+    Log::info("TafangUIManager: age check result " + std::to_string(resultCode) + " " + msg);
+}
+
+// ---- Start-up ----
+
+void TafangUIManager::awake() {
+    WireProfileHooks();
+    StartAgeCheck();
+    OpenTopBar();
+    user().LoadDerivedStats();
+    const int doorCount = std::max(settings().getInt(UserInfo::DOORCOUNT, initDoorCount), 1);
+    for (int i = 0; i < doorCount; ++i) CreateDoor();
+    SetDoorConstraintCount(doorCount);
+    setMoney(ComputeStringInt(settings().getString(UserInfo::MYCOIN, "1000")).ToString());
+    setDiamond(ComputeStringInt(settings().getString(UserInfo::MYDIAMOND, "0")).ToString());
+    setCreatCarID(std::clamp(settings().getInt(UserInfo::CREATCARID, 1), 1, 20));
+    const int storedLevel = settings().getInt(UserInfo::EXPLV, 1);
+    if (storedLevel < 1) {
+        Log::warning("TafangUIManager: stored EXPLV " + std::to_string(storedLevel) + " is below 1; level 1");
+        settings().setInt(UserInfo::EXPLV, 1);
+    }
+    setExpLV(std::max(storedLevel, 1));
+    setExp(ComputeStringInt(settings().getString(UserInfo::EXP, "0")).ToString());
+    maxWarCarCount = settings().getInt(UserInfo::WARCARCOUNT, 4);
+    setWarCarCount(0);
+    RestoreDoors();
+    setStudyIndex(settings().getInt(UserInfo::STUDY, 0));
+    mDoorData = DoorData::Build(doors);
+    mLoaded = true;
+}
+
+void TafangUIManager::StartAgeCheck() {
+    const auto* config = GameInst<UserConfig>::Inst();
+    if (config && config->curQudao() == UserConfig::QUDAO::Huluxia) return;
+    ageCheckService.configure({true, true, true, false});
+    Handle<TafangUIManager> self = this;
+    ageCheckService.setResultHandler([self](int resultCode, const std::string& msg) {
+        if (TafangUIManager* manager = self.get())
+            Lifecycle::guard(*manager, "onAgeCheckHandler", [&] { manager->onAgeCheckHandler(resultCode, msg); });
+    });
+    ageCheckService.init();
+    ageCheckService.login(AgeCheckService::InstallUserId(), 0);
+}
+
+void TafangUIManager::OpenTopBar() {
+    PanelManager* panels = PanelManager::current();
+    TafangTopUI* top = panels ? panels->open<TafangTopUI>(PanelLayer::AlwaysTop) : nullptr;
+    if (!top) {
+        Log::error("TafangUIManager: no top bar");
+        return;
+    }
+    moneyText = top->MoneyText;
+    diamondText = top->DiamondText;
+    expText = top->ExpText;
+    lvText = top->LVText;
+    expImage = top->ExpImage;
+}
+
+void TafangUIManager::RestoreDoors() {
+    const auto entries = DoorData::Parse(settings().getString(UserInfo::DOORDATA, "0_0"), doors.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Door* door = doors[i].get();
+        if (!door) continue;
+        const auto type = entries[i].type;
+        door->setCarID(entries[i].carID);
+        door->curDoorType = type;
+        if (studyIndex() <= 1 && i == 1 && door->carID() != 0 && door->doorCar) door->doorCar->isStudyMoveCar = true;
+        if (type != Door::DoorType::WarCar || !door->doorCar) continue;
+        if (Transform* war = door->doorCar->CreateWarCar())
+            if (RectTransform* rect = dynamic_cast<RectTransform*>(war))
+                rect->setAnchoredPosition({static_cast<float>(Engine::current().random().range(-540, 540)), 0});
+    }
+}
+
+// ---- Every frame ----
+
+void TafangUIManager::update(float dt) {
+    if (studyIndex() < endStudyIndex) return;
+    times += dt;
+    if (times >= createBoxTime) {
+        times = 0;
+        PlaceBox(Door::DoorType::BOX, settings().getInt(UserInfo::ACTIVECARID, 0) - 10);
+    }
+    if (flyBoxCount != 0) {
+        if (PlaceBox(Door::DoorType::FLYBOX, settings().getInt(UserInfo::ACTIVECARID, 0) - 3)) {
+            --flyBoxCount;
+            flyTimes = 0;
+            times = 0;
+        }
+    } else {
+        flyTimes += dt;
+        if (flyTimes >= createFlyBoxTime) {
+            flyTimes = 0;
+            MergePanels::openGiftBox();
+        }
+    }
+    if (mIsSpeed) setSpeedTime(mSpeedTime - dt);
+    if (mIsContinueCoin) setContinueCoinTimes(mContinueCoinTimes - dt);
+}
+
+bool TafangUIManager::PlaceBox(Door::DoorType type, int carID) {
+    Door* door = IsNoneDoor();
+    if (!door) return false;
+    door->curDoorType = type;
+    door->setCarID(std::max(carID, 1));
+    return true;
+}
+
+void TafangUIManager::lateUpdate(float /*dt*/) {
+    if (DoorData::AllAlive(doors)) mDoorData = DoorData::Build(doors);
+}
+
+// ---- Saving and offline time ----
+
+void TafangUIManager::SaveDate() {
+    if (!mLoaded) return;  // a controller that never finished loading must not overwrite the profile
+    StoredSettings& store = settings();
+    store.setString(UserInfo::MYCOIN, mMoney);
+    store.setString(UserInfo::MYDIAMOND, mDiamond);
+    store.setString(UserInfo::EXP, mExp);
+    store.setInt(UserInfo::EXPLV, mExpLV);
+    if (DoorData::AllAlive(doors)) mDoorData = DoorData::Build(doors);
+    store.setString(UserInfo::DOORDATA, mDoorData);
+    dateOfNow = Engine::current().clock().now();
+    if (!DateOfExit.empty()) dateOfExit = DateTime::parse(DateOfExit).value_or(DateTime::minValue());
+    if (DateOfExit.empty() || dateOfNow > dateOfExit) StoredDate::write(UserInfo::DateOfExit, dateOfNow);
+    ageCheckService.stop();
+    store.save();
+}
+
+void TafangUIManager::GetOffline() {
+    dateOfNow = Engine::current().clock().now();
+    DateOfExit = settings().getString(UserInfo::DateOfExit);
+    if (DateOfExit.empty()) return;
+    const auto parsed = DateTime::parse(DateOfExit);
+    if (!parsed) {
+        Log::warning("TafangUIManager: stored DateOfExit '" + DateOfExit + "' does not parse; no offline time");
+        DateOfExit.clear();
+        return;
+    }
+    dateOfExit = *parsed;
+    const std::string seconds = DateDiff(dateOfNow, dateOfExit);
+    if (dateOfNow > dateOfExit && NumberTool::IsGreater("300", seconds) && isOffline && offlineCoinCount != "0" &&
+        !MergePanels::isOfflineOpen()) {
+        offlineCoinCount = seconds;
+        MergePanels::openOffline();
+    }
+}
+
+std::string TafangUIManager::DateDiff(const DateTime& DateTime1, const DateTime& DateTime2) {
+    const std::int64_t span = std::abs(DateTime::secondsBetween(DateTime2, DateTime1));
+    tatalHours = std::to_string(span / 3600 % 24) + "小时" + std::to_string(span / 60 % 60) + "分钟" +
+                 std::to_string(span % 60) + "秒";
+    return std::to_string(span);
+}
+
+void TafangUIManager::ApplyTutorialExitFixes() {
+    const int step = studyIndex();
+    if (step == 1 && MergePanels::isActiveNewCarOpen()) settings().setInt(UserInfo::STUDY, 2);
+    if (step == 3) settings().setInt(UserInfo::STUDY, 4);
+}
+
+void TafangUIManager::onApplicationPause(bool paused) {
+    if (paused) {
+        SaveDate();
+        ApplyTutorialExitFixes();
+        return;
+    }
+    if (studyIndex() >= endStudyIndex) GetOffline();
+    ageCheckService.resume();
+}
+
+void TafangUIManager::onApplicationQuit() {
+    SaveDate();
+    ApplyTutorialExitFixes();
+}
+
+void TafangUIManager::onDestroy() {
+    SaveDate();
+    user().hooks().doublePower = nullptr;
+    user().hooks().money = nullptr;
+}
+
+void TafangUIManager::WireProfileHooks() {
+    Handle<TafangUIManager> self = this;
+    user().hooks().doublePower = [self](int carID) {
+        return self ? self->doublePower(carID) : ComputeStringInt::Zero();
+    };
+    user().hooks().money = [self] { return self ? self->money() : std::string("0"); };
+}
+
+}  // namespace gb

@@ -1,0 +1,49 @@
+#include "merge/UiBuild.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+
+namespace gb {
+
+GameObject& UiBuild::rect(GameObject& parent, std::string name, Vec2 centre, Vec2 size) {
+    GameObject& object = parent.createChild(std::move(name), GameObject::Kind::Ui);
+    object.rectTransform()->setAnchoredPosition(centre);
+    object.rectTransform()->setSizeDelta(size);
+    return object;
+}
+
+GameObject& UiBuild::stretched(GameObject& parent, std::string name) {
+    GameObject& object = parent.createChild(std::move(name), GameObject::Kind::Ui);
+    object.rectTransform()->stretch();
+    return object;
+}
+
+Image& UiBuild::image(GameObject& parent, std::string name, Vec2 centre, Vec2 size, Color color, float radius) {
+    Image& image = rect(parent, std::move(name), centre, size).addComponent<Image>();
+    image.setColor(color);
+    image.setCornerRadius(radius);
+    return image;
+}
+
+Text& UiBuild::label(GameObject& parent, std::string name, Vec2 centre, Vec2 size, const std::string& content,
+                     float fontSize, Color color) {
+    Text& text = rect(parent, std::move(name), centre, size).addComponent<Text>();
+    text.setText(content);
+    text.setFontSize(fontSize);
+    text.setColor(color);
+    text.setRaycastTarget(false);
+    return text;
+}
+
+Button& UiBuild::button(GameObject& parent, std::string name, Vec2 centre, Vec2 size, const std::string& caption,
+                        float fontSize, Color color) {
+    Image& face = image(parent, std::move(name), centre, size, color, size.y * 0.3f);
+    GameObject& object = face.gameObject();
+    label(object, "Text", {0, 0}, size, caption, fontSize).setBold(true);
+    return object.addComponent<Button>();
+}
+
+}  // namespace gb

@@ -1,0 +1,259 @@
+#include "road/MainSceneBuilder.h"
+
+#include <string>
+
+#include "core/GameInst.h"
+#include "core/LoadingManager.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "road/CarSceneManager.h"
+#include "road/DrageMap.h"
+#include "road/InitScript.h"
+#include "road/LevelItem.h"
+#include "road/LifeTimeText.h"
+#include "road/MainUIManager.h"
+#include "road/MenuSection.h"
+#include "road/RoadCarArt.h"
+#include "road/RoadUi.h"
+
+namespace gb {
+namespace {
+
+constexpr int kChapters = 6;
+constexpr Color kAsphalt = Color::hex(0x2E3440);
+constexpr Color kRoad = Color::hex(0x434C5E);
+constexpr Color kLevelColor = Color::hex(0x6B7A90);
+
+// The objects that live across scenes: the lives keeper and the loading manager (configuration tables).
+void ensureStartObjects(SceneManager& scenes) {
+    InitScript::Ensure(scenes);
+    if (!GameInst<LoadingManager>::Inst())
+        scenes.keptScene().createObject("LoadingManager").addComponent<LoadingManager>();
+}
+
+void buildBackground(GameObject& canvas) {
+    GameObject& ground = RoadUi::box(canvas, "Background", {0, 0}, {1080, 1920}, kAsphalt);
+    ground.rectTransform()->stretch();
+    ground.getComponent<Image>()->setRaycastTarget(false);
+    GameObject& road = RoadUi::box(ground, "Road", {0, 0}, {560, 2400}, kRoad);
+    road.getComponent<Image>()->setRaycastTarget(false);
+    for (int i = -5; i <= 5; ++i)
+        RoadUi::box(road, "Dash", {0, 200.0f * static_cast<float>(i)}, {18, 110}, Color::hex(0xE5E9F0, 0.6f))
+            .getComponent<Image>()
+            ->setRaycastTarget(false);
+}
+
+void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets& w) {
+    GameObject& bar = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -100}, {1040, 170}, RoadUi::kPanel, 40);
+    RoadUi::button(bar, "Home", "主页 Home", {-390, 0}, {220, 110}, RoadUi::kDim, 38)
+        .onClick()
+        .addListener(menu, [&menu] { menu.ClickHome(); });
+    RoadUi::box(bar, "CoinIcon", {-200, 0}, {70, 70}, RoadUi::kAccent, 35);
+    w.myMoney = &RoadUi::label(bar, "Coin", "0", {-80, 0}, {170, 80}, 44, RoadUi::kInk, true);
+    GameObject& gem = RoadUi::box(bar, "DiamondIcon", {50, 0}, {56, 56}, Color::hex(0x4CC9F0), 8);
+    gem.transform().setLocalRotation(45);
+    w.myDiamondText = &RoadUi::label(bar, "Diamond", "0", {160, 0}, {170, 80}, 44, RoadUi::kInk, true);
+    RoadUi::button(bar, "Setting", "设置", {400, 0}, {180, 110}, RoadUi::kDim, 38).onClick().addListener(menu, [&menu] {
+        menu.ClickSetting();
+    });
+
+    GameObject& lives = RoadUi::anchoredBox(canvas, "Lives", {0.5f, 1}, {-170, -260}, {700, 110}, RoadUi::kPanel, 30);
+    RoadUi::box(lives, "Heart", {-300, 0}, {76, 76}, Color::hex(0xE63946), 38);
+    GameObject& track = RoadUi::box(lives, "Bar", {-60, 0}, {340, 44}, Color::hex(0x111820), 22);
+    GameObject& fill = RoadUi::box(track, "Fill", {0, 0}, {340, 44}, Color::hex(0xE63946), 22);
+    w.lifeSlider = fill.getComponent<Image>();
+    w.lifeCount = &RoadUi::label(track, "Count", "5/5", {0, 0}, {340, 44}, 34, RoadUi::kInk, true);
+    RoadUi::label(lives, "Timer", "", {220, 0}, {200, 80}, 40, RoadUi::kAccent, true)
+        .gameObject()
+        .addComponent<LifeTimeText>();
+    RoadUi::button(lives, "Add", "+", {320, 0}, {70, 70}, RoadUi::kGo, 48).onClick().addListener(menu, [&menu] {
+        menu.ClickStore(3);
+    });
+
+    GameObject& badge =
+        RoadUi::anchoredBox(canvas, "Name", {0.5f, 1}, {360, -260}, {300, 90}, Color::hex(0x3B82F6), 45);
+    w.nameObj = &badge;
+    w.nameText = &RoadUi::label(badge, "Text", "", {0, 0}, {280, 80}, 36, RoadUi::kInk, true);
+}
+
+void buildShowroom(GameObject& canvas) {
+    RoadUi::label(canvas, "Title", "公路战斗", {0, 540}, {1000, 150}, 110, RoadUi::kAccent, true);
+    RoadUi::label(canvas, "Subtitle", "Road combat", {0, 435}, {1000, 80}, 52);
+    GameObject& car = RoadUi::box(canvas, "Car", {0, 130}, {260, 416}, Color::white());
+    Image& picture = *car.getComponent<Image>();
+    picture.setSprite(
+        Engine::current().resources().sprite(RoadCarArt::kCarAtlas, std::to_string(MainUIManager::carID())));
+    picture.setPreserveAspect(true);
+    picture.setRaycastTarget(false);
+}
+
+GameObject& bottomPanel(GameObject& canvas, std::string name) {
+    GameObject& panel = RoadUi::anchoredBox(canvas, std::move(name), {0.5f, 0}, {0, 0}, {1080, 700}, RoadUi::kPanel, 0);
+    panel.rectTransform()->setPivot({0.5f, 0});
+    return panel;
+}
+
+void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets& w, MenuSection& map) {
+    GameObject& panel = bottomPanel(canvas, "Play");
+    w.playObj = &panel;
+    RoadUi::button(panel, "Start", "开始游戏 Play", {0, 230}, {700, 160}, RoadUi::kGo, 60)
+        .onClick()
+        .addListener(menu, [&menu, &map] { menu.mapOpen(map); });
+    Button& finity =
+        RoadUi::button(panel, "Finity", "无尽模式 Endless war", {0, 50}, {700, 130}, Color::hex(0xD9480F), 50);
+    w.btn_Finity = &finity;
+
+    struct Entry {
+        const char* name;
+        const char* caption;
+        void (*open)(MainUIManager&);
+    };
+    static constexpr Entry kEntries[] = {
+        {"Store", "商店\nStore", [](MainUIManager& m) { m.ClickStore(0); }},
+        {"SignIn", "签到\nSign-in", [](MainUIManager& m) { m.ClickCreateWindowStr("SignIn"); }},
+        {"Achievement", "成就\nAwards", [](MainUIManager& m) { m.ClickCreateWindowStr("Achievement"); }},
+        {"Upgrade", "升级\nUpgrade", [](MainUIManager& m) { m.ClickUpgrade(); }},
+        {"ChangeCar", "换车\nCars", [](MainUIManager& m) { m.ClickCreateWindowStr("ChangeCar"); }},
+    };
+    float x = -400;
+    for (const Entry& entry : kEntries) {
+        auto open = entry.open;
+        RoadUi::button(panel, entry.name, entry.caption, {x, -150}, {180, 180}, RoadUi::kDim, 36)
+            .onClick()
+            .addListener(menu, [&menu, open] { open(menu); });
+        x += 200;
+    }
+#if GB_DEVELOPER
+    RoadUi::button(panel, "Reset", "重置", {-440, -300}, {160, 70}, Color::hex(0x7F1D1D), 30)
+        .onClick()
+        .addListener(menu, [&menu] { menu.Chongzhi(); });
+    RoadUi::button(panel, "Rich", "+$", {440, -300}, {160, 70}, Color::hex(0x14532D), 30)
+        .onClick()
+        .addListener(menu, [&menu] { menu.AddDiamond(); });
+#endif
+}
+
+// Level positions on the map: one row per chapter, winding left and right.
+Vec2 levelPosition(int id) {
+    const int row = (id - 1) / MainUIManager::kLevelsPerChapter, column = (id - 1) % MainUIManager::kLevelsPerChapter;
+    const int x = row % 2 == 0 ? column : MainUIManager::kLevelsPerChapter - 1 - column;
+    return {-700.0f + 350.0f * static_cast<float>(x), -200.0f + 210.0f * static_cast<float>(row)};
+}
+
+void buildLevelMap(GameObject& section, MainUIManager& menu) {
+    CarSceneManager& manager = section.addComponent<CarSceneManager>();
+    GameObject& map = RoadUi::box(section, "Map", {0, 0}, {2660, 3700}, Color::hex(0x3F6B3A));
+    map.addComponent<DrageMap>();
+    for (int row = 0; row < kChapters; ++row) {
+        const float y = -200.0f + 210.0f * static_cast<float>(row);
+        RoadUi::box(map, "Road", {0, y}, {1400, 40}, kRoad).getComponent<Image>()->setRaycastTarget(false);
+        if (row + 1 < kChapters)
+            RoadUi::box(map, "Bend", {row % 2 == 0 ? 700.0f : -700.0f, y + 105}, {40, 250}, kRoad)
+                .getComponent<Image>()
+                ->setRaycastTarget(false);
+        RoadUi::label(map, "Chapter", "第" + std::to_string(row + 1) + "章", {-950, y}, {260, 80}, 44, RoadUi::kAccent,
+                      true);
+    }
+    Resources& resources = Engine::current().resources();
+    GameObject& arrow = RoadUi::box(map, "Arrow", {0, 0}, {90, 110}, Color::white());
+    arrow.rectTransform()->setPivot({0.5f, -0.7f});
+    arrow.getComponent<Image>()->setSprite(resources.sprite(RoadCarArt::kMenuAtlas, "Arrow"));
+    arrow.getComponent<Image>()->setRaycastTarget(false);
+    for (int id = 1; id <= kChapters * MainUIManager::kLevelsPerChapter; ++id) {
+        GameObject& item = RoadUi::box(map, std::to_string(id), levelPosition(id), {150, 150}, kLevelColor, 75);
+        item.addComponent<Button>();
+        Text& name = RoadUi::label(item, "Name", "", {0, 0}, {150, 150}, 52, RoadUi::kInk, true);
+        GameObject& lock = RoadUi::box(item, "Lock", {48, -48}, {70, 70}, Color::white());
+        lock.getComponent<Image>()->setRaycastTarget(false);
+        lock.setActive(false);
+        item.addComponent<LevelItem>().setWidgets(item.getComponent<Image>(), lock.getComponent<Image>(), &name);
+    }
+
+    GameObject& header = RoadUi::anchoredBox(section, "Header", {0.5f, 1}, {0, -100}, {1040, 170}, RoadUi::kPanel, 40);
+    RoadUi::label(header, "Title", "关卡地图 Level map", {60, 0}, {700, 110}, 56, RoadUi::kAccent, true);
+    MenuSection& sectionAnimator = *section.getComponent<MenuSection>();
+    RoadUi::button(header, "Back", "返回", {-400, 0}, {200, 110}, RoadUi::kDim, 40)
+        .onClick()
+        .addListener(menu, [&menu, &sectionAnimator] { menu.mapClose(sectionAnimator); });
+
+    GameObject& info = RoadUi::anchoredBox(section, "Info", {0.5f, 0}, {0, 160}, {1040, 260}, RoadUi::kPanel, 40);
+    Text& infoText = RoadUi::label(info, "MatchInfo", "", {-200, 40}, {600, 90}, 48, RoadUi::kInk, true);
+    GameObject& earn =
+        RoadUi::label(info, "Earn", "未解锁 Locked", {-200, -60}, {600, 70}, 38, RoadUi::kAccent).gameObject();
+    earn.setActive(false);
+    RoadUi::button(info, "Go", "开始 Go", {330, 0}, {300, 150}, RoadUi::kGo, 52)
+        .onClick()
+        .addListener(manager, [&manager] { manager.ClickPlaySelected(); });
+    manager.setWidgets({&infoText, &earn, &arrow, resources.sprite(RoadCarArt::kMenuAtlas, "Lock")});
+}
+
+void buildChapterButtons(GameObject& mapSection, MainUIManager& menu, MenuSection& levels) {
+    GameObject& row =
+        RoadUi::anchoredBox(mapSection, "Chapters", {0.5f, 1}, {0, -260}, {1040, 120}, RoadUi::kPanel, 30);
+    for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        RoadUi::button(row, "Chapter" + std::to_string(chapter), "第" + std::to_string(chapter) + "章",
+                       {-430.0f + 172.0f * static_cast<float>(chapter - 1), 0}, {160, 90}, RoadUi::kDim, 36)
+            .onClick()
+            .addListener(menu, [&menu, &levels, chapter] {
+                menu.sectionOpen(chapter);
+                menu.sectionOpen(levels);
+            });
+    }
+}
+
+// Child 0 the title, children 1..5 the level buttons (each labelled by its first child), then the close button.
+MenuSection& buildLevelSection(GameObject& canvas, MainUIManager& menu) {
+    GameObject& section = RoadUi::box(canvas, "Section", {0, 0}, {1080, 1920}, Color::hex(0x000000, 0.6f));
+    section.rectTransform()->stretch();
+    MenuSection& animator = section.addComponent<MenuSection>();
+    RoadUi::label(section, "Title", "选择关卡 Choose a level", {0, 560}, {1000, 120}, 64, RoadUi::kAccent, true);
+    for (int level = 1; level <= MainUIManager::kLevelsPerChapter; ++level) {
+        RoadUi::button(section, "Level" + std::to_string(level), "", {0, 400.0f - 170.0f * static_cast<float>(level)},
+                       {600, 140}, RoadUi::kGo, 56)
+            .onClick()
+            .addListener(menu, [&menu, level] { menu.ClickPlay(level); });
+    }
+    RoadUi::button(section, "Close", "返回 Back", {0, -620}, {420, 120}, RoadUi::kDim)
+        .onClick()
+        .addListener(menu, [&menu, &animator] { menu.sctionClose(animator); });
+    section.setActive(false);
+    return animator;
+}
+
+}  // namespace
+
+void MainSceneBuilder::build(Scene& scene) {
+    SceneManager& scenes = Engine::current().scenes();
+    ensureStartObjects(scenes);
+    scene.createObject("Main Camera").addComponent<Camera>();
+    GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
+    canvas.addComponent<Canvas>();
+    MainUIManager& menu = canvas.addComponent<MainUIManager>();
+    MainUIManager::Widgets widgets;
+
+    buildBackground(canvas);
+    buildShowroom(canvas);
+    buildTopBar(canvas, menu, widgets);
+
+    GameObject& mapSection = RoadUi::box(canvas, "MapSection", {0, 0}, {1080, 1920}, kAsphalt);
+    mapSection.rectTransform()->stretch();
+    MenuSection& map = mapSection.addComponent<MenuSection>();
+    buildPlayPanel(canvas, menu, widgets, map);
+    GameObject* upgrade = Engine::current().resources().instantiate("UI/Upgrade", &canvas, false);
+    widgets.upgradeObj = upgrade;
+    mapSection.setAsLastSibling();
+    buildLevelMap(mapSection, menu);
+    MenuSection& levels = buildLevelSection(canvas, menu);
+    buildChapterButtons(mapSection, menu, levels);
+    mapSection.setActive(false);
+
+    widgets.tipText = &RoadUi::label(canvas, "Tip", "", {0, -200}, {900, 120}, 48, RoadUi::kAccent, true);
+    menu.setWidgets(std::move(widgets));
+}
+
+}  // namespace gb

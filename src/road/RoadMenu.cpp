@@ -1,0 +1,19 @@
+#include "road/RoadMenu.h"
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "road/MainSceneBuilder.h"
+#include "road/MainUIManager.h"
+#include "road/MenuWindowBuilder.h"
+#include "road/RoadCarArt.h"
+
+namespace gb {
+
+void RoadMenu::registerContent(Engine& engine) {
+    RoadCarArt::registerAtlases(engine.resources());
+    MenuWindowBuilder::registerTemplates(engine.resources());
+    engine.scenes().registerScene(MainUIManager::kMenuScene, MainSceneBuilder::build);
+}
+
+}  // namespace gb

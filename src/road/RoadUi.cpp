@@ -1,0 +1,57 @@
+#include "road/RoadUi.h"
+
+#include "engine/RectTransform.h"
+#include "road/WindowCloser.h"
+
+namespace gb {
+
+GameObject& RoadUi::box(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color,
+                        float cornerRadius) {
+    return anchoredBox(parent, std::move(name), {0.5f, 0.5f}, position, size, color, cornerRadius);
+}
+
+GameObject& RoadUi::anchoredBox(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                                Color color, float cornerRadius) {
+    GameObject& object = parent.createChild(std::move(name), GameObject::Kind::Ui);
+    RectTransform& rect = *object.rectTransform();
+    rect.setAnchors(anchor);
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
+    Image& image = object.addComponent<Image>();
+    image.setColor(color);
+    image.setCornerRadius(cornerRadius);
+    return object;
+}
+
+Text& RoadUi::label(GameObject& parent, std::string name, const std::string& text, Vec2 position, Vec2 size,
+                    float fontSize, Color color, bool bold) {
+    GameObject& object = parent.createChild(std::move(name), GameObject::Kind::Ui);
+    object.rectTransform()->setAnchoredPosition(position);
+    object.rectTransform()->setSizeDelta(size);
+    Text& label = object.addComponent<Text>();
+    label.setText(text);
+    label.setFontSize(fontSize);
+    label.setColor(color);
+    label.setBold(bold);
+    label.setRaycastTarget(false);
+    return label;
+}
+
+Button& RoadUi::button(GameObject& parent, std::string name, const std::string& caption, Vec2 position, Vec2 size,
+                       Color color, float fontSize) {
+    GameObject& object = box(parent, std::move(name), position, size, color, size.y / 2);
+    label(object, "Text", caption, {0, 0}, size, fontSize, kInk, true);
+    return object.addComponent<Button>();
+}
+
+GameObject& RoadUi::window(GameObject& root, const std::string& title) {
+    root.rectTransform()->stretch();
+    root.addComponent<Image>().setColor(Color::hex(0x000000, 0.55f));
+    GameObject& panel = box(root, "Panel", {0, 0}, {900, 1100}, kPanel, 48);
+    label(panel, "Title", title, {0, 440}, {820, 120}, 64, kAccent, true);
+    button(panel, "Close", "关闭 Close", {0, -440}, {420, 120}, kDim);
+    root.addComponent<WindowCloser>();
+    return panel;
+}
+
+}  // namespace gb

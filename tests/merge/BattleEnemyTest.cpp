@@ -1,0 +1,243 @@
+#include <set>
+
+#include "BattleFixture.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "merge/TafangAIBorn.h"
+#include "merge/TafangFormula.h"
+
+namespace gb {
+namespace {
+
+using test::BattleFixture;
+
+class BattleEnemyTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        load();
+        stopSpawners();
+    }
+    void stopSpawners() {
+        for (TafangAIBorn* born : engine->scenes().findObjectsOfType<TafangAIBorn>()) born->setEnabled(false);
+    }
+    std::string money() { return manager().money(); }
+    size_t spawned(const char* path) { return pool().spawnedCount(path); }
+};
+
+TEST_F(BattleEnemyTest, EnemyHealthFollowsTheLevel) {
+    struct Case {
+        int level;
+        int lowest;
+        int highest;
+    };
+    for (const Case& c : {Case{1, 1, 9}, Case{3, 4, 116}}) {
+        manager().setExpLV(c.level);
+        std::set<int> seen;
+        for (int i = 0; i < 400; ++i) seen.insert(std::stoi(TafangFormula::getAIBlood()));
+        EXPECT_EQ(*seen.begin(), c.lowest) << "level " << c.level;
+        EXPECT_EQ(*seen.rbegin(), c.highest) << "level " << c.level;
+        for (int blood : seen) EXPECT_EQ(blood % (c.level == 1 ? 1 : 4), 0);
+    }
+}
+
+TEST_F(BattleEnemyTest, SpawnerPlacesAFreshEnemyAtItsPoint) {
+    auto* born = engine->scenes().find("Canvas/AIBorns/AIBorn1")->getComponent<TafangAIBorn>();
+    born->setEnabled(true);
+    EXPECT_GE(born->createAITime, 0);
+    EXPECT_LE(born->createAITime, 10);
+    ASSERT_TRUE(driver->stepUntil([&] { return !manager().aiCars.empty(); }, 11 * 60));
+    EXPECT_GE(born->createAITime, 10);
+    EXPECT_LE(born->createAITime, 20);
+    TafangAICar* car = liveEnemies().at(0);
+    const int blood = std::stoi(car->maxBlood);
+    EXPECT_GE(blood, 1);
+    EXPECT_LE(blood, 9);
+    EXPECT_EQ(car->curBlood(), car->maxBlood);
+    EXPECT_FALSE(car->isIce());
+    EXPECT_EQ(car->gameObject().parent(), &manager().aiCarsParent->gameObject());
+    EXPECT_NEAR(car->transform().position().x, born->transform().position().x, 1e-3);
+    EXPECT_EQ(driver->text("Canvas/AICars/" + car->gameObject().name() + "/bloodStr"),
+              car->maxBlood + "/" + car->maxBlood);
+}
+
+TEST_F(BattleEnemyTest, AKillPaysTheEnemysHealthWithTheBonuses) {
+    struct Case {
+        float addMoneyPersent;
+        bool coinBoost;
+        const char* paid;
+    };
+    const Case cases[] = {{0, false, "8"}, {0, true, "40"}, {0.5f, false, "12"}, {1.0f, false, "16"}};
+    for (const Case& c : cases) {
+        user().setAddMoneyPersent(c.addMoneyPersent);
+        manager().setIsContinueCoin(c.coinBoost);
+        manager().setMoney("0");
+        TafangAICar& car = spawnEnemy("AI1", "8");
+        bulletAt(car, 1, "20");  // overkill pays the health, not the damage
+        driver->step();
+        EXPECT_TRUE(car.isDead());
+        EXPECT_EQ(car.curBlood(), "-12");
+        EXPECT_EQ(money(), c.paid) << c.addMoneyPersent << (c.coinBoost ? " with coin boost" : "");
+        manager().setIsContinueCoin(false);
+    }
+}
+
+TEST_F(BattleEnemyTest, ExperienceIsPaidOnlyAfterTheTutorial) {
+    struct Case {
+        int studyIndex;
+        float addExpPersent;
+        const char* exp;
+    };
+    for (const Case& c : {Case{6, 0, "8"}, Case{6, 0.5f, "12"}, Case{2, 0, "0"}}) {
+        manager().setExp("0");
+        manager().setStudyIndex(c.studyIndex);
+        user().setAddExpPersent(c.addExpPersent);
+        manager().setMoney("0");
+        TafangAICar& car = spawnEnemy("AI2", "8");
+        car.setCurBlood("0");
+        EXPECT_EQ(manager().exp(), c.exp) << "step " << c.studyIndex;
+        EXPECT_EQ(money(), "8") << "coins are paid in the tutorial too";
+    }
+}
+
+TEST_F(BattleEnemyTest, ADyingEnemyPaysAndExplodesOnce) {
+    manager().setMoney("0");
+    TafangAICar& car = spawnEnemy("AI3", "8");
+    bulletAt(car, 1, "8");
+    bulletAt(car, 1, "8");
+    driver->step();
+    EXPECT_EQ(money(), "8");
+    EXPECT_EQ(spawned("Effects/TafangBlast"), 1u);
+    car.setCurBlood("-5");
+    car.DestroyEnermy(false, false);
+    EXPECT_EQ(money(), "8");
+    EXPECT_EQ(spawned("Effects/TafangBlast"), 1u);
+    EXPECT_FALSE(car.gameObject().activeSelf());
+    EXPECT_TRUE(manager().aiCars.empty());
+}
+
+TEST_F(BattleEnemyTest, AHitShowsHealthAndOnlyACriticalHitShowsItsNumber) {
+    TafangAICar& killed = spawnEnemy("AI1", "1000", {-300, 600});
+    TafangAICar& hurt = spawnEnemy("AI2", "1000", {300, 600});
+    bulletAt(killed, 1, "1500").isCrit = true;
+    bulletAt(hurt, 1, "250");
+    driver->step();
+    EXPECT_EQ(killed.curBlood(), "-500");
+    EXPECT_TRUE(killed.isCrit);
+    EXPECT_EQ(driver->text("Canvas/AICars/AI2/bloodStr"), "750/1.0千");
+    EXPECT_NEAR(hurt.bloodImage->fillAmount(), 0.75f, 1e-6);
+    std::vector<GameObject*> labels;
+    for (const auto& child : manager().myCarsParent->gameObject().children())
+        if (child->name() == "AttackedEft" && child->activeSelf()) labels.push_back(child->child(0));
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_TRUE(labels[0]->activeSelf());
+    EXPECT_EQ(labels[0]->getComponent<Text>()->text(), "1.5千");
+    EXPECT_FALSE(labels[1]->activeSelf()) << "an ordinary hit shows no number";
+    EXPECT_FLOAT_EQ(labels[0]->parent()->transform().localRotation(), 90);
+}
+
+TEST_F(BattleEnemyTest, BurstBulletsCopyTheBulletThatHit) {
+    // A despawned bullet of the same car with other values waits in the pool.
+    TafangAICar& car = spawnEnemy("AI1", "100");
+    TafangBullet& stale = bulletAt(car, 3, "999");
+    stale.isCross = true;
+    engine->pools().despawn(&stale.gameObject());
+
+    TafangBullet& hit = bulletAt(car, 3, "5");
+    hit.isOut = true;
+    hit.isCrit = true;
+    hit.isIce = true;
+    const Vec2 at = hit.transform().position();
+    driver->step();
+    std::vector<TafangBullet*> bursts;
+    for (const auto& child : manager().myCarsParent->gameObject().children())
+        if (auto* b = child->getComponent<TafangBullet>(); b && child->activeSelf()) bursts.push_back(b);
+    ASSERT_EQ(bursts.size(), 4u);
+    std::set<int> angles;
+    for (TafangBullet* b : bursts) {
+        angles.insert(static_cast<int>(b->transform().localRotation()));
+        EXPECT_EQ(b->power, "5");
+        EXPECT_TRUE(b->isCrit);
+        EXPECT_TRUE(b->isIce);
+        EXPECT_FALSE(b->isCross);
+        EXPECT_FALSE(b->isOut);
+        EXPECT_EQ(b->carID, 3);
+        EXPECT_EQ(b->gameObject().name(), "bullet3");
+        EXPECT_LT(Vec2::distance(b->transform().position(), at), 1.0f);
+    }
+    EXPECT_EQ(angles, (std::set<int>{45, 135, 225, 315}));
+    EXPECT_EQ(car.curBlood(), "95");
+}
+
+TEST_F(BattleEnemyTest, CrossBulletsDamageEveryEnemyOnTheirWay) {
+    TafangAICar& low = spawnEnemy("AI1", "50", {0, 300});
+    TafangAICar& high = spawnEnemy("AI2", "50", {0, 700});
+    TafangBullet& cross = bulletAt(low, 1, "5");
+    cross.isCross = true;
+    TafangBullet& plain = bulletAt(low, 1, "5");
+    plain.gameObject().transform().translate({0, -0.5f}, Space::World);
+    driver->step(40);
+    EXPECT_EQ(low.curBlood(), "40");
+    EXPECT_EQ(high.curBlood(), "45") << "only the cross bullet reaches the second car";
+}
+
+TEST_F(BattleEnemyTest, AnIceHitFreezesForOneSecond) {
+    TafangAICar& car = spawnEnemy("AI1", "50");
+    TafangBullet& ice = bulletAt(car, 1, "1");
+    ice.isIce = true;
+    driver->step();
+    ASSERT_TRUE(car.isIce());
+    EXPECT_TRUE(car.iceImage->activeSelf());
+    const float y = car.transform().position().y;
+    driver->step(55);
+    EXPECT_TRUE(car.isIce());
+    EXPECT_FLOAT_EQ(car.transform().position().y, y);
+    driver->step(10);
+    EXPECT_FALSE(car.isIce());
+    EXPECT_FALSE(car.iceImage->activeSelf());
+    driver->step(60);
+    EXPECT_LT(car.transform().position().y, y - 0.08f);
+}
+
+TEST_F(BattleEnemyTest, TheOilBlastKillsItsNeighboursUnlessAMissileSetItOff) {
+    struct Case {
+        bool byMissile;
+        const char* paid;
+    };
+    for (const Case& c : {Case{false, "12"}, Case{true, "0"}}) {
+        manager().setMoney("0");
+        TafangAICar& oil = spawnEnemy("Tafang_Oil", "5", {0, 600});
+        TafangAICar& neighbour = spawnEnemy("AI1", "7", {100, 600});
+        if (c.byMissile)
+            oil.DestroyEnermy(true, true);
+        else
+            oil.setCurBlood("0");
+        GameObject* blast = nullptr;
+        for (const auto& child : manager().aiCarsParent->gameObject().children())
+            if (child->name() == "TafangBlast_Oil" && child->activeSelf()) blast = child.get();
+        ASSERT_NE(blast, nullptr);
+        EXPECT_FLOAT_EQ(blast->transform().localRotation(), 60);
+        EXPECT_EQ(blast->getComponent<BoxCollider2D>()->enabled(), !c.byMissile);
+        driver->step();
+        EXPECT_EQ(neighbour.isDead(), !c.byMissile);
+        EXPECT_EQ(money(), c.paid) << (c.byMissile ? "missile" : "bullet");
+        if (!neighbour.isDead()) neighbour.DestroyEnermy(true, false);
+        driver->step(60);  // the blast fades out and goes back to the pool
+        EXPECT_FALSE(blast->activeSelf());
+    }
+    EXPECT_EQ(engine->platform().vibrationCount(), 2);
+}
+
+TEST_F(BattleEnemyTest, TappingAnEnemyPointsEveryWarCarAtIt) {
+    TafangMyCar& first = sendWarCar(1);
+    TafangMyCar& second = sendWarCar(2);
+    TafangAICar& chosen = spawnEnemy("AI1", "50", {300, 600});
+    spawnEnemy("AI2", "50", {-300, 600});
+    ASSERT_TRUE(driver->tapObject("Canvas/AICars/AI1"));
+    EXPECT_EQ(first.ai.get(), &chosen.transform());
+    EXPECT_EQ(second.ai.get(), &chosen.transform());
+}
+
+}  // namespace
+}  // namespace gb

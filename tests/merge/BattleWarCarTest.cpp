@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <utility>
+
+#include "BattleFixture.h"
+#include "merge/TafangAIBorn.h"
+
+namespace gb {
+namespace {
+
+using test::BattleFixture;
+
+class BattleWarCarTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        load();
+        for (TafangAIBorn* born : engine->scenes().findObjectsOfType<TafangAIBorn>()) born->setEnabled(false);
+    }
+    void giveSkill(int carID, int skill) { store().setInt(UserInfo::CarSkillKey(carID), skill); }
+    // The bullets flying now, in the order they were fired.
+    std::vector<TafangBullet*> bullets() {
+        std::vector<TafangBullet*> found;
+        for (const auto& child : manager().myCarsParent->gameObject().children())
+            if (auto* b = child->getComponent<TafangBullet>(); b && child->activeSelf()) found.push_back(b);
+        return found;
+    }
+    // Steps until the car fires and returns the bullets of that volley (those still at the muzzle).
+    std::vector<TafangBullet*> nextVolley(TafangMyCar& car) {
+        float last = car.times;
+        EXPECT_TRUE(driver->stepUntil([&] { return std::exchange(last, car.times) > car.times; }, 120));
+        std::vector<TafangBullet*> volley;
+        for (TafangBullet* b : bullets())
+            if (Vec2::distance(b->transform().position(), car.bulletPos->position()) < 0.3f) volley.push_back(b);
+        return volley;
+    }
+};
+
+TEST_F(BattleWarCarTest, ACarOfIdOneDealsOneDamageEveryInterval) {
+    TafangMyCar& car = sendWarCar(1);
+    EXPECT_FLOAT_EQ(car.createBulletTime, user().shootSpeed(1));
+    auto volley = nextVolley(car);
+    ASSERT_EQ(volley.size(), 1u);
+    EXPECT_EQ(volley[0]->power, "1");
+    EXPECT_EQ(volley[0]->gameObject().name(), "bullet1");
+    EXPECT_FALSE(volley[0]->isCrit);
+    int frames = 0;
+    driver->stepUntil([&] { return ++frames, bullets().size() > 1; }, 120);
+    EXPECT_NEAR(frames / 60.0f, user().shootSpeed(1), 2.0f / 60);
+
+    TafangAICar& enemy = spawnEnemy("AI1", "8", {0, 700});
+    car.ai = &enemy.transform();
+    ASSERT_TRUE(driver->stepUntil([&] { return enemy.curBlood() != "8"; }, 120));
+    EXPECT_EQ(enemy.curBlood(), "7");
+}
+
+TEST_F(BattleWarCarTest, VolleysFollowTheSharedBulletCount) {
+    struct Case {
+        int skill;
+        std::vector<float> rotations;
+        std::vector<float> xOffsets;  // anchored x relative to the first bullet of a single shot
+    };
+    const Case cases[] = {{0, {0}, {0}}, {1, {0, 0}, {-10, 10}}, {2, {20, 0, -20}, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        giveSkill(5, c.skill);
+        TafangMyCar& car = sendWarCar(5);
+        const float muzzleX = manager().myCarsParent->inverseTransformPoint(car.bulletPos->position()).x;
+        auto volley = nextVolley(car);
+        ASSERT_EQ(volley.size(), c.rotations.size()) << "skill " << c.skill;
+        for (size_t i = 0; i < volley.size(); ++i) {
+            EXPECT_FLOAT_EQ(volley[i]->transform().localRotation(), c.rotations[i]) << "skill " << c.skill;
+            EXPECT_NEAR(volley[i]->rectTransform()->anchoredPosition().x - muzzleX, c.xOffsets[i], 0.5f);
+        }
+        recall(car);
+        for (TafangBullet* b : bullets()) engine->pools().despawn(&b->gameObject());
+    }
+}
+
+TEST_F(BattleWarCarTest, TheLastCarSentInSetsEveryCarsVolley) {
+    TafangMyCar& plain = sendWarCar(3);
+    giveSkill(4, 2);
+    sendWarCar(4);
+    EXPECT_EQ(TafangMyCar::bulletCount, 3);
+    driver->stepUntil([&] { return bullets().size() >= 6; }, 120);
+    const auto flying = bullets();
+    EXPECT_EQ(std::count_if(flying.begin(), flying.end(), [](TafangBullet* b) { return b->carID == 3; }), 3);
+    recall(plain);
+    sendWarCar(6);
+    EXPECT_EQ(TafangMyCar::bulletCount, 1);
+}
+
+TEST_F(BattleWarCarTest, DamageFollowsPowerCritAndSkills) {
+    struct Case {
+        int critPercent;
+        float addCrit;
+        int skill;
+        const char* power;
+        bool crit;
+    };
+    // Car 2 has base power 2; with addPowerPercent 0.5 it deals 3.
+    const Case cases[] = {
+        {0, 0, 0, "3", false}, {100, 0.1f, 0, "6", true}, {100, 0.1f, 4, "9", true},
+        {0, 0, 3, "6", false}, {50, 0, 5, "6", true},     {100, 0, 3, "12", true},
+    };
+    user().setAddPowerPercent(0.5f);
+    for (const Case& c : cases) {
+        user().setCritPercent(c.critPercent);
+        user().setAddCrit(c.addCrit);
+        giveSkill(2, c.skill);
+        TafangMyCar& car = sendWarCar(2);
+        for (int shot = 0; shot < 5; ++shot) {
+            auto volley = nextVolley(car);
+            ASSERT_EQ(volley.size(), 1u);
+            EXPECT_EQ(volley[0]->power, c.power) << "crit " << c.critPercent << " skill " << c.skill;
+            EXPECT_EQ(volley[0]->isCrit, c.crit) << "crit " << c.critPercent << " skill " << c.skill;
+        }
+        recall(car);
+    }
+}
+
+TEST_F(BattleWarCarTest, SkillsShapeTheFiringRhythmAndTheBullets) {
+    struct Case {
+        int skill;
+        bool cross, ice, out;
+    };
+    for (const Case& c : {Case{6, true, false, false}, Case{8, false, true, false}, Case{9, false, false, true}}) {
+        giveSkill(7, c.skill);
+        TafangMyCar& car = sendWarCar(7);
+        auto volley = nextVolley(car);
+        EXPECT_EQ(volley.at(0)->isCross, c.cross);
+        EXPECT_EQ(volley.at(0)->isIce, c.ice);
+        EXPECT_EQ(volley.at(0)->isOut, c.out);
+        recall(car);
+    }
+
+    giveSkill(8, 10);
+    TafangMyCar& fast = sendWarCar(8);
+    EXPECT_FLOAT_EQ(fast.createBulletTime, user().shootSpeed(8)) << "the first shot waits the full interval";
+    EXPECT_FLOAT_EQ(fast.lastSpeed, user().shootSpeed(8) * 0.5f);
+    recall(fast);
+
+    giveSkill(9, 7);
+    TafangMyCar& pairs = sendWarCar(9);
+    std::vector<float> intervals;
+    for (int shot = 0; shot < 4; ++shot) {
+        nextVolley(pairs);
+        intervals.push_back(pairs.createBulletTime);
+    }
+    const float full = user().shootSpeed(9);
+    EXPECT_EQ(intervals, (std::vector<float>{full, 0.05f, full, 0.05f}));
+}
+
+TEST_F(BattleWarCarTest, ACarLinesUpWithOneOfTheOldestEnemies) {
+    TafangMyCar& car = sendWarCar(1);
+    TafangAICar& oldest = spawnEnemy("AI1", "1000", {400, 800});
+    spawnEnemy("AI2", "1000", {-400, 800});
+    driver->step();
+    ASSERT_EQ(car.ai.get(), &oldest.transform()) << "with one war car only the oldest enemy is chosen";
+    EXPECT_GE(car.offsetX, -30);
+    EXPECT_LT(car.offsetX, 30);
+    driver->step(600);
+    EXPECT_NEAR(car.rectTransform()->anchoredPosition().x, 400 + car.offsetX, 2);
+    EXPECT_FLOAT_EQ(car.rectTransform()->anchoredPosition().y, static_cast<float>(car.offsetY));
+}
+
+}  // namespace
+}  // namespace gb
