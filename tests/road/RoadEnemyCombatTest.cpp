@@ -38,9 +38,9 @@ TEST_F(RoadEnemyCombatTest, DestroyedEnemyCountsAndDropsByItsKind) {
         int score;
     };
     const Case cases[] = {
-        {"AI8", "Diamond", 1, 1, false, 1},   // DIAMOND
-        {"AI5", "moneys", 3, 7, false, 1},    // VERYMONEY
-        {"AI6", "LifeUp", 1, 1, false, 1},    // BLOOD
+        {"AI8", "Diamond", 1, 1, false, 1},       // DIAMOND
+        {"AI5", "moneys", 3, 7, false, 1},        // VERYMONEY
+        {"AI6", "LifeUp", 1, 1, false, 1},        // BLOOD
         {"AI3", "OilExplosion", 1, 1, false, 1},  // OIL
         {"AI7", "Explosion02", 1, 1, true, 0},    // GASOLINE: explodes, keeps driving
     };
@@ -63,7 +63,7 @@ TEST_F(RoadEnemyCombatTest, DestroyedEnemyCountsAndDropsByItsKind) {
 }
 
 TEST_F(RoadEnemyCombatTest, EnemyCarsDropFromTheWeightedTable) {
-    const std::map<std::string, double> table = {{"Dollar", 0.61}, {"moneys", 0.15}, {"Double", 0.05},
+    const std::map<std::string, double> table = {{"Dollar", 0.61},  {"moneys", 0.15}, {"Double", 0.05},
                                                  {"SpeedUp", 0.05}, {"Magnet", 0.10}, {"HurtUp", 0.04}};
     constexpr int kKills = 2000;
     for (int i = 0; i < kKills; ++i) spawnCar("AI1").setCurBlood(0);
@@ -75,7 +75,9 @@ TEST_F(RoadEnemyCombatTest, EnemyCarsDropFromTheWeightedTable) {
 }
 
 TEST_F(RoadEnemyCombatTest, PlayerBulletsHurtAndKillOnContact) {
-    RoadRun::hooks().heroBulletPower = [](GameObject& bullet) { return std::optional<int>(bullet.name() == "Hero" ? 60 : 0); };
+    RoadRun::hooks().heroBulletPower = [](GameObject& bullet) {
+        return std::optional<int>(bullet.name() == "Hero" ? 60 : 0);
+    };
     frozen = true;
     AICar& car = spawnCar("AI1");
     auto fire = [&] {

@@ -32,8 +32,8 @@ TEST_F(RoadEnemyEndlessTest, DifficultyRisesWithTheClockAndShortensWaves) {
         int difficulty;
         float period;
     };
-    const Case cases[] = {{1, 0, 3.0f}, {14.9f, 2, 3.0f}, {15, 3, 2.8f}, {100, 20, 1.8f}, {170, 34, 0.8f},
-                          {600, 100, 0.8f}};
+    const Case cases[] = {{1, 0, 3.0f},    {14.9f, 2, 3.0f}, {15, 3, 2.8f},
+                          {100, 20, 1.8f}, {170, 34, 0.8f},  {600, 100, 0.8f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clock);
         war().setFinityDuringTime(c.clock);

@@ -39,9 +39,9 @@ namespace gb::test {
 class RoadEnemyFixture : public ::testing::Test {
 protected:
     static constexpr std::uint32_t kSeed = 7;
-    static constexpr const char* kPickups[] = {"Dollar", "moneys", "Double", "SpeedUp", "Magnet",
-                                               "HurtUp", "LifeUp", "Diamond", "Explosion02", "AI_bullet02",
-                                               "BossBullet/Bullet", "MissileFall"};
+    static constexpr const char* kPickups[] = {
+        "Dollar",  "moneys",      "Double",      "SpeedUp",           "Magnet",     "HurtUp", "LifeUp",
+        "Diamond", "Explosion02", "AI_bullet02", "BossBullet/Bullet", "MissileFall"};
 
     void SetUp() override { startEngine(); }
     void TearDown() override {
@@ -61,9 +61,8 @@ protected:
         engine = std::make_unique<Engine>(std::move(options));
         RoadEnemies::registerContent(*engine);
         for (const char* name : kPickups)
-            engine->resources().registerTemplate(name, [name] {
-                return std::make_unique<GameObject>(name, GameObject::Kind::World);
-            });
+            engine->resources().registerTemplate(
+                name, [name] { return std::make_unique<GameObject>(name, GameObject::Kind::World); });
         engine->scenes().registerScene("001", [](Scene& scene) {
             GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
             canvas.addComponent<Canvas>();

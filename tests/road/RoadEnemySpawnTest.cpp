@@ -30,9 +30,9 @@ protected:
 
     // A resource folder with the configuration tables and the given enemy list.
     std::filesystem::path resourcesWithList(const std::string& list) {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                          ("gb_enemies_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("gb_enemies_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::filesystem::copy(std::filesystem::path(GB_RESOURCE_DIR) / "Configs", dir / "Configs",
