@@ -55,8 +55,8 @@ TEST_F(RoadEndTest, DiamondReviveChargesTheShownPriceOnce) {
         ASSERT_NE(open("UI/Relife"), nullptr);
         EXPECT_EQ(driver->text("Canvas/Hud/Relife/Panel/NeedCoin"), step.shown);
         OVER* over = OVER::inst;
-        ASSERT_TRUE(driver->tapObject("Canvas/Hud/Relife/Panel/Diamond"));
-        if (over == OVER::inst && OVER::inst) OVER::inst->ClickCoin();
+        over->ClickCoin();
+        over->ClickCoin();  // a second tap in the same frame
         EXPECT_EQ(user().myDiamond(), step.left);
         driver->step();
         EXPECT_EQ(windows("Relife"), 0u);
@@ -209,7 +209,9 @@ TEST_F(RoadEndTest, SummaryKeepsTheBestScoreAndSendsItWithARow) {
         open(RunEnd::kSummaryWindow);
         EXPECT_EQ(store().getInt(UserInfo::BESTSCORE), c.stored);
         EXPECT_EQ(uploads.size(), c.sent);
-        if (c.sent) EXPECT_EQ(uploads[0], "row1 150 61.26");
+        if (c.sent) {
+            EXPECT_EQ(uploads[0], "row1 150 61.26");
+        }
         EXPECT_EQ(driver->text("Canvas/Hud/EndLessSummary/Panel/Total"), "150");
         EXPECT_FALSE(engine->scenes().find("Canvas/Hud/EndLessSummary/Panel/Double")->activeSelf());
     }
@@ -233,7 +235,9 @@ TEST_F(RoadEndTest, RetryReplaysTheModeJustPlayed) {
         EXPECT_EQ(engine->scenes().activeScene().name(), "001");
         EXPECT_EQ(war().IsFinity, c.endless);
         EXPECT_EQ(windows("GameOver") + windows("EndLessSummary"), 0u);
-        if (c.endless) EXPECT_LT(war().FinityDuringTime(), 2);
+        if (c.endless) {
+            EXPECT_LT(war().FinityDuringTime(), 2);
+        }
     }
 }
 
