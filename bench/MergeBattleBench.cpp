@@ -39,11 +39,6 @@ struct MergeBattle {
         engine->settings().setInt(gb::UserInfo::WARCARCOUNT, kWarCars);
         gb::MergeMode::registerContent(*engine);
         engine->scenes().loadSceneNow("Tafang");
-        gb::UserInfo& user = gb::DataInst<gb::UserInfo>::Inst();
-        if (!user.hooks().doublePower)
-            user.hooks().doublePower = [](int id) {
-                return gb::GameInst<gb::TafangUIManager>::Inst()->doublePower(id);
-            };
         for (int id = 1; id <= kWarCars; ++id) {
             gb::Door* door = manager().IsNoneDoor();
             if (!door) break;

@@ -30,6 +30,10 @@ Vec2 Camera::worldToScreen(Vec2 world, Vec2 screenSize) const {
     return {screenSize.x / 2 + (world.x - c.x) / perPixel, screenSize.y / 2 - (world.y - c.y) / perPixel};
 }
 
+void Camera::onEnable() { Engine::current().cameras().add(*this); }
+
+void Camera::onDisable() { Engine::current().cameras().remove(*this); }
+
 void Camera::update(float dt) {
     if (mShakeLeft <= 0) {
         mShakeOffset = {};

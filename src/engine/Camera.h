@@ -21,6 +21,8 @@ public:
     Vec2 worldToScreen(Vec2 world, Vec2 screenSize) const;
 
     void update(float dt) override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     float mOrthographicSize = 5;

@@ -20,6 +20,10 @@ float Canvas::worldPerUnit() const {
     return 2 * halfHeight / size().y;
 }
 
+void Canvas::onEnable() { Engine::current().canvases().add(*this); }
+
+void Canvas::onDisable() { Engine::current().canvases().remove(*this); }
+
 bool Canvas::isRoot() const {
     GameObject* parent = gameObject().parent();
     return !parent || !parent->isUi();

@@ -31,6 +31,8 @@ public:
     Vec2 screenToCanvas(Vec2 screen) const;
 
     void awake() override { refresh(); }
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     int mSortingOrder = 0;

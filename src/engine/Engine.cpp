@@ -91,7 +91,7 @@ void Engine::step(float dt) {
 }
 
 void Engine::refreshCanvases() {
-    for (Canvas* canvas : mScenes->findObjectsOfType<Canvas>()) canvas->refresh();
+    mCanvases.forEach([](Canvas& canvas) { canvas.refresh(); });
 }
 
 namespace {

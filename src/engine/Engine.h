@@ -8,6 +8,7 @@
 
 #include "engine/AudioBackend.h"
 #include "engine/Clock.h"
+#include "engine/EnabledList.h"
 #include "engine/Platform.h"
 #include "engine/StoredSettings.h"
 #include "engine/Time.h"
@@ -17,6 +18,7 @@ namespace gb {
 
 class AnimationSystem;
 class Camera;
+class Canvas;
 class Input;
 class Physics2D;
 class PoolManager;
@@ -65,8 +67,11 @@ public:
 
     Vec2 screenSize() const { return mScreenSize; }
     void setScreenSize(Vec2 pixels) { mScreenSize = pixels; }
-    // The first camera of the loaded scenes, or null.
+    // The first enabled camera, or null.
     Camera* mainCamera();
+    // Enabled cameras and canvases register themselves here.
+    EnabledList<Camera>& cameras() { return mCameras; }
+    EnabledList<Canvas>& canvases() { return mCanvases; }
 
     // One frame of dt seconds: input, starts and updates, tweens and animators, trigger contacts, late
     // updates, end-of-frame destruction and scene loading.
@@ -90,6 +95,8 @@ private:
     Time mTime;
     Vec2 mScreenSize;
     bool mQuitRequested = false;
+    EnabledList<Camera> mCameras;
+    EnabledList<Canvas> mCanvases;
     std::unique_ptr<StoredSettings> mSettings;
     std::unique_ptr<Clock> mClock;
     std::unique_ptr<Random> mRandom;

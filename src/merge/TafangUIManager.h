@@ -136,6 +136,8 @@ private:
                                         int powerIndex);
     static void CollectLaunchPoints(const GameObject& under, std::vector<Transform*>& out);
     void RefreshPriceColor();
+    // The profile's base power and money come from this controller while it lives.
+    void WireProfileHooks();
     void StartAgeCheck();
     void OpenTopBar();
     void RestoreDoors();

@@ -59,11 +59,6 @@ protected:
     void load() {
         MergeMode::registerContent(*engine);
         ASSERT_TRUE(driver->loadScene("Tafang"));
-        // Base power of a car for UserInfo::Power, wired here only while the controller leaves it unset.
-        if (!user().hooks().doublePower)
-            user().hooks().doublePower = [](int carID) {
-                return GameInst<TafangUIManager>::Inst()->doublePower(carID);
-            };
     }
 
     TafangUIManager& manager() { return *GameInst<TafangUIManager>::Inst(); }
