@@ -128,8 +128,9 @@ TEST_F(RewardBoostTest, PlainButtonsPayOnlyTheCoinGift) {
         const TafangGetCoin* gift = panels().get<TafangGetCoin>();
         const std::string expected =
             gift ? (ComputeStringInt(manager().money()) + gift->gift()).ToString() : manager().money();
-        if (gift)
+        if (gift) {
             EXPECT_EQ(panelText("TafangGetCoin/Window/Coin"), "X" + NumberTool::NumFormat(gift->gift().ToString()));
+        }
         const std::string diamonds = manager().diamond();
         ASSERT_TRUE(tapPanel(c.button));
         EXPECT_FALSE(c.isOpen(panels()));

@@ -114,9 +114,11 @@ TEST_F(ShopSkillTest, ASkillAtItsLimitIsNotListedAndItsLastPurchaseRemovesTheRow
         panels().close<TafangShop>();
         driver->step();
         openSkills();
-        for (const auto& child : panels().get<TafangShop>()->OtherItemParent->gameObject().children())
-            if (!child->isDestroyed())
+        for (const auto& child : panels().get<TafangShop>()->OtherItemParent->gameObject().children()) {
+            if (!child->isDestroyed()) {
                 EXPECT_NE(child->name(), "OtherItem" + std::to_string(c.skillID)) << "listed again";
+            }
+        }
     }
 }
 
