@@ -1,14 +1,15 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameContent.h"
 #include "app/HeadlessRunner.h"
 #include "app/Screenshot.h"
 #include "app/SdlApp.h"
@@ -18,7 +19,6 @@
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
 #include "merge/HomeSceneBuilder.h"
-#include "merge/MergeMode.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ int runGame(const gb::CommandLine& line) {
     gb::Log::setFile(profile.parent_path() / "gearbrawl.log");
     if (app) options.audio = gb::SdlAudioBackend::open();
     gb::Engine engine(std::move(options));
-    gb::MergeMode::registerContent(engine);
+    gb::GameContent::registerAll(engine);
     const std::string first = line.scene().empty() ? gb::HomeSceneBuilder::kSceneName : line.scene();
     if (!engine.scenes().loadSceneNow(first)) {
         std::fprintf(stderr, "no scene named '%s'\n", first.c_str());

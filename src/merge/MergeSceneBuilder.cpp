@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Button.h"
@@ -248,6 +249,7 @@ void buildServices(Scene& scene) {
 void build(Scene& scene) {
     buildServices(scene);
     scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
+    SoundManager::AddTo(scene);
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
     canvas.addComponent<Canvas>();
     UiBuild::image(canvas, "Background", {0, 0}, {1080, 1920}, Color::hex(0x10141D)).setRaycastTarget(false);

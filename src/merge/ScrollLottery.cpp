@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/DataInst.h"
+#include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -29,7 +31,8 @@ void ScrollLottery::Restart() {
     if (skillInfoText) skillInfoText->setText("");
     if (!audioSource) return;
     Tweens::killAll(audioSource->gameObject());
-    audioSource->setVolume(1);
+    const SoundManager* sounds = GameInst<SoundManager>::Inst();
+    audioSource->setVolume(sounds ? sounds->soundVolume() : 1);
     audioSource->setPitch(speed / 20);
     audioSource->play();
 }

@@ -5,6 +5,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -17,6 +18,7 @@
 #include "merge/ScrollLottery.h"
 #include "merge/Skill.h"
 #include "merge/SkillDraw.h"
+#include "merge/TafangButton.h"
 #include "merge/TafangActiveNewCarData.h"
 #include "merge/TafangStudy.h"
 #include "merge/TafangUIManager.h"
@@ -53,12 +55,12 @@ const Sprite* TafangActiveNewCar::Icon(int skillID) {
 
 void TafangActiveNewCar::awake() {
     registerMessage("GetSkill", [this](std::string_view) { GetSkill(); });
-    if (ClamDoubleButton) ClamDoubleButton->onClick().addListener(*this, [this] { ClickDouble(); });
-    if (Button* claim = ClamButtonText ? ClamButtonText->gameObject().getComponentInParent<Button>() : nullptr)
-        claim->onClick().addListener(*this, [this] { Claim(); });
+    TafangButton::Bind(ClamDoubleButton.get(), *this, [this] { ClickDouble(); });
+    TafangButton::Bind(ButtonOf(ClamButtonText.get()), *this, [this] { Claim(); });
 }
 
 void TafangActiveNewCar::onShow() {
+    SoundManager::Play(SoundManager::AudioClips::activeCar);
     const int carID = TafangActiveNewCarData::newCarID;
     TafangStudy* study = TafangStudy::Current();
     if (studyIndex() == kMergeStep && study && window) {
@@ -99,6 +101,7 @@ void TafangActiveNewCar::Pick(int skillID) {
     if (mPicked) return;
     mPicked = true;
     DataInst<Skill>::Inst().SetCarSkill(TafangActiveNewCarData::newCarID, skillID);
+    SoundManager::Play(SoundManager::AudioClips::getCarSkill);
     RevealSkill(Skills.get(), SkillReward.get(), Icon(skillID), SeletText.get(), Rewards.get());
     TafangStudy* study = TafangStudy::Current();
     if (studyIndex() < endStudyIndex() && study && ClamDoubleButton)

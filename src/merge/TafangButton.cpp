@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 
@@ -13,7 +14,10 @@ void TafangButton::Bind(Button* button, const Component& owner, std::function<vo
         return;
     }
     button->onClick().removeAllListeners();
-    button->onClick().addListener(owner, [action = std::move(action)] { action(); });
+    button->onClick().addListener(owner, [action = std::move(action)] {
+        SoundManager::Play(SoundManager::AudioClips::clickButton);
+        action();
+    });
 }
 
 }  // namespace gb

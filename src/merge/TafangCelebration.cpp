@@ -89,4 +89,8 @@ void TafangCelebration::HideRewards(FadeGroup* rewards) {
     rewards->setBlocksRaycasts(false);
 }
 
+Button* TafangCelebration::ButtonOf(Text* label) {
+    return label ? label->gameObject().getComponentInParent<Button>() : nullptr;
+}
+
 }  // namespace gb

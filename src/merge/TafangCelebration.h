@@ -44,6 +44,8 @@ protected:
     static void RevealSkill(Image* reel, Image* won, const Sprite* icon, Text* label, FadeGroup* rewards);
     // Hides the rewards until the skill is won.
     static void HideRewards(FadeGroup* rewards);
+    // The button a label's object sits on (the claim labels), or null.
+    static Button* ButtonOf(Text* label);
 
 private:
     static inline int sShown = 0;  // celebrations shown and not yet hidden or closed

@@ -4,6 +4,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -14,6 +15,7 @@
 #include "merge/ScrollLottery.h"
 #include "merge/Skill.h"
 #include "merge/SkillDraw.h"
+#include "merge/TafangButton.h"
 #include "merge/TafangUIManager.h"
 #include "services/AdsTest.h"
 
@@ -36,9 +38,8 @@ const Sprite* TafangLevelUp::Icon(int skillID) {
 }
 
 void TafangLevelUp::awake() {
-    if (DoubleClamButton) DoubleClamButton->onClick().addListener(*this, [] { AdsTest::WatchLeveUpRewardAD(); });
-    if (Button* claim = ClamText ? ClamText->gameObject().getComponentInParent<Button>() : nullptr)
-        claim->onClick().addListener(*this, [this] { PayRewards(1); });
+    TafangButton::Bind(DoubleClamButton.get(), *this, [] { AdsTest::WatchLeveUpRewardAD(); });
+    TafangButton::Bind(ButtonOf(ClamText.get()), *this, [this] { PayRewards(1); });
 }
 
 void TafangLevelUp::onShow() {
@@ -61,6 +62,7 @@ void TafangLevelUp::Pick(int skillID) {
     if (mPicked) return;
     mPicked = true;
     DataInst<Skill>::Inst().SetALLSkill(skillID);
+    SoundManager::Play(SoundManager::AudioClips::getCarSkill);
     RevealSkill(Skills.get(), NewSkill.get(), Icon(skillID), SkillText.get(), Rewards.get());
 }
 

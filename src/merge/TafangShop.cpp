@@ -77,6 +77,7 @@ void TafangShop::ShowCars() {
             return;
         }
         item->carID = index + 1;
+        row->setName("CarItem" + std::to_string(item->carID));
         item->Init();
     }
 }
@@ -89,6 +90,7 @@ void TafangShop::ShowSkills() {
         TafangOtherItem* item = row ? row->getComponent<TafangOtherItem>() : nullptr;
         if (!item) continue;  // a row removed this frame
         item->skillID = idx;
+        row->setName("OtherItem" + std::to_string(idx));
         item->Init();
     }
 }

@@ -1,7 +1,11 @@
 #include "merge/TafangSpeed.h"
 
+#include "core/GameInst.h"
+#include "core/SoundManager.h"
+#include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
+#include "engine/Tweens.h"
 #include "merge/TafangButton.h"
 #include "merge/TafangUIManager.h"
 
@@ -25,7 +29,15 @@ void TafangSpeed::BuyWithDiamonds() {
     DoubleSpeedSuccess();
 }
 
+void TafangSpeed::TweenMusicPitch(float to) {
+    SoundManager* sound = GameInst<SoundManager>::Inst();
+    if (AudioSource* music = sound ? sound->backGroundAudioSource() : nullptr)
+        Tweens::pitchTo(
+            *music, [music] { return music->pitch(); }, to, 1.0f, [music](float pitch) { music->setPitch(pitch); });
+}
+
 void TafangSpeed::Cancel() {
+    TweenMusicPitch(1);
     close();
 }
 

@@ -13,6 +13,8 @@ class TafangSpeed : public TafangRewardPanel {
 public:
     static constexpr std::string_view kTemplatePath = "UI/TafangSpeed";
 
+    static constexpr float kBoostPitch = 1.05f;
+
     std::string needDiamond = "5";
     Handle<Text> canelText;
     Handle<Button> clamButton;
@@ -20,6 +22,9 @@ public:
     Handle<Text> NeedDiamondText;
 
     TafangSpeed() : TafangRewardPanel("TafangSpeed", ADS::DOUBLESPEED) {}
+
+    // Tweens the background music's pitch to `to` over 1 s (raised while the boost is offered or runs).
+    static void TweenMusicPitch(float to);
 
     void DoubleSpeedSuccess();
     void AdSuccess() override { DoubleSpeedSuccess(); }

@@ -8,6 +8,7 @@
 #include "core/ComputeStringFloat.h"
 #include "core/GameInst.h"
 #include "core/NumberTool.h"
+#include "core/SoundManager.h"
 #include "core/StoredDate.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
@@ -30,6 +31,7 @@
 #include "merge/DoorData.h"
 #include "merge/MergePanels.h"
 #include "merge/TafangDoorCar.h"
+#include "merge/TafangSpeed.h"
 #include "merge/TafangStudy.h"
 #include "merge/TafangTopUI.h"
 
@@ -379,6 +381,7 @@ void TafangUIManager::SetGameTip(const std::string& info) {
 
 void TafangUIManager::CreateMissile() {
     if (!isMissile) return;
+    SoundManager::Play(SoundManager::AudioClips::MISSILE);
     isMissile = false;
     if (!missileBornParent) return;
     std::vector<Transform*> launchPoints;
@@ -396,10 +399,13 @@ void TafangUIManager::CollectLaunchPoints(const GameObject& under, std::vector<T
 }
 
 void TafangUIManager::ClickShop() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     MergePanels::openShop();
 }
 
 void TafangUIManager::ClickSpeed() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
+    TafangSpeed::TweenMusicPitch(TafangSpeed::kBoostPitch);
     MergePanels::openSpeed();
 }
 

@@ -6,6 +6,7 @@
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
 #include "core/LoadingManager.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -111,7 +112,12 @@ bool MainUIManager::EnterBattle(const SceneConfig* sceneConfig) {
         ShowTip("The battle is coming soon");
         return false;
     }
-    if (!InitScript::SpendLife(1)) return false;
+    // Playing from the menu is free (only play-again in battle spends a life); without lives the life store opens.
+    if (InitScript::Lifes() <= 0) {
+        ClickStore(kLifeStore);
+        return false;
+    }
+    SoundManager::Play(SoundManager::AudioClips::startGame);
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) {
         loading->setSceneConfig(sceneConfig);
         loading->ShowLoading(true);
@@ -163,10 +169,12 @@ RectTransform* MainUIManager::ClickCreateWindow(const std::string& windowName) {
 }
 
 void MainUIManager::ClickOpenWindow(RectTransform& rect) {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     UserInfo::ClickOpenWindow(rect);
 }
 
 void MainUIManager::ClickUpgrade() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     if (mIsUpgrade) {
         if (!mIsOpenUpgrade) CloseUpgrade();
         return;
@@ -183,6 +191,7 @@ void MainUIManager::ShowUpgradePanel() {
 }
 
 void MainUIManager::CloseUpgrade() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     const int car = settings().getInt(UserInfo::CAR, 1);
     if (Button* finity = mWidgets.btn_Finity.get())
         finity->setInteractable(settings().getInt(UserInfo::CarKey(car)) == 1);

@@ -71,6 +71,7 @@ public:
     void mapClose(MenuSection& section);
 
     // Opens window "Store" on the page of storeType (StoreType: 0 none, 1 diamonds, 2 coins, 3 lives).
+    static constexpr int kLifeStore = 3;
     void ClickStore(int storeType);
     // The window "UI/" + name, one of a kind, slid in; null when its template is missing.
     RectTransform* ClickCreateWindow(const std::string& windowName);

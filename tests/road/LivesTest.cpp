@@ -150,6 +150,7 @@ TEST_F(LivesTest, ARestartCreditsTheTimeTheGameWasClosed) {
     ASSERT_TRUE(openMenu());
     playByTaps(1, 1);
     ASSERT_EQ(activeScene(), MainUIManager::kBattleScene);
+    ASSERT_TRUE(InitScript::SpendLife(1));  // a play-again in the battle
     EXPECT_EQ(InitScript::Lifes(), 4);
     driver->step(6, 10);  // 60 s of play, then the game closes
 

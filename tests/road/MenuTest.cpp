@@ -20,7 +20,7 @@ protected:
     Vec2 anchored(const char* path) { return engine->scenes().find(path)->rectTransform()->anchoredPosition(); }
 };
 
-TEST_F(MenuTest, ChapterAndLevelPickTheSceneConfigurationForOneLife) {
+TEST_F(MenuTest, ChapterAndLevelPickTheSceneConfigurationWithoutSpendingALife) {
     struct Case {
         int chapter, level, id;
     };
@@ -34,7 +34,7 @@ TEST_F(MenuTest, ChapterAndLevelPickTheSceneConfigurationForOneLife) {
         EXPECT_EQ(activeScene(), MainUIManager::kBattleScene);
         ASSERT_NE(chosenLevel(), nullptr);
         EXPECT_EQ(chosenLevel()->ID, c.id);
-        EXPECT_EQ(InitScript::Lifes(), 4);
+        EXPECT_EQ(InitScript::Lifes(), 5);
     }
 }
 
@@ -51,7 +51,7 @@ TEST_F(MenuTest, LevelSectionLabelsTheChapterAndClampsItToTheTable) {
     EXPECT_EQ(menu.chapterCount(), 1);
 }
 
-TEST_F(MenuTest, WithoutLivesTheLifeTipOpensAndNoBattleStarts) {
+TEST_F(MenuTest, WithoutLivesTheLifeStoreOpensAndNoBattleStarts) {
     registerBattle();
     storeLives(0, 5);
     ASSERT_TRUE(openMenu());
@@ -59,7 +59,7 @@ TEST_F(MenuTest, WithoutLivesTheLifeTipOpensAndNoBattleStarts) {
     ASSERT_TRUE(driver->tapObject("Canvas/Play/Finity"));
     driver->step(2);
     EXPECT_EQ(activeScene(), MainUIManager::kMenuScene);
-    EXPECT_TRUE(registry().IsOpen("LifeTip"));
+    EXPECT_TRUE(registry().IsOpen("Store"));
     EXPECT_EQ(store().getInt(UserInfo::Lifes), 0);
 }
 

@@ -1,0 +1,16 @@
+#include "app/GameContent.h"
+
+#include "core/Localisation.h"
+#include "engine/Engine.h"
+#include "merge/MergeMode.h"
+#include "road/RoadMenu.h"
+
+namespace gb {
+
+void GameContent::registerAll(Engine& engine) {
+    Localisation::registerContent(engine.resources());
+    MergeMode::registerContent(engine);
+    RoadMenu::registerContent(engine);
+}
+
+}  // namespace gb
