@@ -82,8 +82,9 @@ struct Reel {
 Reel reel(GameObject& parent, Vec2 centre, Text& info, bool levelUp) {
     Image& frame = UiBuild::image(parent, "Skills", centre, {300, 250}, UiBuild::kGold, 30);
     frame.setRaycastTarget(false);
-    GameObject& window = UiBuild::image(frame.gameObject(), "Window", {0, 0}, {kPitch + 40, kPitch}, UiBuild::kPanelDark, 16)
-                             .gameObject();
+    GameObject& window =
+        UiBuild::image(frame.gameObject(), "Window", {0, 0}, {kPitch + 40, kPitch}, UiBuild::kPanelDark, 16)
+            .gameObject();
     window.getComponent<Image>()->setRaycastTarget(false);
     window.addComponent<RectMask>();
     GameObject& move = window.createChild("Move", GameObject::Kind::Ui);

@@ -19,7 +19,8 @@ void FadeGroup::setBlocksRaycasts(bool value) {
 }
 
 void FadeGroup::fadeTo(float to, float duration) {
-    Tweens::floatTo(*this, [this] { return mAlpha; }, to, duration, [this](float value) { setAlpha(value); });
+    Tweens::floatTo(
+        *this, [this] { return mAlpha; }, to, duration, [this](float value) { setAlpha(value); });
 }
 
 void FadeGroup::gather() {

@@ -61,8 +61,10 @@ void ScrollLottery::Settle(float dt) {
     if (mFading || !audioSource) return;
     mFading = true;
     AudioSource& source = *audioSource;
-    Tweens::pitchTo(source, [&source] { return source.pitch(); }, 0, 1, [&source](float v) { source.setPitch(v); });
-    Tweens::floatTo(source, [&source] { return source.volume(); }, 0, 1, [&source](float v) { source.setVolume(v); });
+    Tweens::pitchTo(
+        source, [&source] { return source.pitch(); }, 0, 1, [&source](float v) { source.setPitch(v); });
+    Tweens::floatTo(
+        source, [&source] { return source.volume(); }, 0, 1, [&source](float v) { source.setVolume(v); });
 }
 
 void ScrollLottery::Wrap() {

@@ -100,8 +100,7 @@ std::unique_ptr<GameObject> buildHand() {
     animate(picture(click, "Finger", "Hand", kTip, kFinger),
             loop("Tap", 0.9f, {{12, -12}, {0, 0}, {12, -12}}, {{1, 1}, {0.9f, 0.9f}, {1, 1}}, false));
     GameObject& left = handObject(*root, "LeftMoveHand");
-    animate(picture(left, "Finger", "Hand", kTip, kFinger),
-            loop("SwipeLeft", 1.4f, {{110, 0}, {-110, 0}}, {}, true));
+    animate(picture(left, "Finger", "Hand", kTip, kFinger), loop("SwipeLeft", 1.4f, {{110, 0}, {-110, 0}}, {}, true));
     GameObject& up = handObject(*root, "TopMoveHand");
     animate(picture(up, "Finger", "Hand", kTip, kFinger), loop("SwipeUp", 1.4f, {{0, 0}, {0, 460}}, {}, true));
 
@@ -126,9 +125,10 @@ std::unique_ptr<GameObject> buildStudy() {
     TafangStudy& study = root->addComponent<TafangStudy>();
     GameObject& maskObject = UiBuild::stretched(*root, "Mask");
     UserGuidance& mask = maskObject.addComponent<UserGuidance>();
-    const std::pair<const char*, Handle<RectTransform> UserGuidance::*> sides[] = {
-        {"Left", &UserGuidance::left}, {"Top", &UserGuidance::top}, {"Right", &UserGuidance::right},
-        {"Bottom", &UserGuidance::bottom}};
+    const std::pair<const char*, Handle<RectTransform> UserGuidance::*> sides[] = {{"Left", &UserGuidance::left},
+                                                                                   {"Top", &UserGuidance::top},
+                                                                                   {"Right", &UserGuidance::right},
+                                                                                   {"Bottom", &UserGuidance::bottom}};
     for (const auto& [name, side] : sides) {
         GameObject& panel = UiBuild::stretched(maskObject, name);
         panel.addComponent<Image>().setColor(kShade);

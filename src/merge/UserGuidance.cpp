@@ -37,16 +37,16 @@ void UserGuidance::OnMaskRectShow(const RectTransform& rect) {
     const float w = size.x, h = size.y;
     const float px = rect.pivot().x, py = rect.pivot().y;
 
-    const float below = y - h * py;         // the target's bottom edge
-    const float above = y + h * (1 - py);   // its top edge
-    const float leftEdge = x - w * px;      // its left edge
+    const float below = y - h * py;        // the target's bottom edge
+    const float above = y + h * (1 - py);  // its top edge
+    const float leftEdge = x - w * px;     // its left edge
     const float rightEdge = x + w * (1 - px);
     if (left) SetOffsets(*left, {0, below}, {leftEdge - R, above - H});
     if (top) SetOffsets(*top, {0, above}, {0, 0});
     if (right) SetOffsets(*right, {rightEdge, below}, {0, above - H});
     if (bottom) SetOffsets(*bottom, {0, 0}, {0, below - H});
-    Log::info("UserGuidance: x " + std::to_string(x) + " y " + std::to_string(y) + " w " + std::to_string(w) +
-              " h " + std::to_string(h) + " pivot " + std::to_string(px) + "," + std::to_string(py) + " canvas " +
+    Log::info("UserGuidance: x " + std::to_string(x) + " y " + std::to_string(y) + " w " + std::to_string(w) + " h " +
+              std::to_string(h) + " pivot " + std::to_string(px) + "," + std::to_string(py) + " canvas " +
               std::to_string(R) + "x" + std::to_string(H));
 }
 

@@ -96,7 +96,8 @@ TEST_F(LevelUpReelTest, TheReelSpinsVisiblyAndGrantsTheSkillItStopsOn) {
                   driver->screenPoint(c.window + "/Skills/Window"));
         for (int i = 0; i < 9; ++i) {
             Button* b = cell(c.window, i);
-            EXPECT_EQ(b->interactable(), b->getComponent<SkillItem>()->skillID == landed && b->gameObject().siblingIndex() == 0);
+            EXPECT_EQ(b->interactable(),
+                      b->getComponent<SkillItem>()->skillID == landed && b->gameObject().siblingIndex() == 0);
         }
         driver->step(60);
         EXPECT_EQ(landedSkill(c.window), landed);
@@ -117,7 +118,9 @@ TEST_F(LevelUpReelTest, AReelWithFewerThanNineCandidatesOffersNoEmptyCellAndNoEx
     };
     const Case cases[] = {
         {"every skill open", {}, 11},
-        {"three limited skills exhausted", {{UserInfo::DOORCOUNT, 15}, {UserInfo::WARCARCOUNT, 10}, {UserInfo::ADDSALE, 0.5f}}, 8},
+        {"three limited skills exhausted",
+         {{UserInfo::DOORCOUNT, 15}, {UserInfo::WARCARCOUNT, 10}, {UserInfo::ADDSALE, 0.5f}},
+         8},
         {"all six limited skills exhausted",
          {{UserInfo::DOORCOUNT, 15},
           {UserInfo::WARCARCOUNT, 10},

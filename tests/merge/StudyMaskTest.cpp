@@ -28,7 +28,8 @@ TEST_F(StudyMaskTest, TheDarkPanelsMeetTheTargetsEdgesWhateverItsPivot) {
         Vec2 at;  // the pivot's canvas point, from the canvas centre
     };
     const Case cases[] = {
-        {{0.5f, 0.5f}, {0, 0}}, {{0, 0}, {0, 0}}, {{1, 1}, {0, 0}}, {{0.25f, 0.75f}, {-200, 300}}, {{0, 1}, {150, -500}},
+        {{0.5f, 0.5f}, {0, 0}},        {{0, 0}, {0, 0}},      {{1, 1}, {0, 0}},
+        {{0.25f, 0.75f}, {-200, 300}}, {{0, 1}, {150, -500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pivot.x) + "," + std::to_string(c.pivot.y));
