@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -72,14 +73,10 @@ GameObject& frame(GameObject& root, T*& panel, Vec2 size, const std::string& tit
     return window;
 }
 
-struct Reel {
-    Image* frame;
-    std::vector<Handle<Button>> cells;
-};
-
-// The reel: a frame, a one-cell window and the strip of nine cells, which starts one pitch above the window
-// so that the strip at (0, -pitch) shows its first cell.
-Reel reel(GameObject& parent, Vec2 centre, Text& info, bool levelUp) {
+// The panel's reel `Skills` with its cells `skills`: a frame, a one-cell window and the strip of nine cells,
+// which starts one pitch above the window so that the strip at (0, -pitch) shows its first cell.
+template <class T>
+Image& reel(GameObject& parent, Vec2 centre, Text& info, T& panel) {
     Image& frame = UiBuild::image(parent, "Skills", centre, {300, 250}, UiBuild::kGold, 30);
     frame.setRaycastTarget(false);
     GameObject& window =
@@ -93,43 +90,38 @@ Reel reel(GameObject& parent, Vec2 centre, Text& info, bool levelUp) {
     strip.setPivot({0.5f, 1});
     strip.setSizeDelta({kPitch, kPitch * SkillDraw::kCells});
     move.addComponent<VerticalLayoutGroup>();
-    Reel built{&frame, {}};
+    panel.skills.clear();
     for (int i = 0; i < SkillDraw::kCells; ++i) {
         Image& cell = UiBuild::image(move, "Cell" + std::to_string(i), {0, 0}, {kPitch, kPitch}, Color::white());
         cell.setPreserveAspect(true);
         cell.gameObject().addComponent<SkillItem>();
-        built.cells.emplace_back(&cell.gameObject().addComponent<Button>());
+        panel.skills.emplace_back(&cell.gameObject().addComponent<Button>());
     }
     ScrollLottery& lottery = frame.gameObject().addComponent<ScrollLottery>();
     AudioSource& rolling = frame.gameObject().addComponent<AudioSource>();
     rolling.setClip(Engine::current().resources().audioClip("Sounds/lotterySound"));
     rolling.setLoop(true);
-    lottery.isLeveleUp = levelUp;
+    lottery.isLeveleUp = std::is_same_v<T, TafangLevelUp>;
     lottery.move = &strip;
     lottery.skillInfoText = &info;
     lottery.audioSource = &rolling;
-    return built;
+    panel.Skills = &frame;
+    return frame;
 }
 
-struct RewardArea {
-    FadeGroup* group;
-    Text* coins;
-    Text* diamonds;
-    Button* video;
-    Text* claim;
-};
-
-// The rewards: coins and diamonds, the plain claim and the video button that doubles them.
-RewardArea rewards(GameObject& window, float y) {
+// The panel's rewards: coins and diamonds, the plain claim (its label into `claim`) and the video button that
+// doubles them (into `video`).
+template <class T>
+void rewards(GameObject& window, float y, T& panel, Handle<Button> T::*video, Handle<Text> T::*claim) {
     GameObject& area = UiBuild::rect(window, "Rewards", {0, y}, {860, 400});
     UiBuild::image(area, "CoinIcon", {-300, 100}, {70, 70}, UiBuild::kGold, 35).setRaycastTarget(false);
-    Text& coins = UiBuild::label(area, "CoinReward", {-140, 100}, {260, 90}, "X0", 56, UiBuild::kGold);
+    panel.CoinRewardText = &UiBuild::label(area, "CoinReward", {-140, 100}, {260, 90}, "X0", 56, UiBuild::kGold);
     UiBuild::image(area, "DiamondIcon", {110, 100}, {60, 60}, kDiamond, 10).setRaycastTarget(false);
-    Text& diamonds = UiBuild::label(area, "DiamondReward", {260, 100}, {240, 90}, "X0", 56, kDiamond);
-    Button& claim = UiBuild::button(area, "Clam", {-200, -80}, kButton, "领取", 44, kPlain);
-    Button& video = UiBuild::button(area, "Video", {200, -80}, kButton, "双倍领取", 44, kVideo);
-    return {&area.addComponent<FadeGroup>(), &coins, &diamonds, &video,
-            claim.gameObject().findChild("Text")->getComponent<Text>()};
+    panel.DiamondRewardText = &UiBuild::label(area, "DiamondReward", {260, 100}, {240, 90}, "X0", 56, kDiamond);
+    Button& plain = UiBuild::button(area, "Clam", {-200, -80}, kButton, "领取", 44, kPlain);
+    panel.*claim = plain.gameObject().findChild("Text")->getComponent<Text>();
+    panel.*video = &UiBuild::button(area, "Video", {200, -80}, kButton, "双倍领取", 44, kVideo);
+    panel.Rewards = &area.addComponent<FadeGroup>();
 }
 
 // The icon of the won skill, shown where the reel was.
@@ -150,16 +142,9 @@ std::unique_ptr<GameObject> buildLevelUp() {
     panel->LVText->setBold(true);
     panel->SkillText = &UiBuild::label(w, "SkillText", {0, 290}, {800, 70}, "幸运抽取新技能", 44);
     Text& info = UiBuild::label(w, "SkillInfo", {0, -40}, {800, 70}, "", 40, UiBuild::kAccent);
-    Reel built = reel(w, {0, 130}, info, true);
-    panel->Skills = built.frame;
-    panel->skills = built.cells;
+    reel(w, {0, 130}, info, *panel);
     panel->NewSkill = &wonSkill(w, "NewSkill", {0, 130});
-    RewardArea area = rewards(w, -370);
-    panel->Rewards = area.group;
-    panel->CoinRewardText = area.coins;
-    panel->DiamondRewardText = area.diamonds;
-    panel->DoubleClamButton = area.video;
-    panel->ClamText = area.claim;
+    rewards(w, -370, *panel, &TafangLevelUp::DoubleClamButton, &TafangLevelUp::ClamText);
     root->addComponent<Animator>().setController(showController());
     return root;
 }
@@ -182,17 +167,9 @@ std::unique_ptr<GameObject> buildActiveNewCar() {
     panel->NewCarImage = car("NewCar", {230, 420}, 260);
     panel->SeletText = &UiBuild::label(w, "SeletText", {0, 250}, {800, 70}, "抽取战车技能", 44);
     Text& info = UiBuild::label(w, "SkillInfo", {0, -80}, {800, 70}, "", 40, UiBuild::kAccent);
-    Reel built = reel(w, {0, 90}, info, false);
-    built.frame->gameObject().addComponent<FadeGroup>();
-    panel->Skills = built.frame;
-    panel->skills = built.cells;
+    reel(w, {0, 90}, info, *panel).gameObject().addComponent<FadeGroup>();
     panel->SkillReward = &wonSkill(w, "SkillReward", {0, 90});
-    RewardArea area = rewards(w, -420);
-    panel->Rewards = area.group;
-    panel->CoinRewardText = area.coins;
-    panel->DiamondRewardText = area.diamonds;
-    panel->ClamDoubleButton = area.video;
-    panel->ClamButtonText = area.claim;
+    rewards(w, -420, *panel, &TafangActiveNewCar::ClamDoubleButton, &TafangActiveNewCar::ClamButtonText);
     root->addComponent<Animator>().setController(showController("GetSkill", 0.8f));
     return root;
 }

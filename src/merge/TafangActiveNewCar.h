@@ -36,7 +36,6 @@ public:
     // Reveals the reel; the panel's opening animation calls it.
     void GetSkill();
     void DoubleActiveCarRewardSuccess();
-    bool picked() const { return mPicked; }
 
     ADS adPlacement() const override { return ADS::DOUBLEACTIVECAR; }
     void AdSuccess() override { DoubleActiveCarRewardSuccess(); }
@@ -53,8 +52,6 @@ private:
     void Claim();
     // Tutorial step 1 is done once either button claims.
     static void FinishMergeStep();
-
-    bool mPicked = false;
 };
 
 }  // namespace gb

@@ -21,6 +21,8 @@ class TafangCelebration : public Panel {
 public:
     std::string coinReward = "0", diamondReward = "0";
 
+    // Whether the player has won the reel's skill since the panel was shown.
+    bool picked() const { return mPicked; }
     // Releases the battle strip unless another celebration is still shown.
     void SetPause();
 
@@ -46,6 +48,8 @@ protected:
     static void HideRewards(FadeGroup* rewards);
     // The button a label's object sits on (the claim labels), or null.
     static Button* ButtonOf(Text* label);
+
+    bool mPicked = false;
 
 private:
     static inline int sShown = 0;  // celebrations shown and not yet hidden or closed

@@ -36,7 +36,6 @@ public:
     static std::vector<int> Candidates();
 
     void DoubleLevelUpRewardSuccess() { PayRewards(2); }
-    bool picked() const { return mPicked; }
 
     ADS adPlacement() const override { return ADS::DOUBLELEVELUP; }
     void AdSuccess() override { DoubleLevelUpRewardSuccess(); }
@@ -49,8 +48,6 @@ public:
 private:
     static const Sprite* Icon(int skillID);
     void Pick(int skillID);
-
-    bool mPicked = false;
 };
 
 }  // namespace gb
