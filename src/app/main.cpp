@@ -19,6 +19,7 @@
 #include "engine/StoredSettings.h"
 #include "merge/HomeSceneBuilder.h"
 #include "merge/MergeMode.h"
+#include "road/RoadBattle.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int runGame(const gb::CommandLine& line) {
     if (app) options.audio = gb::SdlAudioBackend::open();
     gb::Engine engine(std::move(options));
     gb::MergeMode::registerContent(engine);
+    gb::RoadBattle::registerContent(engine);
     const std::string first = line.scene().empty() ? gb::HomeSceneBuilder::kSceneName : line.scene();
     if (!engine.scenes().loadSceneNow(first)) {
         std::fprintf(stderr, "no scene named '%s'\n", first.c_str());
