@@ -104,8 +104,8 @@ void buildProgress(GameObject& canvas) {
     };
     RectTransform* first = mark("FirstStar", {70, 70});
     RectTransform* finish = mark("Finish", {90, 90});
-    GameObject& car = RoadUi::anchoredBox(bar, "Car", {0.5f, 1}, {0, -DistanceManager::kBarLength}, {56, 56},
-                                          RoadUi::kAccent, 28);
+    GameObject& car =
+        RoadUi::anchoredBox(bar, "Car", {0.5f, 1}, {0, -DistanceManager::kBarLength}, {56, 56}, RoadUi::kAccent, 28);
     bar.addComponent<DistanceManager>().setWidgets(
         first, finish, car.rectTransform(), Engine::current().resources().sprite(RoadProps::kPropsAtlas, "ActiveStar"));
 }
@@ -125,7 +125,8 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     Button& pause = RoadUi::button(top, "Pause", "II", {450, 0}, {110, 110}, RoadUi::kDim, 48);
     pause.onClick().addListener(hud, [&hud] { hud.ClickPause(); });
 
-    GameObject& blood = RoadUi::anchoredBox(canvas, "Blood", {0.5f, 1}, {-200, -200}, {560, 44}, Color::hex(0x111820), 22);
+    GameObject& blood =
+        RoadUi::anchoredBox(canvas, "Blood", {0.5f, 1}, {-200, -200}, {560, 44}, Color::hex(0x111820), 22);
     w.blood = blood.getComponent<Image>();
     w.bloodtiao = RoadUi::box(blood, "Fill", {0, 0}, {560, 44}, Color::hex(0xE63946), 22).getComponent<Image>();
     GameObject& strips = RoadUi::anchoredBox(canvas, "Strips", {0, 1}, {190, -420}, {300, 420}, Color::clear());

@@ -13,15 +13,15 @@ namespace {
 // The battle's effect names and the synthesised clips that sound them.
 const std::map<std::string, std::string, std::less<>>& clipPaths() {
     static const std::map<std::string, std::string, std::less<>> paths = {
-        {"blast", "Sounds/blastSound"},      {"ATTACTED", "Sounds/attactedSound"},
-        {"MONEY", "Sounds/getCoinSound"},    {"MOREMONEY", "Sounds/getMoreCoinSound"},
-        {"SPEEDUP", "Sounds/speedUpSound"},  {"MAGNET", "Sounds/magnetSound"},
-        {"DOUBLEMONEY", "Sounds/doubleSound"}, {"getBlood", "Sounds/getBloodSound"},
+        {"blast", "Sounds/blastSound"},           {"ATTACTED", "Sounds/attactedSound"},
+        {"MONEY", "Sounds/getCoinSound"},         {"MOREMONEY", "Sounds/getMoreCoinSound"},
+        {"SPEEDUP", "Sounds/speedUpSound"},       {"MAGNET", "Sounds/magnetSound"},
+        {"DOUBLEMONEY", "Sounds/doubleSound"},    {"getBlood", "Sounds/getBloodSound"},
         {"getUpgrade", "Sounds/getUpgradeSound"}, {"DIAMOND", "Sounds/diamondSound"},
-        {"MISSILE", "Sounds/missileSound"},  {"shoot", "Sounds/bulletSound"},
-        {"daoshu3", "Sounds/buttonSound"},   {"daoshu2", "Sounds/buttonSound"},
-        {"daoshu1", "Sounds/buttonSound"},   {"go", "Sounds/startSound"},
-        {"clickButton", "Sounds/buttonSound"}, {"warning", "Sounds/warningSound"},
+        {"MISSILE", "Sounds/missileSound"},       {"shoot", "Sounds/bulletSound"},
+        {"daoshu3", "Sounds/buttonSound"},        {"daoshu2", "Sounds/buttonSound"},
+        {"daoshu1", "Sounds/buttonSound"},        {"go", "Sounds/startSound"},
+        {"clickButton", "Sounds/buttonSound"},    {"warning", "Sounds/warningSound"},
     };
     return paths;
 }

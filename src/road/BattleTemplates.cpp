@@ -48,7 +48,8 @@ SpriteRenderer& picture(GameObject& object, Resources& resources, const char* at
 GameObject& gun(GameObject& guns, Resources& resources, const char* name, UpgradeType type, Vec2 at, float scale) {
     GameObject& mount = guns.createChild(name);
     mount.transform().setLocalPosition(at);
-    auto& ground = picture(mount, resources, Shooting::kGunsAtlas, "GunGround1", Vec2{1.1f, 1.1f} * scale, kCarOrder + 1);
+    auto& ground =
+        picture(mount, resources, Shooting::kGunsAtlas, "GunGround1", Vec2{1.1f, 1.1f} * scale, kCarOrder + 1);
     GameObject& barrel = mount.createChild("GunPos");
     barrel.transform().setLocalPosition({0, 0.5f * scale});
     picture(barrel, resources, Shooting::kGunsAtlas, "Gun001LV0", Vec2{0.6f, 1.2f} * scale, kCarOrder + 2);
@@ -77,10 +78,12 @@ std::unique_ptr<GameObject> heroCar(Resources& resources, const std::string& nam
     return car;
 }
 
-std::unique_ptr<GameObject> bullet(Resources& resources, const std::string& name, const std::string& sprite, bool hero) {
+std::unique_ptr<GameObject> bullet(Resources& resources, const std::string& name, const std::string& sprite,
+                                   bool hero) {
     auto shot = std::make_unique<GameObject>(name, GameObject::Kind::World);
     shot->setLayer(HeroManager::kBulletLayer);
-    picture(*shot, resources, BattleArt::kBattleAtlas, sprite, hero ? Vec2{0.35f, 0.9f} : Vec2{0.7f, 0.7f}, kBulletOrder);
+    picture(*shot, resources, BattleArt::kBattleAtlas, sprite, hero ? Vec2{0.35f, 0.9f} : Vec2{0.7f, 0.7f},
+            kBulletOrder);
     auto& move = shot->addComponent<BulletMove>();
     move.setIsHero(hero);
     move.setSpeed(hero ? kHeroBulletSpeed : kEnemyBulletSpeed);
@@ -143,14 +146,14 @@ void BattleTemplates::registerAll(Resources& resources) {
     GetConfig& config = GetConfig::GetInst();
     if (config.carsConfig().GetCount() == 0) config.GetCars();
     for (const CarConfig& car : config.carsConfig().records())
-        resources.registerTemplate(HeroManager::kHeroCarsPath + car.name, [&resources, name = car.name, id = car.ID] {
-            return heroCar(resources, name, id);
-        });
+        resources.registerTemplate(HeroManager::kHeroCarsPath + car.name,
+                                   [&resources, name = car.name, id = car.ID] { return heroCar(resources, name, id); });
     for (int digit = 0; digit <= 4; ++digit)
         resources.registerTemplate("bullet0" + std::to_string(digit), [&resources, digit] {
             return bullet(resources, "bullet0" + std::to_string(digit), "Bullet" + std::to_string(digit), true);
         });
-    resources.registerTemplate("AI_bullet02", [&resources] { return bullet(resources, "AI_bullet02", "EnemyBullet", false); });
+    resources.registerTemplate("AI_bullet02",
+                               [&resources] { return bullet(resources, "AI_bullet02", "EnemyBullet", false); });
     resources.registerTemplate("Explosion02", [&resources] { return explosion(resources); });
     resources.registerTemplate(Shooting::kMuzzleEffect, [&resources] {
         auto flash = std::make_unique<GameObject>("bulletFire", GameObject::Kind::World);
@@ -161,10 +164,10 @@ void BattleTemplates::registerAll(Resources& resources) {
         const char* name;
         PropType type;
     };
-    for (Pickup p : {Pickup{"Dollar", PropType::DOLLAR}, Pickup{"moneys", PropType::DOLLARS},
-                     Pickup{"Double", PropType::DOUBLE}, Pickup{"SpeedUp", PropType::SPEEDUP},
-                     Pickup{"Magnet", PropType::MAGNET}, Pickup{"HurtUp", PropType::HURTUP},
-                     Pickup{"LifeUp", PropType::LIFEUP}, Pickup{"Diamond", PropType::DIAMOND}})
+    for (Pickup p :
+         {Pickup{"Dollar", PropType::DOLLAR}, Pickup{"moneys", PropType::DOLLARS}, Pickup{"Double", PropType::DOUBLE},
+          Pickup{"SpeedUp", PropType::SPEEDUP}, Pickup{"Magnet", PropType::MAGNET}, Pickup{"HurtUp", PropType::HURTUP},
+          Pickup{"LifeUp", PropType::LIFEUP}, Pickup{"Diamond", PropType::DIAMOND}})
         resources.registerTemplate(p.name, [&resources, p] { return pickup(resources, p.name, p.type); });
     resources.registerTemplate(RoadProps::kStripTemplate, timeStrip);
     resources.registerTemplate("UI/Go", countdown);

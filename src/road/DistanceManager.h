@@ -18,7 +18,8 @@ class DistanceManager : public Component {
 public:
     static constexpr float kBarLength = 1280;
 
-    void setWidgets(RectTransform* firstStar, RectTransform* finish, RectTransform* carTarget, const Sprite* activeStar);
+    void setWidgets(RectTransform* firstStar, RectTransform* finish, RectTransform* carTarget,
+                    const Sprite* activeStar);
     float totaldis() const { return mTotaldis; }
     float firstStarDis() const { return mFirstStarDis; }
     bool isFirsStarActive() const { return mIsFirsStarActive; }

@@ -4,7 +4,6 @@
 
 namespace gb {
 
-
 // A short effect from the pool (explosions, the muzzle flash): grows and fades over `duration`, then returns
 // itself to the pool.
 class Explosion : public Component {

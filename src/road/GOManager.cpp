@@ -43,21 +43,21 @@ void GOManager::update(float dt) {
     if (mClock > 0) return;
     mClock += kStep;
     switch (mStep++) {
-    case 0:
-        PlayDaoshu3();
-        break;
-    case 1:
-        PlayDaoshu2();
-        break;
-    case 2:
-        PlayDaoshu1();
-        break;
-    case 3:
-        PlayGo();
-        break;
-    default:
-        EndGo();
-        break;
+        case 0:
+            PlayDaoshu3();
+            break;
+        case 1:
+            PlayDaoshu2();
+            break;
+        case 2:
+            PlayDaoshu1();
+            break;
+        case 3:
+            PlayGo();
+            break;
+        default:
+            EndGo();
+            break;
     }
 }
 

@@ -27,8 +27,8 @@
 #include "road/HeroImageManager.h"
 #include "road/MatchUIManger.h"
 #include "road/PropManager.h"
-#include "road/Shooting.h"
 #include "road/RoadProps.h"
+#include "road/Shooting.h"
 #include "services/AdsTest.h"
 
 namespace gb {
@@ -101,27 +101,27 @@ bool HeroManager::Resume() {
 
 void HeroManager::EnterState(GameState state) {
     switch (state) {
-    case GameState::GAMING:
-        showBanner(false);
-        GunAni(true);
-        if (mIsPlayingSpeedUpSound) BattleSound::PlayLongSound("SPEEDUP");
-        break;
-    case GameState::RELIFE:
-        EnterRelife();
-        break;
-    case GameState::PAUSE:
-        showBanner(true);
-        GunAni(false);
-        break;
-    case GameState::BOSS:
-        EnterBoss();
-        break;
-    case GameState::SUCCESS:
-        EnterSuccess();
-        break;
-    case GameState::GAMEOVER:
-    case GameState::INVINCIBLE:
-        break;
+        case GameState::GAMING:
+            showBanner(false);
+            GunAni(true);
+            if (mIsPlayingSpeedUpSound) BattleSound::PlayLongSound("SPEEDUP");
+            break;
+        case GameState::RELIFE:
+            EnterRelife();
+            break;
+        case GameState::PAUSE:
+            showBanner(true);
+            GunAni(false);
+            break;
+        case GameState::BOSS:
+            EnterBoss();
+            break;
+        case GameState::SUCCESS:
+            EnterSuccess();
+            break;
+        case GameState::GAMEOVER:
+        case GameState::INVINCIBLE:
+            break;
     }
 }
 
@@ -265,8 +265,7 @@ void HeroManager::CreateCar() {
 }
 
 void HeroManager::update(float /*dt*/) {
-    if (mCurGameState == GameState::RELIFE || mCurGameState == GameState::GAMEOVER ||
-        mCurGameState == GameState::PAUSE)
+    if (mCurGameState == GameState::RELIFE || mCurGameState == GameState::GAMEOVER || mCurGameState == GameState::PAUSE)
         return;
     if (EndlessWarLink::IsFinity()) EndlessWarLink::FinityWarUpdate();
     ClampToRoad();

@@ -23,7 +23,8 @@ void PropManager::CoinInit() {
 
 void PropManager::start() {
     mMagnetDis = kMagnetDis;
-    if (HeroManager* hero = HeroManager::Inst()) Log::info("PropManager: magnet of car " + std::to_string(hero->carID()));
+    if (HeroManager* hero = HeroManager::Inst())
+        Log::info("PropManager: magnet of car " + std::to_string(hero->carID()));
 }
 
 void PropManager::update(float dt) {

@@ -32,7 +32,8 @@ UserInfo& user() {
 }
 
 void addCoins(int amount) {
-    if (MatchUIManger* hud = MatchUIManger::inst()) hud->setCoinCount(RoadProps::SaturatingAdd(hud->coinCount(), amount));
+    if (MatchUIManger* hud = MatchUIManger::inst())
+        hud->setCoinCount(RoadProps::SaturatingAdd(hud->coinCount(), amount));
 }
 
 void addScore() {
@@ -54,20 +55,21 @@ SpriteRenderer* speedUpRenderer() {
 
 int RoadProps::SaturatingAdd(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Handle<GameObject>& RoadProps::StripSlot(PropType type) {
     UserInfo& info = user();
     switch (type) {
-    case PropType::SPEEDUP:
-        return info.speedUpStripTrans;
-    case PropType::MAGNET:
-        return info.magnetstrip;
-    case PropType::DOUBLE:
-        return info.doubleStripTrans;
-    default:
-        return info.hutupStrip;
+        case PropType::SPEEDUP:
+            return info.speedUpStripTrans;
+        case PropType::MAGNET:
+            return info.magnetstrip;
+        case PropType::DOUBLE:
+            return info.doubleStripTrans;
+        default:
+            return info.hutupStrip;
     }
 }
 
@@ -130,50 +132,51 @@ void RoadProps::SetProp(PropType type) {
     UserInfo& info = user();
     bool shownAgain = false;
     switch (type) {
-    case PropType::DOLLAR:
-        BattleSound::Play("MONEY");
-        addCoins(info.addMoneyCount * 10);
-        break;
-    case PropType::DOLLARS:
-        BattleSound::Play("MOREMONEY");
-        addCoins(info.addMoneyCount * 30);
-        break;
-    case PropType::SPEEDUP:
-        StartSpeedUp();
-        break;
-    case PropType::MAGNET:
-        ShowStrip(type, "Magnet", info.magnetTime, shownAgain);
-        if (shownAgain) BattleSound::Play("MAGNET");
-        info.isMagnet = true;
-        info.UpdateEventCounter(UserInfo::EventCounter::MAGNET, 1);
-        break;
-    case PropType::DOUBLE: {
-        Timestrip* strip = ShowStrip(type, "Double", info.doubleTime, shownAgain);
-        if (shownAgain) BattleSound::Play("DOUBLEMONEY");
-        info.addMoneyCount = std::min(info.addMoneyCount * 2, kMaxMoneyCount);
-        if (Text* multiplier = strip ? strip->doubleText() : nullptr)
-            multiplier->setText("X" + std::to_string(info.addMoneyCount));
-        if (Animator* animator = strip ? strip->getComponent<Animator>() : nullptr) animator->setTrigger("EatDoble");
-        break;
-    }
-    case PropType::LIFEUP:
-        BattleSound::Play("getBlood");
-        if (HeroManager* hero = HeroManager::Inst())
-            hero->setCurblood(SaturatingAdd(hero->curblood(), info.treatCount));
-        info.UpdateEventCounter(UserInfo::EventCounter::HEART, 1);
-        break;
-    case PropType::HURTUP:
-        ShowStrip(type, "HurtUp", info.hurtTime, shownAgain);
-        if (shownAgain) BattleSound::Play("getUpgrade");
-        setMainGunExtra(1);
-        info.UpdateEventCounter(UserInfo::EventCounter::HURT, 1);
-        break;
-    case PropType::DIAMOND:
-        BattleSound::Play("DIAMOND");
-        info.setMyDiamond(SaturatingAdd(info.myDiamond(), 1));
-        break;
-    default:
-        return;
+        case PropType::DOLLAR:
+            BattleSound::Play("MONEY");
+            addCoins(info.addMoneyCount * 10);
+            break;
+        case PropType::DOLLARS:
+            BattleSound::Play("MOREMONEY");
+            addCoins(info.addMoneyCount * 30);
+            break;
+        case PropType::SPEEDUP:
+            StartSpeedUp();
+            break;
+        case PropType::MAGNET:
+            ShowStrip(type, "Magnet", info.magnetTime, shownAgain);
+            if (shownAgain) BattleSound::Play("MAGNET");
+            info.isMagnet = true;
+            info.UpdateEventCounter(UserInfo::EventCounter::MAGNET, 1);
+            break;
+        case PropType::DOUBLE: {
+            Timestrip* strip = ShowStrip(type, "Double", info.doubleTime, shownAgain);
+            if (shownAgain) BattleSound::Play("DOUBLEMONEY");
+            info.addMoneyCount = std::min(info.addMoneyCount * 2, kMaxMoneyCount);
+            if (Text* multiplier = strip ? strip->doubleText() : nullptr)
+                multiplier->setText("X" + std::to_string(info.addMoneyCount));
+            if (Animator* animator = strip ? strip->getComponent<Animator>() : nullptr)
+                animator->setTrigger("EatDoble");
+            break;
+        }
+        case PropType::LIFEUP:
+            BattleSound::Play("getBlood");
+            if (HeroManager* hero = HeroManager::Inst())
+                hero->setCurblood(SaturatingAdd(hero->curblood(), info.treatCount));
+            info.UpdateEventCounter(UserInfo::EventCounter::HEART, 1);
+            break;
+        case PropType::HURTUP:
+            ShowStrip(type, "HurtUp", info.hurtTime, shownAgain);
+            if (shownAgain) BattleSound::Play("getUpgrade");
+            setMainGunExtra(1);
+            info.UpdateEventCounter(UserInfo::EventCounter::HURT, 1);
+            break;
+        case PropType::DIAMOND:
+            BattleSound::Play("DIAMOND");
+            info.setMyDiamond(SaturatingAdd(info.myDiamond(), 1));
+            break;
+        default:
+            return;
     }
     addScore();
 }
@@ -181,37 +184,37 @@ void RoadProps::SetProp(PropType type) {
 void RoadProps::EndPowerUp(PropType type) {
     UserInfo& info = user();
     switch (type) {
-    case PropType::SPEEDUP: {
-        info.carSpeed = 1;
-        BattleSound::StopLongSound();
-        SpriteRenderer* effect = speedUpRenderer();
-        if (!effect) {
-            if (HeroManager* hero = HeroManager::Inst()) hero->setIsSpeedUp(false);
+        case PropType::SPEEDUP: {
+            info.carSpeed = 1;
+            BattleSound::StopLongSound();
+            SpriteRenderer* effect = speedUpRenderer();
+            if (!effect) {
+                if (HeroManager* hero = HeroManager::Inst()) hero->setIsSpeedUp(false);
+                break;
+            }
+            Handle<SpriteRenderer> target(effect);
+            Tweens::floatTo(
+                effect->gameObject(), [target] { return target ? target->color().a : 0.0f; }, 0.0f, kSpeedUpFade,
+                [target](float a) {
+                    if (target) target->setColor(target->color().withAlpha(a));
+                })
+                .onComplete([target] {
+                    if (target) target->gameObject().setActive(false);
+                    if (HeroManager* hero = HeroManager::Inst()) hero->setIsSpeedUp(false);
+                });
             break;
         }
-        Handle<SpriteRenderer> target(effect);
-        Tweens::floatTo(
-            effect->gameObject(), [target] { return target ? target->color().a : 0.0f; }, 0.0f, kSpeedUpFade,
-            [target](float a) {
-                if (target) target->setColor(target->color().withAlpha(a));
-            })
-            .onComplete([target] {
-                if (target) target->gameObject().setActive(false);
-                if (HeroManager* hero = HeroManager::Inst()) hero->setIsSpeedUp(false);
-            });
-        break;
-    }
-    case PropType::MAGNET:
-        info.isMagnet = false;
-        break;
-    case PropType::DOUBLE:
-        info.addMoneyCount = 1;
-        break;
-    case PropType::HURTUP:
-        setMainGunExtra(0);
-        break;
-    default:
-        break;
+        case PropType::MAGNET:
+            info.isMagnet = false;
+            break;
+        case PropType::DOUBLE:
+            info.addMoneyCount = 1;
+            break;
+        case PropType::HURTUP:
+            setMainGunExtra(0);
+            break;
+        default:
+            break;
     }
 }
 

@@ -22,9 +22,9 @@ constexpr float kMuzzleSpacing = 0.4f;
 
 // Where the bullets of one volley leave the gun, by volley size (2 to 4).
 const std::vector<float>* volleyOffsets(int count) {
-    static const std::array<std::vector<float>, 3> offsets = {
-        std::vector<float>{-0.25f, 0.25f}, std::vector<float>{-0.45f, 0, 0.45f},
-        std::vector<float>{-0.9f, -0.3f, 0.3f, 0.9f}};
+    static const std::array<std::vector<float>, 3> offsets = {std::vector<float>{-0.25f, 0.25f},
+                                                              std::vector<float>{-0.45f, 0, 0.45f},
+                                                              std::vector<float>{-0.9f, -0.3f, 0.3f, 0.9f}};
     return count >= 2 && count <= 4 ? &offsets[static_cast<size_t>(count - 2)] : nullptr;
 }
 
@@ -46,7 +46,8 @@ void Shooting::start() {
     const int level = Engine::current().settings().getInt(UserInfo::UpgradeKey(mCurUpgradeType, carID), 0);
     mMainGunLv = level;
     const UpgradeConfig* row = GetConfig::GetInst().upgradesConfig(mCurUpgradeType).GetLVCfg(level);
-    if (!row) Log::error("Shooting: " + UserInfo::UpgradeName(mCurUpgradeType) + " has no level " + std::to_string(level));
+    if (!row)
+        Log::error("Shooting: " + UserInfo::UpgradeName(mCurUpgradeType) + " has no level " + std::to_string(level));
     mPower = row ? static_cast<int>(row->power(carID)) : 0;
     if (level >= 1) mPower = 10 + 2 * ((level - 1) % 4);
     mCurGunCount = mDefaultGunCount = (level - 1) / 4 + 1;
@@ -91,8 +92,7 @@ int Shooting::BulletDigit() const {
 void Shooting::update(float dt) {
     const HeroManager::GameState state = HeroManager::CurrentState();
     using State = HeroManager::GameState;
-    if (state == State::PAUSE || state == State::GAMEOVER || state == State::SUCCESS || state == State::RELIFE)
-        return;
+    if (state == State::PAUSE || state == State::GAMEOVER || state == State::SUCCESS || state == State::RELIFE) return;
     mTimes += dt;
     if (mTimes < mCreateShootTime) return;
     mTimes = 0;

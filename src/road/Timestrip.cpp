@@ -25,7 +25,8 @@ void Timestrip::update(float dt) {
     if (HeroManager::IsFrozen()) return;
     mCurTime -= dt;
     if (mCurTime <= 0) EndStrip();
-    if (Image* fill = mTimeStripImage.get()) fill->setFillAmount(mMaxTime > 0 ? std::max(mCurTime, 0.0f) / mMaxTime : 0);
+    if (Image* fill = mTimeStripImage.get())
+        fill->setFillAmount(mMaxTime > 0 ? std::max(mCurTime, 0.0f) / mMaxTime : 0);
 }
 
 void Timestrip::EndStrip() {
