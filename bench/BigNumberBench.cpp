@@ -1,7 +1,14 @@
 #include <benchmark/benchmark.h>
+#include <gmpxx.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/ComputeStringFloat.h"
 #include "core/ComputeStringInt.h"
@@ -66,11 +73,138 @@ void BM_Format(benchmark::State& state) {
     }
 }
 
+// Our text-in/text-out work beside GMP doing the same in one benchmark: the benchmark's own time is ours; the
+// counters hold both per-run times, measured alternately after the benchmark loop, and their ratio.
+template <class Work>
+double nanosPerRun(std::int64_t runs, const Work& work) {
+    const auto begin = std::chrono::steady_clock::now();
+    for (std::int64_t i = 0; i < runs; ++i) {
+        work();
+    }
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - begin;
+    return elapsed.count() / static_cast<double>(runs);
+}
+
+template <class Ours, class Gmp>
+void versusGmp(benchmark::State& state, const Ours& ours, const Gmp& gmp) {
+    for (auto _ : state) {
+        ours();
+    }
+    constexpr std::int64_t kMaxRuns = 1 << 20;
+    const std::int64_t runs = std::clamp<std::int64_t>(state.iterations(), 1, kMaxRuns);
+    double oursNs = std::numeric_limits<double>::infinity();
+    double gmpNs = oursNs;
+    for (int pass = 0; pass < 3; ++pass) {
+        oursNs = std::min(oursNs, nanosPerRun(runs, ours));
+        gmpNs = std::min(gmpNs, nanosPerRun(runs, gmp));
+    }
+    state.counters["ours_ns"] = oursNs;
+    state.counters["gmp_ns"] = gmpNs;
+    state.counters["ours/gmp"] = oursNs / gmpNs;
+}
+
+// GMP's side: both operands parsed from text, the operation, the result written as text.
+class GmpTextRoundTrip {
+public:
+    GmpTextRoundTrip(std::string a, std::string b) : mA(std::move(a)), mB(std::move(b)), mText(2 * mA.size() + 8) {}
+
+    template <class Operation>
+    void operator()(const Operation& operation) {
+        mX.set_str(mA, 10);
+        mY.set_str(mB, 10);
+        operation(mResult.get_mpz_t(), mX.get_mpz_t(), mY.get_mpz_t());
+        benchmark::DoNotOptimize(mpz_get_str(mText.data(), 10, mResult.get_mpz_t()));
+    }
+    int compare() {
+        mX.set_str(mA, 10);
+        mY.set_str(mB, 10);
+        return mpz_cmp(mX.get_mpz_t(), mY.get_mpz_t());
+    }
+
+private:
+    std::string mA;
+    std::string mB;
+    mpz_class mX;
+    mpz_class mY;
+    mpz_class mResult;
+    std::vector<char> mText;
+};
+
+// Operands of the given digits; the second has `secondShare` of them.
+template <class Ours, class Gmp>
+void binaryVersusGmp(benchmark::State& state, double secondShare, const Ours& ours, const Gmp& gmpOperation) {
+    const std::string a = randomDigits(digitsArg(state), 11);
+    const std::string b =
+        randomDigits(static_cast<std::size_t>(static_cast<double>(digitsArg(state)) * secondShare), 12);
+    GmpTextRoundTrip gmp(a, b);
+    versusGmp(
+        state, [&] { benchmark::DoNotOptimize(ours(ComputeStringInt(a), ComputeStringInt(b))); },
+        [&] { gmp(gmpOperation); });
+}
+
+void BM_AddVsGmp(benchmark::State& state) {
+    binaryVersusGmp(state, 1, std::plus<>{}, mpz_add);
+}
+
+void BM_SubtractVsGmp(benchmark::State& state) {
+    binaryVersusGmp(state, 1, std::minus<>{}, mpz_sub);
+}
+
+void BM_MultiplyVsGmp(benchmark::State& state) {
+    binaryVersusGmp(state, 1, std::multiplies<>{}, mpz_mul);
+}
+
+void BM_DivideVsGmp(benchmark::State& state) {
+    binaryVersusGmp(state, 0.5, std::divides<>{}, mpz_tdiv_q);
+}
+
+void BM_CompareVsGmp(benchmark::State& state) {
+    const std::string a = randomDigits(digitsArg(state), 13);
+    const std::string b = randomDigits(digitsArg(state), 14);
+    GmpTextRoundTrip gmp(a, b);
+    versusGmp(
+        state, [&] { benchmark::DoNotOptimize(ComputeStringInt(a) > ComputeStringInt(b)); },
+        [&] { benchmark::DoNotOptimize(gmp.compare()); });
+}
+
+// GMP's label: the number parsed, cut to its shown digits by a power of ten, written as text with the point
+// and the unit added.
+void BM_FormatVsGmp(benchmark::State& state) {
+    const std::string number = randomDigits(digitsArg(state), 15);
+    const std::size_t length = number.size();
+    const std::size_t power = length == 4 ? 3 : std::min<std::size_t>((length - 5) / 4, 17) * 4 + 4;
+    const mpz_class scale = [&] {
+        mpz_class result;
+        mpz_ui_pow_ui(result.get_mpz_t(), 10, power - 1);
+        return result;
+    }();
+    mpz_class value;
+    mpz_class shown;
+    std::vector<char> text(length + 2);
+    versusGmp(
+        state, [&] { benchmark::DoNotOptimize(NumberTool::NumFormat(number)); },
+        [&] {
+            value.set_str(number, 10);
+            mpz_tdiv_q(shown.get_mpz_t(), value.get_mpz_t(), scale.get_mpz_t());
+            mpz_get_str(text.data(), 10, shown.get_mpz_t());
+            std::string label(text.data());
+            label.insert(label.size() - 1, 1, '.');
+            label += "万";
+            benchmark::DoNotOptimize(label);
+        });
+}
+
 BENCHMARK(BM_Add)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Multiply)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Divide)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_FractionScaleAndRatio)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Format)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_AddVsGmp)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BM_SubtractVsGmp)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BM_CompareVsGmp)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BM_MultiplyVsGmp)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BM_DivideVsGmp)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BM_FormatVsGmp)->Arg(20)->Arg(60)->Arg(200);
 
 }  // namespace
 }  // namespace gb

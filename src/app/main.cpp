@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameContent.h"
 #include "app/HeadlessRunner.h"
 #include "app/Screenshot.h"
 #include "app/SdlApp.h"
@@ -18,8 +19,6 @@
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
 #include "merge/HomeSceneBuilder.h"
-#include "merge/MergeMode.h"
-#include "road/RoadBattle.h"
 
 namespace {
 
@@ -43,8 +42,7 @@ int runGame(const gb::CommandLine& line) {
     gb::Log::setFile(profile.parent_path() / "gearbrawl.log");
     if (app) options.audio = gb::SdlAudioBackend::open();
     gb::Engine engine(std::move(options));
-    gb::MergeMode::registerContent(engine);
-    gb::RoadBattle::registerContent(engine);
+    gb::GameContent::registerAll(engine);
     const std::string first = line.scene().empty() ? gb::HomeSceneBuilder::kSceneName : line.scene();
     if (!engine.scenes().loadSceneNow(first)) {
         std::fprintf(stderr, "no scene named '%s'\n", first.c_str());

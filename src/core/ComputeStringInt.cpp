@@ -15,6 +15,15 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// An optional "-" before digits without a leading zero, or "0": text taken as it stands.
+bool isCanonical(std::string_view text) {
+    const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
+        return false;
+    }
+    return digits.front() != '0' || text == "0";
+}
+
 // The sign and digits of a value's text: the whole of a canonical integer, the integer part of a fraction.
 struct IntegerText {
     bool negative = false;
@@ -41,9 +50,15 @@ int compareDigits(std::string_view a, std::string_view b) {
     return (order > 0) - (order < 0);
 }
 
-std::string signedText(bool negative, const DecimalMagnitude& magnitude) {
-    std::string digits = magnitude.toDigits();
-    return negative && !magnitude.isZero() ? "-" + digits : digits;
+// x + y as canonical text.
+std::string sumText(const IntegerText& x, const IntegerText& y) {
+    if (x.negative == y.negative) {
+        return DecimalMagnitude::sumText(x.digits, y.digits, x.negative);
+    }
+    if (compareDigits(x.digits, y.digits) >= 0) {
+        return DecimalMagnitude::differenceText(x.digits, y.digits, x.negative);
+    }
+    return DecimalMagnitude::differenceText(y.digits, x.digits, y.negative);
 }
 
 }  // namespace
@@ -51,7 +66,8 @@ std::string signedText(bool negative, const DecimalMagnitude& magnitude) {
 ComputeStringInt::ComputeStringInt(const char* numStr)
     : ComputeStringInt(numStr == nullptr ? std::string_view{} : std::string_view{numStr}) {}
 
-ComputeStringInt::ComputeStringInt(std::string_view numStr) : mBody(Trim(numStr)) {}
+ComputeStringInt::ComputeStringInt(std::string_view numStr)
+    : mBody(isCanonical(numStr) ? std::string(numStr) : Trim(numStr)) {}
 
 ComputeStringInt::ComputeStringInt(const std::string& numStr) : ComputeStringInt(std::string_view{numStr}) {}
 
@@ -103,30 +119,20 @@ bool operator>(const ComputeStringInt& a, const ComputeStringInt& b) {
 }
 
 ComputeStringInt operator+(const ComputeStringInt& a, const ComputeStringInt& b) {
-    const IntegerText x = integerText(a.mBody);
-    const IntegerText y = integerText(b.mBody);
-    const DecimalMagnitude mx(x.digits);
-    const DecimalMagnitude my(y.digits);
-    if (x.negative == y.negative) {
-        return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(x.negative, mx + my)});
-    }
-    if (compareDigits(x.digits, y.digits) >= 0) {
-        return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(x.negative, mx - my)});
-    }
-    return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(y.negative, my - mx)});
+    return ComputeStringInt(ComputeStringInt::CanonicalBody{sumText(integerText(a.mBody), integerText(b.mBody))});
 }
 
 ComputeStringInt operator-(const ComputeStringInt& a, const ComputeStringInt& b) {
-    const IntegerText y = integerText(b.mBody);
-    const std::string digits(y.digits);
-    return a + ComputeStringInt(ComputeStringInt::CanonicalBody{y.negative || digits == "0" ? digits : "-" + digits});
+    IntegerText y = integerText(b.mBody);
+    y.negative = !y.negative && y.digits != "0";
+    return ComputeStringInt(ComputeStringInt::CanonicalBody{sumText(integerText(a.mBody), y)});
 }
 
 ComputeStringInt operator*(const ComputeStringInt& a, const ComputeStringInt& b) {
     const IntegerText x = integerText(a.mBody);
     const IntegerText y = integerText(b.mBody);
     const DecimalMagnitude product = DecimalMagnitude(x.digits) * DecimalMagnitude(y.digits);
-    return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(x.negative != y.negative, product)});
+    return ComputeStringInt(ComputeStringInt::CanonicalBody{product.toText(x.negative != y.negative)});
 }
 
 ComputeStringInt operator/(const ComputeStringInt& a, const ComputeStringInt& b) {
@@ -136,7 +142,7 @@ ComputeStringInt operator/(const ComputeStringInt& a, const ComputeStringInt& b)
         throw DivideByZeroError();
     }
     const DecimalMagnitude quotient = DecimalMagnitude(x.digits) / DecimalMagnitude(y.digits);
-    return ComputeStringInt(ComputeStringInt::CanonicalBody{signedText(x.negative != y.negative, quotient)});
+    return ComputeStringInt(ComputeStringInt::CanonicalBody{quotient.toText(x.negative != y.negative)});
 }
 
 }  // namespace gb

@@ -23,10 +23,34 @@ std::uint32_t parseLimb(std::string_view digits) {
     return value;
 }
 
+// Drops the leading zeros of the digits after text[0], a place kept for the sign, and puts the sign in front.
+void finishText(std::string& text, bool negative) {
+    std::size_t first = text.find_first_not_of('0', 1);
+    if (first == std::string::npos) {
+        text.resize(1);  // the sign's place still holds '0'
+        return;
+    }
+    if (negative) {
+        text[--first] = '-';
+    }
+    text.erase(0, first);
+}
+
+// Multiplies the limbs by scale in place and appends the carry limb.
+void scaleInPlace(std::vector<std::uint32_t>& limbs, std::uint32_t scale) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : limbs) {
+        const std::uint64_t column = std::uint64_t{limb} * scale + carry;
+        limb = static_cast<std::uint32_t>(column % kBase);
+        carry = column / kBase;
+    }
+    limbs.push_back(static_cast<std::uint32_t>(carry));
+}
+
 }  // namespace
 
 DecimalMagnitude::DecimalMagnitude(std::string_view digits) {
-    mLimbs.reserve(digits.size() / kLimbDigits + 1);
+    mLimbs.reserve(digits.size() / kLimbDigits + 2);  // room for the limb a division's scaling adds
     for (std::size_t end = digits.size(); end > 0;) {
         const std::size_t begin = end > kLimbDigits ? end - kLimbDigits : 0;
         mLimbs.push_back(parseLimb(digits.substr(begin, end - begin)));
@@ -39,12 +63,15 @@ DecimalMagnitude::DecimalMagnitude(Limbs limbs) : mLimbs(std::move(limbs)) {
     dropHighZeros(mLimbs);
 }
 
-std::string DecimalMagnitude::toDigits() const {
+std::string DecimalMagnitude::toText(bool negative) const {
     if (mLimbs.empty()) {
         return "0";
     }
     std::string text;
-    text.reserve(mLimbs.size() * kLimbDigits);
+    text.reserve(1 + mLimbs.size() * kLimbDigits);
+    if (negative) {
+        text += '-';
+    }
     char buffer[kLimbDigits];
     for (auto it = mLimbs.rbegin(); it != mLimbs.rend(); ++it) {
         const auto [end, ec] = std::to_chars(buffer, buffer + kLimbDigits, *it);
@@ -57,29 +84,36 @@ std::string DecimalMagnitude::toDigits() const {
     return text;
 }
 
-DecimalMagnitude operator+(const DecimalMagnitude& a, const DecimalMagnitude& b) {
-    const auto& longer = a.mLimbs.size() >= b.mLimbs.size() ? a.mLimbs : b.mLimbs;
-    const auto& shorter = a.mLimbs.size() >= b.mLimbs.size() ? b.mLimbs : a.mLimbs;
-    DecimalMagnitude::Limbs sum(longer.size() + 1, 0);
-    std::uint32_t carry = 0;
-    for (std::size_t i = 0; i < longer.size(); ++i) {
-        std::uint32_t column = longer[i] + carry + (i < shorter.size() ? shorter[i] : 0);
-        carry = column >= kBase ? 1 : 0;
-        sum[i] = column - carry * kBase;
+// Digit by digit: the texts are short, and parsing them into limbs would cost more than the sum itself.
+template <class Column>
+std::string DecimalMagnitude::combineText(std::string_view a, std::string_view b, bool negative, const Column& column) {
+    const std::size_t width = std::max(a.size(), b.size());
+    std::string text(width + 2, '0');  // the sign's place, a carry digit, the digits
+    int carry = 0;
+    for (std::size_t i = 1; i <= width; ++i) {
+        const int x = i <= a.size() ? a[a.size() - i] - '0' : 0;
+        const int y = i <= b.size() ? b[b.size() - i] - '0' : 0;
+        text[text.size() - i] = static_cast<char>('0' + column(x, y, carry));
     }
-    sum[longer.size()] = carry;
-    return DecimalMagnitude(std::move(sum));
+    text[1] = static_cast<char>('0' + carry);
+    finishText(text, negative);
+    return text;
 }
 
-DecimalMagnitude operator-(const DecimalMagnitude& a, const DecimalMagnitude& b) {
-    DecimalMagnitude::Limbs difference(a.mLimbs);
-    std::uint32_t borrow = 0;
-    for (std::size_t i = 0; i < difference.size() && (borrow != 0 || i < b.mLimbs.size()); ++i) {
-        const std::uint32_t subtrahend = (i < b.mLimbs.size() ? b.mLimbs[i] : 0) + borrow;
-        borrow = difference[i] < subtrahend ? 1 : 0;
-        difference[i] = difference[i] + borrow * kBase - subtrahend;
-    }
-    return DecimalMagnitude(std::move(difference));
+std::string DecimalMagnitude::sumText(std::string_view a, std::string_view b, bool negative) {
+    return combineText(a, b, negative, [](int x, int y, int& carry) {
+        const int sum = x + y + carry;
+        carry = sum >= 10 ? 1 : 0;
+        return sum - carry * 10;
+    });
+}
+
+std::string DecimalMagnitude::differenceText(std::string_view a, std::string_view b, bool negative) {
+    return combineText(a, b, negative, [](int x, int y, int& borrow) {
+        const int difference = x - y - borrow;
+        borrow = difference < 0 ? 1 : 0;
+        return difference + borrow * 10;
+    });
 }
 
 DecimalMagnitude operator*(const DecimalMagnitude& a, const DecimalMagnitude& b) {
@@ -110,46 +144,39 @@ DecimalMagnitude operator*(const DecimalMagnitude& a, const DecimalMagnitude& b)
     return DecimalMagnitude(DecimalMagnitude::Limbs(columns.begin(), columns.end()));
 }
 
-DecimalMagnitude operator/(const DecimalMagnitude& a, const DecimalMagnitude& b) {
+DecimalMagnitude operator/(DecimalMagnitude a, const DecimalMagnitude& b) {
     if (a.mLimbs.size() < b.mLimbs.size()) {
         return DecimalMagnitude(DecimalMagnitude::Limbs{});
     }
     if (b.mLimbs.size() == 1) {
-        return DecimalMagnitude(DecimalMagnitude::divideBySmall(a.mLimbs, b.mLimbs[0]));
+        DecimalMagnitude::divideBySmall(a.mLimbs, b.mLimbs[0]);
+        return DecimalMagnitude(std::move(a.mLimbs));
     }
     return DecimalMagnitude(DecimalMagnitude::divideLong(a.mLimbs, b.mLimbs));
 }
 
-DecimalMagnitude::Limbs DecimalMagnitude::divideBySmall(const Limbs& u, std::uint32_t v) {
-    Limbs quotient(u.size(), 0);
+// Leaves the quotient in u.
+void DecimalMagnitude::divideBySmall(Limbs& u, std::uint32_t v) {
     std::uint64_t remainder = 0;
     for (std::size_t i = u.size(); i-- > 0;) {
         const std::uint64_t current = remainder * kBase + u[i];
-        quotient[i] = static_cast<std::uint32_t>(current / v);
+        u[i] = static_cast<std::uint32_t>(current / v);
         remainder = current % v;
     }
-    return quotient;
 }
 
-// Schoolbook long division on normalised operands (Knuth, TAOCP vol. 2, 4.3.1, algorithm D).
-// Requires v to have at least two limbs and u at least as many as v.
-DecimalMagnitude::Limbs DecimalMagnitude::divideLong(const Limbs& u, const Limbs& v) {
+// Schoolbook long division on normalised operands (Knuth, TAOCP vol. 2, 4.3.1, algorithm D). Requires v to have
+// at least two limbs and u at least as many as v; u is left holding the scaled remainder.
+DecimalMagnitude::Limbs DecimalMagnitude::divideLong(Limbs& u, const Limbs& v) {
     const std::size_t n = v.size();
     const std::size_t m = u.size() - n;
     const std::uint32_t scale = kBase / (v.back() + 1);
-    const auto scaled = [scale](const Limbs& limbs) {
-        Limbs result(limbs.size() + 1, 0);
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < limbs.size(); ++i) {
-            const std::uint64_t column = std::uint64_t{limbs[i]} * scale + carry;
-            result[i] = static_cast<std::uint32_t>(column % kBase);
-            carry = column / kBase;
-        }
-        result.back() = static_cast<std::uint32_t>(carry);
-        return result;
-    };
-    Limbs un = scaled(u);
-    Limbs vn = scaled(v);
+    Limbs& un = u;
+    scaleInPlace(un, scale);
+    Limbs vn;
+    vn.reserve(n + 1);
+    vn.assign(v.begin(), v.end());
+    scaleInPlace(vn, scale);
     vn.pop_back();  // the scale never carries out of the divisor's top limb
 
     Limbs quotient(m + 1, 0);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "core/SoundSynth.h"
 #include "engine/Resources.h"
@@ -93,7 +94,8 @@ struct TrackStyle {
 AudioClip makeTrack(const std::string& name, const TrackStyle& style) {
     SoundSynth synth(22050, 7);
     const float beat = 60.0f / style.bpm;
-    const int bars = 16;
+    const int bars = 4;  // one phrase, played kRepeats times
+    constexpr int kRepeats = 4;
     static const int scale[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
     for (int bar = 0; bar < bars; ++bar) {
         const auto& chord = style.chords[bar % style.chords.size()];
@@ -114,7 +116,12 @@ AudioClip makeTrack(const std::string& name, const TrackStyle& style) {
                        style.lead, 0.18f, 0.005f, 0.3f, 0.04f});
         }
     }
-    return synth.finish(name, bars * 4 * beat);
+    AudioClip phrase = synth.finish(name, bars * 4 * beat);
+    phrase.samples.resize(static_cast<size_t>(bars * 4 * beat * phrase.sampleRate));  // drop the last note's tail
+    AudioClip track = phrase;
+    for (int r = 1; r < kRepeats; ++r)
+        track.samples.insert(track.samples.end(), phrase.samples.begin(), phrase.samples.end());
+    return track;
 }
 
 const std::map<std::string, TrackStyle>& tracks() {
@@ -141,18 +148,33 @@ const std::map<std::string, TrackStyle>& tracks() {
     return table;
 }
 
+// Synthesis takes a while, so each clip is made once per process and copied out to every engine that asks.
+AudioClip synthesisedOnce(const std::string& path, const std::function<AudioClip()>& make) {
+    static std::mutex mutex;
+    static std::map<std::string, AudioClip> made;
+    std::lock_guard lock(mutex);
+    auto it = made.find(path);
+    if (it == made.end()) it = made.emplace(path, make()).first;
+    return it->second;
+}
+
 }  // namespace
 
 void GameSounds::registerAll(Resources& resources) {
+    if (resources.hasAudioClip("Sounds/" + effects().begin()->first)) return;  // registered by another mode
     for (const auto& [name, notes] : effects()) {
         resources.registerAudioClip("Sounds/" + name, [name = name, notes = notes] {
-            SoundSynth synth;
-            for (const Note& n : notes) synth.add(n);
-            return synth.finish(name);
+            return synthesisedOnce("Sounds/" + name, [&] {
+                SoundSynth synth;
+                for (const Note& n : notes) synth.add(n);
+                return synth.finish(name);
+            });
         });
     }
     for (const auto& [path, style] : tracks())
-        resources.registerAudioClip(path, [path = path, style = style] { return makeTrack(path, style); });
+        resources.registerAudioClip(path, [path = path, style = style] {
+            return synthesisedOnce(path, [&] { return makeTrack(path, style); });
+        });
 }
 
 std::vector<std::string> GameSounds::effectNames() {

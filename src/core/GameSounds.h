@@ -10,7 +10,7 @@ class Resources;
 // The game's effects and music, synthesised on first use and registered as audio clips under "Sounds/".
 class GameSounds {
 public:
-    // Effect clip paths are "Sounds/" + the clip's field name ("Sounds/buttonSound").
+    // Effect clip paths are "Sounds/" + the clip's field name ("Sounds/buttonSound"). A second call does nothing.
     static void registerAll(Resources& resources);
     static std::vector<std::string> effectNames();
     // Paths of the background-music tracks ("Sounds/Music/ground1", ...).

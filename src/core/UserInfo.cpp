@@ -1,4 +1,6 @@
 #include "core/UserInfo.h"
+#include "core/GameInst.h"
+#include "core/UserConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,7 +220,8 @@ void UserInfo::CloseWindow(RectTransform& rect) {
 }
 
 bool UserInfo::IsBuyCoin() const {
-    return mHooks.curPurchaserType && mHooks.curPurchaserType() != 0;
+    const UserConfig* config = GameInst<UserConfig>::Inst();
+    return config && config->curPurchaserType() != 0;
 }
 
 bool UserInfo::IsOneDay(const DateTime& t1, const DateTime& t2) {

@@ -206,7 +206,6 @@ public:
 
     // Links to objects built elsewhere; each is optional and a missing one is logged where it is needed.
     struct Hooks {
-        std::function<int()> curPurchaserType;             // UserConfig.curPurchaserType
         std::function<ComputeStringInt(int)> doublePower;  // the merge controller's base power of a car
         std::function<std::string()> money;                // the merge controller's current money text
         std::function<GameObject*()> windowRoot;           // main menu root, else battle screen root, or null
@@ -234,7 +233,7 @@ public:
     // Slides a window out to (-1080, 0) in 0.3 s, then destroys it.
     static void CloseWindow(RectTransform& rect);
 
-    // Whether purchases are on; false while hooks().curPurchaserType is not set.
+    // Whether purchases are on: the scene's UserConfig has a purchase service (false without a UserConfig).
     bool IsBuyCoin() const;
     static bool IsOneDay(const DateTime& t1, const DateTime& t2);
 

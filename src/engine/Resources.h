@@ -46,6 +46,7 @@ public:
     const Sprite* sprite(std::string_view atlasPath, std::string_view name) const;
 
     void registerAudioClip(std::string path, ClipBuilder builder);
+    bool hasAudioClip(std::string_view path) const { return mClipBuilders.find(path) != mClipBuilders.end(); }
     std::shared_ptr<const AudioClip> audioClip(std::string_view path) const;
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -45,6 +46,7 @@ void Door::awake() {
 }
 
 void Door::setCarID(int value) {
+    SoundManager::Play(SoundManager::AudioClips::changeCar, 0.5f);
     if (mCarID == 0 && value == 0) return;
     if (mCarID == 0)
         Fill(value);
@@ -128,6 +130,7 @@ void Door::AnimationEnd() {
 
 void Door::Recall() {
     if (!warCar) return;
+    SoundManager::Play(SoundManager::AudioClips::outWarCar);
     Engine::current().pools().despawn(warCar.get());
     warCar = nullptr;
     if (car) car->gameObject().setActive(true);

@@ -1,5 +1,6 @@
 #include "merge/HomeSceneBuilder.h"
 
+#include "core/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -32,6 +33,7 @@ void showTip(const Handle<Text>& tip) {
 
 void build(Scene& scene) {
     scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
+    SoundManager::AddTo(scene);
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
     canvas.addComponent<Canvas>();
     UiBuild::image(canvas, "Background", {0, 0}, {1080, 1920}, Color::hex(0x10141D)).setRaycastTarget(false);
@@ -40,13 +42,17 @@ void build(Scene& scene) {
 
     Button& merge =
         UiBuild::button(canvas, "Merge", {0, 80}, {760, 240}, "合成战车\nMerge war cars", 64, UiBuild::kAccent);
-    merge.onClick().addListener([] { Engine::current().scenes().loadScene(MergeSceneBuilder::kSceneName); });
+    merge.onClick().addListener([] {
+        SoundManager::Play(SoundManager::AudioClips::clickButton);
+        Engine::current().scenes().loadScene(MergeSceneBuilder::kSceneName);
+    });
 
     Text& tip = UiBuild::label(canvas, "Tip", {0, -520}, {900, 110}, "即将推出 Coming soon", 52, UiBuild::kGold);
     tip.gameObject().setActive(false);
     Handle<Text> tipHandle = &tip;
     Button& road = UiBuild::button(canvas, "Road", {0, -240}, {760, 240}, "公路战斗\nRoad combat", 64);
     road.onClick().addListener([tipHandle] {
+        SoundManager::Play(SoundManager::AudioClips::clickButton);
         SceneManager& scenes = Engine::current().scenes();
         if (scenes.hasScene(HomeSceneBuilder::kRoadSceneName))
             scenes.loadScene(HomeSceneBuilder::kRoadSceneName);

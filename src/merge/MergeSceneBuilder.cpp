@@ -25,6 +25,7 @@
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
 #include "merge/UiBuild.h"
+#include "core/SoundManager.h"
 
 namespace gb {
 namespace {
@@ -237,6 +238,7 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
 
 void build(Scene& scene) {
     scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
+    SoundManager::AddTo(scene);
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
     canvas.addComponent<Canvas>();
     UiBuild::image(canvas, "Background", {0, 0}, {1080, 1920}, Color::hex(0x10141D)).setRaycastTarget(false);

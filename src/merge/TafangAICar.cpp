@@ -7,6 +7,7 @@
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/NumberTool.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
@@ -101,9 +102,11 @@ void TafangAICar::DestroyEnermy(bool isMissile, bool isOil) {
             blast->transform().setLocalRotation(kOilBlastRotation);
             if (auto* collider = blast->getComponent<BoxCollider2D>()) collider->setEnabled(!isMissile);
         }
+        SoundManager::Play(SoundManager::AudioClips::oilBlast, 0.5f);
         Engine::current().platform().vibrate();
     } else {
         pools.spawn(kPool, "Effects/TafangBlast", parent, at);
+        SoundManager::Play(SoundManager::AudioClips::blast, 0.5f);
     }
     if (gameObject().activeSelf()) pools.despawn(&gameObject());
     if (manager)
@@ -136,6 +139,7 @@ void TafangAICar::onTriggerEnter2D(Collider2D& other) {
 void TafangAICar::TakeHit(TafangBullet& bullet) {
     power = bullet.power;
     setCurBlood((ComputeStringInt(mCurBlood) - ComputeStringInt(power)).ToString());
+    SoundManager::Play(SoundManager::AudioClips::ATTACTED, 0.5f);
     if (bullet.isOut) BurstBullet(bullet);
     if (!bullet.isCross && bullet.gameObject().activeSelf()) Engine::current().pools().despawn(&bullet.gameObject());
     if (bullet.isIce) setIsIce(true);

@@ -2,6 +2,7 @@
 
 #include "core/ComputeStringFloat.h"
 #include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
@@ -134,6 +135,7 @@ void TafangDoorCar::onTriggerExit2D(Collider2D& other) {
 Transform* TafangDoorCar::CreateWarCar() {
     TafangUIManager* m = manager();
     if (!m || !curDoor) return nullptr;
+    SoundManager::Play(SoundManager::AudioClips::inWarCar);
     GameObject* under = m->myCarsParent ? &m->myCarsParent->gameObject() : nullptr;
     GameObject* war = Engine::current().pools().spawn("Cars", "TafangMyCar", under);
     auto* myCar = war ? war->getComponent<TafangMyCar>() : nullptr;

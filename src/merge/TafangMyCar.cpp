@@ -5,6 +5,7 @@
 #include "core/ComputeStringFloat.h"
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -172,6 +173,7 @@ RectTransform* TafangMyCar::CreateBullet() {
     bullet->isOut = isOutBullet;
     bullet->isIce = isIce;
     bullet->carID = id;
+    SoundManager::Play(bullet->shootClip, 0.2f);
     return spawned->rectTransform();
 }
 

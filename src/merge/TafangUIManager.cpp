@@ -8,9 +8,11 @@
 #include "core/ComputeStringFloat.h"
 #include "core/GameInst.h"
 #include "core/NumberTool.h"
+#include "core/SoundManager.h"
 #include "core/StoredDate.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -363,6 +365,7 @@ void TafangUIManager::SetGameTip(const std::string& info) {
 
 void TafangUIManager::CreateMissile() {
     if (!isMissile) return;
+    SoundManager::Play(SoundManager::AudioClips::MISSILE);
     isMissile = false;
     if (!missileBornParent) return;
     std::vector<Transform*> launchPoints;
@@ -380,10 +383,16 @@ void TafangUIManager::CollectLaunchPoints(const GameObject& under, std::vector<T
 }
 
 void TafangUIManager::ClickShop() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     MergePanels::openShop();
 }
 
 void TafangUIManager::ClickSpeed() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
+    SoundManager* sound = GameInst<SoundManager>::Inst();
+    if (AudioSource* music = sound ? sound->backGroundAudioSource() : nullptr)
+        Tweens::pitchTo(
+            *music, [music] { return music->pitch(); }, 1.05f, 1.0f, [music](float pitch) { music->setPitch(pitch); });
     MergePanels::openSpeed();
 }
 

@@ -6,6 +6,7 @@
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
 #include "core/LoadingManager.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -116,6 +117,7 @@ bool MainUIManager::EnterBattle(const SceneConfig* sceneConfig) {
         ClickStore(kLifeStore);
         return false;
     }
+    SoundManager::Play(SoundManager::AudioClips::startGame);
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) {
         loading->setSceneConfig(sceneConfig);
         loading->ShowLoading(true);
@@ -167,10 +169,12 @@ RectTransform* MainUIManager::ClickCreateWindow(const std::string& windowName) {
 }
 
 void MainUIManager::ClickOpenWindow(RectTransform& rect) {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     UserInfo::ClickOpenWindow(rect);
 }
 
 void MainUIManager::ClickUpgrade() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     if (mIsUpgrade) {
         if (!mIsOpenUpgrade) CloseUpgrade();
         return;
@@ -187,6 +191,7 @@ void MainUIManager::ShowUpgradePanel() {
 }
 
 void MainUIManager::CloseUpgrade() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     const int car = settings().getInt(UserInfo::CAR, 1);
     if (Button* finity = mWidgets.btn_Finity.get())
         finity->setInteractable(settings().getInt(UserInfo::CarKey(car)) == 1);

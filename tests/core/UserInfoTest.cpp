@@ -5,6 +5,7 @@
 
 #include "ProfileFixture.h"
 #include "core/ShortfallTip.h"
+#include "core/UserConfig.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -164,11 +165,11 @@ TEST_F(UserInfoTest, ShortfallWithoutTipTemplateFailsAndLogs) {
 }
 
 TEST_F(UserInfoTest, PurchasesAreOnOnlyForANonZeroPurchaser) {
+    EXPECT_FALSE(user().IsBuyCoin()) << "no build settings in the scene";
+    UserConfig& config = engine->scenes().activeScene().createObject("UserConfig").addComponent<UserConfig>();
+    config.setCurPurchaserType(0);
     EXPECT_FALSE(user().IsBuyCoin());
-    int purchaser = 0;
-    user().hooks().curPurchaserType = [&purchaser] { return purchaser; };
-    EXPECT_FALSE(user().IsBuyCoin());
-    purchaser = 2;
+    config.setCurPurchaserType(2);
     EXPECT_TRUE(user().IsBuyCoin());
 }
 

@@ -1,0 +1,149 @@
+#include "services/EmbeddedCloudBackend.h"
+
+#include <sqlite3.h>
+
+#include "engine/Log.h"
+
+namespace gb {
+namespace {
+
+// The server's schema in SQLite: up to the PostgreSQL-only part, without the clauses that are SQLite's own
+// behaviour (byte-order text comparison, nulls last in descending order).
+std::string adapted(std::string sql) {
+    const size_t serverOnly = sql.find("-- PostgreSQL only below");
+    if (serverOnly != std::string::npos) sql.erase(serverOnly);
+    for (const std::string& drop : {std::string(" COLLATE \"C\""), std::string(" NULLS LAST")})
+        for (size_t at = sql.find(drop); at != std::string::npos; at = sql.find(drop, at)) sql.erase(at, drop.size());
+    return sql;
+}
+
+bool runScript(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return true;
+    Log::error("cloud store: " + std::string(error ? error : "failed"));
+    sqlite3_free(error);
+    return false;
+}
+
+}  // namespace
+
+void EmbeddedCloudBackend::Closer::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+void EmbeddedCloudBackend::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+EmbeddedCloudBackend::EmbeddedCloudBackend(sqlite3* db, bool operatorAccess)
+    : mDb(db), mOperatorAccess(operatorAccess) {}
+
+EmbeddedCloudBackend::~EmbeddedCloudBackend() {
+    mStatements.clear();
+}
+
+sqlite3* EmbeddedCloudBackend::openDatabase(const std::filesystem::path& path, const std::string& schemaSql) {
+    std::error_code ignored;
+    if (!path.empty() && path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+    sqlite3* db = nullptr;
+    const std::string name = path.empty() ? ":memory:" : path.string();
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        Log::error("cloud store: cannot open " + name + ": " + sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    if (!runScript(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") || !runScript(db, adapted(schemaSql))) {
+        Log::error("cloud store: cannot set up " + name);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    return db;
+}
+
+std::unique_ptr<EmbeddedCloudBackend> EmbeddedCloudBackend::open(const std::filesystem::path& path,
+                                                                 const std::string& schemaSql, bool operatorAccess) {
+    sqlite3* db = openDatabase(path, schemaSql);
+    if (!db && !path.empty()) {
+        Log::error("cloud store: the tables live in memory for this run");
+        db = openDatabase({}, schemaSql);
+    }
+    if (!db) return nullptr;
+    return std::unique_ptr<EmbeddedCloudBackend>(new EmbeddedCloudBackend(db, operatorAccess));
+}
+
+CloudReply EmbeddedCloudBackend::execute(const CloudRequest& request) {
+    std::lock_guard lock(mMutex);
+    if (!mOperatorAccess) return SqlCloudBackend::execute(request);
+    CloudRequest asOperator = request;
+    asOperator.asOperator = true;
+    return SqlCloudBackend::execute(asOperator);
+}
+
+bool EmbeddedCloudBackend::exec(const std::string& sql) {
+    std::lock_guard lock(mMutex);
+    return runScript(mDb.get(), sql);
+}
+
+sqlite3_stmt* EmbeddedCloudBackend::prepared(const std::string& sql) {
+    auto it = mStatements.find(sql);
+    if (it != mStatements.end()) {
+        sqlite3_reset(it->second.get());
+        sqlite3_clear_bindings(it->second.get());
+        return it->second.get();
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(mDb.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        Log::error("cloud store: " + std::string(sqlite3_errmsg(mDb.get())));
+        return nullptr;
+    }
+    return mStatements.emplace(sql, Statement(statement)).first->second.get();
+}
+
+EmbeddedCloudBackend::SqlResult EmbeddedCloudBackend::run(const std::string& sql, const Params& params) {
+    SqlResult result;
+    sqlite3_stmt* statement = prepared(sql);
+    if (!statement) {
+        result.status = SqlResult::Status::Failed;
+        return result;
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+        const int at = static_cast<int>(i + 1);
+        const nlohmann::json& value = params[i];
+        if (value.is_string()) {
+            const auto& text = value.get_ref<const std::string&>();
+            sqlite3_bind_text(statement, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        } else if (value.is_boolean()) {
+            sqlite3_bind_int(statement, at, value.get<bool>() ? 1 : 0);
+        } else if (value.is_number_integer()) {
+            sqlite3_bind_int64(statement, at, value.get<sqlite3_int64>());
+        } else {
+            sqlite3_bind_null(statement, at);
+        }
+    }
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        auto& row = result.rows.emplace_back();
+        for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+            const unsigned char* text = sqlite3_column_text(statement, c);
+            if (text)
+                row.emplace_back(std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement, c)));
+            else
+                row.emplace_back(std::nullopt);
+        }
+    }
+    if (step != SQLITE_DONE) {
+        const int code = sqlite3_extended_errcode(mDb.get());
+        result.status = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY
+                            ? SqlResult::Status::UniqueViolation
+                            : SqlResult::Status::Failed;
+        if (result.status == SqlResult::Status::Failed)
+            Log::error("cloud store: " + std::string(sqlite3_errmsg(mDb.get())));
+        result.rows.clear();
+    }
+    result.changed = sqlite3_changes(mDb.get());
+    sqlite3_reset(statement);
+    return result;
+}
+
+}  // namespace gb

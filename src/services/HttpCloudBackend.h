@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "services/CloudBackend.h"
+
+namespace gb {
+
+// The client of the gearbrawl-cloud server over HTTP (libcurl). Sends the application key, the launch's
+// request id, the row's write token (as a bearer token) and, when set, the admin key. Thread-safe: each call
+// has its own connection. The keys are never logged.
+class HttpCloudBackend : public CloudBackend {
+public:
+    struct Options {
+        std::string baseUrl;  // "http://127.0.0.1:8080"
+        std::string appKey;
+        std::string adminKey;  // empty on players' devices
+        std::string requestId;
+        std::chrono::milliseconds timeout{10000};
+    };
+
+    explicit HttpCloudBackend(Options options);
+
+    CloudReply execute(const CloudRequest& request) override;
+
+private:
+    Options mOptions;
+};
+
+}  // namespace gb

@@ -1,0 +1,145 @@
+#include "CloudHttpServer.h"
+
+#include <httplib.h>
+
+#include "engine/Log.h"
+#include "services/CloudBackend.h"
+#include "services/CloudError.h"
+#include "services/CloudSchema.h"
+#include "services/CloudWire.h"
+
+namespace gb {
+namespace {
+
+constexpr const char* kTablePath = R"(/tables/([^/]+))";
+constexpr const char* kRowPath = R"(/tables/([^/]+)/([^/]+))";
+
+// Compares in time independent of where the texts differ.
+bool sameKey(const std::string& given, const std::string& expected) {
+    if (given.size() != expected.size() || expected.empty()) return false;
+    unsigned char difference = 0;
+    for (size_t i = 0; i < given.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
+    return difference == 0;
+}
+
+void answer(httplib::Response& response, int status, const std::string& detail) {
+    response.status = status;
+    response.set_content(nlohmann::json{{"code", status}, {"error", detail}}.dump(), "application/json");
+}
+
+std::string bearer(const httplib::Request& request) {
+    const std::string value = request.get_header_value("Authorization");
+    constexpr std::string_view kPrefix = "Bearer ";
+    return value.substr(0, kPrefix.size()) == kPrefix ? value.substr(kPrefix.size()) : std::string();
+}
+
+}  // namespace
+
+CloudHttpServer::CloudHttpServer(CloudBackend& backend, CloudServerConfig config)
+    : mBackend(backend), mConfig(std::move(config)), mServer(std::make_unique<httplib::Server>()) {
+    route();
+}
+
+CloudHttpServer::~CloudHttpServer() = default;
+
+void CloudHttpServer::route() {
+    httplib::Server& server = *mServer;
+    const int threads = mConfig.threads;
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    server.set_payload_max_length(CloudWire::kMaxBody);
+    server.set_read_timeout(10, 0);
+    server.set_write_timeout(10, 0);
+    using Kind = CloudRequest::Kind;
+    server.Get(kTablePath, [this](const httplib::Request& q, httplib::Response& r) {
+        handle(q, r, q.has_param("count") ? Kind::Count : Kind::Find);
+    });
+    server.Get(kRowPath, [this](const httplib::Request& q, httplib::Response& r) { handle(q, r, Kind::Get); });
+    server.Post(kTablePath, [this](const httplib::Request& q, httplib::Response& r) { handle(q, r, Kind::Create); });
+    // Writes take JSON only, so the parameters are the URL's (a form body would add its own).
+    server.set_pre_routing_handler([](const httplib::Request& q, httplib::Response& r) {
+        if ((q.method == "POST" || q.method == "PATCH") &&
+            q.get_header_value("Content-Type").rfind("application/json", 0) != 0) {
+            answer(r, 415, "the body must be JSON (Content-Type: application/json)");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.Patch(kRowPath, [this](const httplib::Request& q, httplib::Response& r) {
+        handle(q, r, q.params.empty() ? Kind::Update : Kind::UpdateWhere);
+    });
+    server.set_error_handler([](const httplib::Request&, httplib::Response& r) {
+        if (r.body.empty()) answer(r, r.status, r.status == 413 ? "the body is too large" : "no such route");
+    });
+    server.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& r, std::exception_ptr) { answer(r, 500, "internal error"); });
+    server.set_logger([](const httplib::Request& q, const httplib::Response& r) {
+        Log::info(q.method + " " + q.path + " " + std::to_string(r.status) +
+                  " id=" + q.get_header_value("X-Request-Id").substr(0, 64));
+    });
+}
+
+bool CloudHttpServer::authorised(const httplib::Request& request) const {
+    return sameKey(request.get_header_value("X-App-Key"), mConfig.appKey);
+}
+
+bool CloudHttpServer::parse(const httplib::Request& request, httplib::Response& response, CloudRequest& cloud) {
+    cloud.table = request.matches[1];
+    if (request.matches.size() > 2) cloud.objectId = request.matches[2];
+    const CloudSchema::Table* table = CloudSchema::table(cloud.table);
+    if (!table) {
+        answer(response, CloudError::NotFound, "unknown table '" + cloud.table.substr(0, 64) + "'");
+        return false;
+    }
+    cloud.writeToken = bearer(request);
+    cloud.asOperator = sameKey(request.get_header_value("X-Admin-Key"), mConfig.adminKey);
+    std::string error;
+    const bool readsQuery = cloud.kind == CloudRequest::Kind::Find || cloud.kind == CloudRequest::Kind::Count;
+    if (readsQuery && !CloudWire::queryFrom(*table, request.params, cloud.query, error)) {
+        answer(response, CloudError::BadRequest, error);
+        return false;
+    }
+    if (cloud.kind == CloudRequest::Kind::UpdateWhere &&
+        !CloudWire::conditionsFrom(*table, request.params, cloud.conditions, error)) {
+        answer(response, CloudError::BadRequest, error);
+        return false;
+    }
+    const bool writes = cloud.kind == CloudRequest::Kind::Create || cloud.kind == CloudRequest::Kind::Update ||
+                        cloud.kind == CloudRequest::Kind::UpdateWhere;
+    if (writes) {
+        nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+        if (body.is_discarded() || !body.is_object()) {
+            answer(response, CloudError::BadRequest, "the body must be a JSON object");
+            return false;
+        }
+        cloud.values = CloudRow(std::move(body));
+    }
+    return true;
+}
+
+void CloudHttpServer::handle(const httplib::Request& request, httplib::Response& response, CloudRequest::Kind kind) {
+    if (!authorised(request)) {
+        answer(response, CloudError::Unauthorized, "the application key is missing or wrong");
+        return;
+    }
+    CloudRequest cloud;
+    cloud.kind = kind;
+    if (!parse(request, response, cloud)) return;
+    const CloudReply reply = mBackend.execute(cloud);
+    response.status = CloudWire::status(cloud, reply);
+    response.set_content(CloudWire::replyBody(cloud, reply), "application/json");
+}
+
+int CloudHttpServer::bind() {
+    if (mConfig.port == 0) return mServer->bind_to_any_port("127.0.0.1");
+    return mServer->bind_to_port("127.0.0.1", mConfig.port) ? mConfig.port : -1;
+}
+
+bool CloudHttpServer::listen() {
+    return mServer->listen_after_bind();
+}
+
+void CloudHttpServer::stop() {
+    mServer->stop();
+}
+
+}  // namespace gb

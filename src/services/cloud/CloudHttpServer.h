@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "CloudServerConfig.h"
+#include "services/CloudRequest.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace gb {
+
+class CloudBackend;
+
+// The HTTP face of gearbrawl-cloud (the routes of CloudWire), on 127.0.0.1 only. Every request needs the
+// application key (X-App-Key); X-Admin-Key grants operator rights; the row token comes as a bearer token.
+// Bodies over CloudWire::kMaxBody, malformed JSON, unknown tables and keys and missing tokens get 4xx answers
+// with a JSON reason. Stateless: everything lives in the backend.
+class CloudHttpServer {
+public:
+    CloudHttpServer(CloudBackend& backend, CloudServerConfig config);
+    ~CloudHttpServer();
+
+    // Binds to 127.0.0.1 and the configured port (0: any free one); the bound port, or -1.
+    int bind();
+    // Serves until stop(); false when it could not.
+    bool listen();
+    void stop();
+
+private:
+    void route();
+    void handle(const httplib::Request& request, httplib::Response& response, CloudRequest::Kind kind);
+    // Fills the parts of the cloud request that the HTTP request carries; false with the answer set.
+    bool parse(const httplib::Request& request, httplib::Response& response, CloudRequest& cloud);
+    bool authorised(const httplib::Request& request) const;
+
+    CloudBackend& mBackend;
+    CloudServerConfig mConfig;
+    std::unique_ptr<httplib::Server> mServer;
+};
+
+}  // namespace gb
