@@ -76,3 +76,6 @@ private:
 };
 
 }  // namespace gb
+
+// Component::getComponent is defined with GameObject; every user of a component gets both.
+#include "engine/GameObject.h"  // IWYU pragma: export
