@@ -6,6 +6,7 @@
 #include "merge/BattleStripTemplates.h"
 #include "merge/HomeSceneBuilder.h"
 #include "merge/MergeSceneBuilder.h"
+#include "merge/RankingTemplates.h"
 
 namespace gb {
 
@@ -14,6 +15,7 @@ void MergeMode::registerContent(Engine& engine) {
     GameSounds::registerAll(engine.resources());
     BattleStripTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerTemplates(engine.resources());
+    RankingTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerScene(engine.scenes());
     HomeSceneBuilder::registerScene(engine.scenes());
 }

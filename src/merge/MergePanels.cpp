@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/PanelManager.h"
+#include "merge/TafangRanking.h"
+#include "merge/TafangSetName.h"
 
 namespace gb {
 namespace {
@@ -43,7 +46,11 @@ void MergePanels::openStudy() {
 }
 
 void MergePanels::openSetName() {
-    unavailable("TafangSetName");
+    if (PanelManager* panels = PanelManager::current()) panels->open<TafangSetName>(PanelLayer::AlwaysTop);
+}
+
+void MergePanels::openRanking() {
+    if (PanelManager* panels = PanelManager::current()) panels->open<TafangRanking>(PanelLayer::Common);
 }
 
 bool MergePanels::isLevelUpOpen() {

@@ -14,6 +14,7 @@ public:
     static void openSpeed();
     static void openStudy();
     static void openSetName();
+    static void openRanking();
 
     // Whether the window is open; false for the windows not built yet.
     static bool isLevelUpOpen();
