@@ -29,11 +29,16 @@ class SwitchableBackend : public CloudBackend {
 public:
     SwitchableBackend() : mStore(EmbeddedCloudBackend::open({}, CloudSettings::schemaSql(GB_RESOURCE_DIR), false)) {}
     CloudReply execute(const CloudRequest& request) override {
+        while (holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const int code = failing.load();
-        if (code != 0) return CloudReply::failure(code, request.objectId);
+        const bool write = request.kind != CloudRequest::Kind::Find && request.kind != CloudRequest::Kind::Count &&
+                           request.kind != CloudRequest::Kind::Get;
+        if (code != 0 && (write || !writesOnly)) return CloudReply::failure(code, request.objectId);
         return mStore->execute(request);
     }
     std::atomic<int> failing{0};
+    std::atomic<bool> writesOnly{false};
+    std::atomic<bool> holding{false};  // requests wait while set
 
 private:
     std::unique_ptr<EmbeddedCloudBackend> mStore;
@@ -50,10 +55,14 @@ protected:
     }
     void TearDown() override {
         MergeFixture::TearDown();
+        hold(false);
         CloudService::install(nullptr);
     }
 
-    void failWith(int code) { mBackend->failing = code; }
+    void failWith(int code, bool writesOnly = false) {
+        mBackend->writesOnly = writesOnly;
+        mBackend->failing = code;
+    }
 
     // Steps frames (letting the service's threads answer) until pred holds or 5 s passed.
     bool settle(const std::function<bool()>& pred) {
@@ -70,6 +79,8 @@ protected:
         EXPECT_TRUE(settle([] { return CloudService::shared().pending() == 0; }));
         driver->step();
     }
+    // Requests wait unanswered while held.
+    void hold(bool on) { mBackend->holding = on; }
     size_t pending() const { return CloudService::shared().pending(); }
 
     // Sends one request outside the game and waits for its answer (delivering it even before the scene, whose
