@@ -156,7 +156,8 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     manager.warCarCountText = &UiBuild::label(counter, "Text", {0, 0}, {200, 64}, "0/4", 38);
 
     Handle<TafangUIManager> handle = &manager;
-    UiBuild::button(canvas, "Ranking", {450, kTopBarBottom - 70}, {150, 80}, "排行", 34).onClick().addListener([handle] {
+    Button& ranking = UiBuild::button(canvas, "Ranking", {450, kTopBarBottom - 70}, {150, 80}, "排行", 34);
+    ranking.onClick().addListener([handle] {
         if (handle) handle->ClickRanking();
     });
     manager.speedText =
