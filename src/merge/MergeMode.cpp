@@ -7,6 +7,8 @@
 #include "merge/HomeSceneBuilder.h"
 #include "merge/MergeSceneBuilder.h"
 #include "merge/RankingTemplates.h"
+#include "merge/RewardPanelTemplates.h"
+#include "merge/TafangShopTemplates.h"
 
 namespace gb {
 
@@ -16,6 +18,8 @@ void MergeMode::registerContent(Engine& engine) {
     BattleStripTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerTemplates(engine.resources());
     RankingTemplates::registerAll(engine.resources());
+    TafangShopTemplates::registerAll(engine.resources());
+    RewardPanelTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerScene(engine.scenes());
     HomeSceneBuilder::registerScene(engine.scenes());
 }

@@ -5,14 +5,36 @@
 
 #include "engine/Log.h"
 #include "engine/PanelManager.h"
+#include "merge/TafangGetCoin.h"
+#include "merge/TafangGetContinueCoin.h"
+#include "merge/TafangGetDiamond.h"
+#include "merge/TafangGetMoreCar.h"
+#include "merge/TafangOffline.h"
 #include "merge/TafangRanking.h"
 #include "merge/TafangSetName.h"
+#include "merge/TafangShop.h"
+#include "merge/TafangSpeed.h"
 
 namespace gb {
 namespace {
 
 void unavailable(std::string_view panel) {
     Log::info(std::string("MergePanels: panel ") + std::string(panel) + " not available yet");
+}
+
+// Opens the panel on layer Common; logged when the scene has no panel manager.
+template <class T>
+void open() {
+    if (PanelManager* panels = PanelManager::current())
+        panels->open<T>(PanelLayer::Common);
+    else
+        Log::error("MergePanels: no panel manager; cannot open a panel");
+}
+
+template <class T>
+T* openPanel() {
+    PanelManager* panels = PanelManager::current();
+    return panels ? panels->get<T>() : nullptr;
 }
 
 }  // namespace
@@ -26,7 +48,7 @@ void MergePanels::openActiveNewCar(int newCarID) {
 }
 
 void MergePanels::openOffline() {
-    unavailable("TafangOffline");
+    open<TafangOffline>();
 }
 
 void MergePanels::openGiftBox() {
@@ -34,23 +56,41 @@ void MergePanels::openGiftBox() {
 }
 
 void MergePanels::openShop() {
-    unavailable("TafangShop");
+    open<TafangShop>();
 }
 
 void MergePanels::openSpeed() {
-    unavailable("TafangSpeed");
+    open<TafangSpeed>();
+}
+
+void MergePanels::openGetCoin() {
+    open<TafangGetCoin>();
+}
+
+void MergePanels::openGetContinueCoin() {
+    open<TafangGetContinueCoin>();
+}
+
+void MergePanels::openGetDiamond() {
+    open<TafangGetDiamond>();
+}
+
+void MergePanels::openGetMoreCar() {
+    open<TafangGetMoreCar>();
 }
 
 void MergePanels::openStudy() {
     unavailable("TafangStudy");
 }
 
+// On the common layer rather than above everything: the prompt opens at start, and a window the player opens
+// afterwards (shop, rewards, the board) must come above it and take its touches.
 void MergePanels::openSetName() {
-    if (PanelManager* panels = PanelManager::current()) panels->open<TafangSetName>(PanelLayer::AlwaysTop);
+    open<TafangSetName>();
 }
 
 void MergePanels::openRanking() {
-    if (PanelManager* panels = PanelManager::current()) panels->open<TafangRanking>(PanelLayer::Common);
+    open<TafangRanking>();
 }
 
 bool MergePanels::isLevelUpOpen() {
@@ -62,7 +102,15 @@ bool MergePanels::isActiveNewCarOpen() {
 }
 
 bool MergePanels::isOfflineOpen() {
-    return false;
+    return openPanel<TafangOffline>() != nullptr;
+}
+
+void MergePanels::shopMoneyChanged() {
+    if (TafangShop* shop = openPanel<TafangShop>()) shop->SetMoneyColor();
+}
+
+void MergePanels::shopDiamondChanged() {
+    if (TafangShop* shop = openPanel<TafangShop>()) shop->SetDiamondColor();
 }
 
 }  // namespace gb

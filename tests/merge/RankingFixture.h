@@ -131,9 +131,9 @@ protected:
     PanelManager& panels() { return *PanelManager::current(); }
     std::string nameShown() { return topText("Bar/Name"); }
 
-    static constexpr const char* kSetName = "Canvas/AlwaysTop/TafangSetName";
-    static constexpr const char* kInput = "Canvas/AlwaysTop/TafangSetName/Window/Input";
-    static constexpr const char* kError = "Canvas/AlwaysTop/TafangSetName/Window/Error";
+    static constexpr const char* kSetName = "Canvas/Common/TafangSetName";
+    static constexpr const char* kInput = "Canvas/Common/TafangSetName/Window/Input";
+    static constexpr const char* kError = "Canvas/Common/TafangSetName/Window/Error";
     static constexpr const char* kRanking = "Canvas/Common/TafangRanking";
 
 private:
