@@ -17,6 +17,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
+#include "services/CloudRow.h"
+#include "services/CloudTable.h"
+#include "services/GameScore.h"
 
 namespace gb {
 namespace {
@@ -378,6 +381,43 @@ std::string UserInfo::SortableMoneyText(const std::string& money) const {
     const std::size_t q = length == 0 ? 0 : (length - 1) / 26;
     const std::size_t r = length == 0 ? 25 : (length - 1) % 26;
     return mLetters[q] + mLetters[r] + money;
+}
+
+CloudTable* UserInfo::nimbo() {
+    if (!mNimbo && mHooks.nimbo) mNimbo = mHooks.nimbo();
+    return mNimbo.get();
+}
+
+void UserInfo::UpdateRankingMoney() {
+    const std::string id = NimboObjectID();
+    if (id.empty()) {
+        Log::info("UpdateRankingMoney: no leaderboard row yet; not sent");
+        return;
+    }
+    const std::string sortable = UpdateMyCoin();
+    if (sortable.empty()) return;
+    CloudTable* client = nimbo();
+    if (!client) {
+        Log::info("UpdateRankingMoney: no cloud client; not sent");
+        return;
+    }
+    CloudRow row;
+    row.set(GameScore::score, sortable).set(GameScore::lv, settings().getInt(EXPLV, 1));
+    client->updateRow(CloudTable::Gearbrawl, id, row, nullptr, [](const CloudReply&) {});
+}
+
+void UserInfo::SetAdrress() {
+    if (!address().empty()) {
+        Log::info("SetAdrressName");
+        SetAdrressName();
+        return;
+    }
+    if (!mHooks.startLocation) {
+        Log::info("SetAdrress: no address stored and no location service");
+        return;
+    }
+    Log::info("SetAdrress: no address stored; starting the location service");
+    mHooks.startLocation();
 }
 
 std::string UserInfo::address() const {

@@ -15,6 +15,7 @@
 
 namespace gb {
 
+class CloudTable;
 class GameObject;
 class RectTransform;
 struct Sprite;
@@ -47,6 +48,7 @@ public:
     static constexpr const char* NimboOBJECTID = "NIMBOOBJECTID";
     static constexpr const char* SCORE = "SCORE";
     static constexpr const char* ADDRESS = "ADDRESS";
+    static constexpr const char* DEVICEID = "DEVICEID";
     static constexpr const char* Lauched = "Lauched";
 
     // Currencies.
@@ -210,6 +212,8 @@ public:
         std::function<ComputeStringInt(int)> doublePower;  // the merge controller's base power of a car
         std::function<std::string()> money;                // the merge controller's current money text
         std::function<GameObject*()> windowRoot;           // main menu root, else battle screen root, or null
+        std::function<CloudTable*()> nimbo;                // the cloud client on the merge controller's object
+        std::function<void()> startLocation;               // asks the location service for the address
     };
     Hooks& hooks() { return mHooks; }
 
@@ -286,6 +290,14 @@ public:
     // Two letters for the digit count, then the money: 9 -> aa9, 1000 -> ad1000. Empty beyond 676 digits.
     std::string SortableMoneyText(const std::string& money) const;
 
+    // The cloud client of the merge controller's object (hooks().nimbo), cached while it lives; null without one.
+    CloudTable* nimbo();
+    // Sends the sortable money and the stored level to the player's leaderboard row; the result is ignored.
+    // Nothing is sent without a row id, a client or a sortable money text.
+    void UpdateRankingMoney();
+    // Reads the city when an address is stored; otherwise asks the location service (hooks().startLocation).
+    void SetAdrress();
+
     // The stored address as "country_province_city_"; parts beyond the city are dropped, and an address of
     // fewer than three parts reads as empty (logged).
     std::string address() const;
@@ -351,6 +363,7 @@ private:
     ChangeSignal<int> mMyDiamondChanged;
     std::string mNimboObjectID;
     std::string mScore;
+    Handle<CloudTable> mNimbo;
     float mAddPowerPercent = 0;
     int mCritPercent = 0;
     float mAddCrit = 0;

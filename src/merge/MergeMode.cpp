@@ -7,6 +7,7 @@
 #include "merge/CelebrationTemplates.h"
 #include "merge/HomeSceneBuilder.h"
 #include "merge/MergeSceneBuilder.h"
+#include "merge/RankingTemplates.h"
 #include "merge/RewardPanelTemplates.h"
 #include "merge/SkillArt.h"
 #include "merge/StudyTemplates.h"
@@ -19,6 +20,7 @@ void MergeMode::registerContent(Engine& engine) {
     GameSounds::registerAll(engine.resources());
     BattleStripTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerTemplates(engine.resources());
+    RankingTemplates::registerAll(engine.resources());
     TafangShopTemplates::registerAll(engine.resources());
     RewardPanelTemplates::registerAll(engine.resources());
     SkillArt::registerAtlases(engine.resources());

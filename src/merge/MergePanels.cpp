@@ -14,6 +14,8 @@
 #include "merge/TafangGetMoreCar.h"
 #include "merge/TafangLevelUp.h"
 #include "merge/TafangOffline.h"
+#include "merge/TafangRanking.h"
+#include "merge/TafangSetName.h"
 #include "merge/TafangShop.h"
 #include "merge/TafangSpeed.h"
 #include "merge/TafangStudy.h"
@@ -88,8 +90,14 @@ void MergePanels::openStudy() {
     if (panels && !panels->isOpen<TafangStudy>()) panels->open<TafangStudy>(PanelLayer::AlwaysTop);
 }
 
+// On the common layer rather than above everything: the prompt opens at start, and a window the player opens
+// afterwards (shop, rewards, the board) must come above it and take its touches.
 void MergePanels::openSetName() {
-    unavailable("TafangSetName");
+    open<TafangSetName>();
+}
+
+void MergePanels::openRanking() {
+    open<TafangRanking>();
 }
 
 bool MergePanels::isLevelUpOpen() {

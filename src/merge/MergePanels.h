@@ -18,6 +18,7 @@ public:
     static void openGetMoreCar();
     static void openStudy();
     static void openSetName();
+    static void openRanking();
 
     // Whether the window is open; false for the windows not built yet.
     static bool isLevelUpOpen();

@@ -28,7 +28,9 @@
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
 #include "merge/UiBuild.h"
+#include "core/SoundManager.h"
 #include "services/AdsTest.h"
+#include "services/CloudTable.h"
 
 namespace gb {
 namespace {
@@ -157,7 +159,11 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     counter.getComponent<Image>()->setRaycastTarget(false);
     manager.warCarCountText = &UiBuild::label(counter, "Text", {0, 0}, {200, 64}, "0/4", 38);
 
-    UiBuild::button(canvas, "Ranking", {450, kTopBarBottom - 70}, {150, 80}, "排行", 34);
+    Handle<TafangUIManager> handle = &manager;
+    Button& ranking = UiBuild::button(canvas, "Ranking", {450, kTopBarBottom - 70}, {150, 80}, "排行", 34);
+    ranking.onClick().addListener([handle] {
+        if (handle) handle->ClickRanking();
+    });
     manager.speedText =
         &UiBuild::label(canvas, "SpeedText", {-544, 338}, {400, 120}, "加速中 x2", 64, UiBuild::kAccent);
     manager.speedText->setBold(true);
@@ -257,6 +263,7 @@ void build(Scene& scene) {
     GameObject& controller = canvas.createChild("TafangUIManager", GameObject::Kind::Ui);
     controller.setActive(false);
     TafangUIManager& manager = controller.addComponent<TafangUIManager>();
+    controller.addComponent<CloudTable>();
     buildBattleZone(canvas, manager);
     buildGarage(canvas, manager);
     buildBottomBar(canvas, manager);

@@ -34,6 +34,10 @@
 #include "merge/TafangSpeed.h"
 #include "merge/TafangStudy.h"
 #include "merge/TafangTopUI.h"
+#include "services/CloudReply.h"
+#include "services/CloudRow.h"
+#include "services/CloudTable.h"
+#include "services/GameScore.h"
 
 namespace gb {
 namespace {
@@ -413,6 +417,80 @@ void TafangUIManager::onAgeCheckHandler(int resultCode, const std::string& msg) 
     Log::info("TafangUIManager: age check result " + std::to_string(resultCode) + " " + msg);
 }
 
+// ---- Leaderboard row ----
+
+void TafangUIManager::CreateNewNimbo(std::function<void()> action) {
+    mRegistration.CreateNewNimbo(*this, std::move(action));
+}
+
+void TafangUIManager::messgae() {
+    GetLocationInfo();
+}
+
+void TafangUIManager::GetLocationInfo() {
+    if (!locationInfo) {
+        Log::warning("GetLocationInfo: no location bridge");
+        return;
+    }
+    const TafangLocationInfo location = locationInfo();
+    if (location.ErrorCode != 0) {
+        SetGameTip(location.ErrorMessage);
+        user().SetAdrressName();
+        return;
+    }
+    Log::info("GetLocationInfo: country " + location.country + ", province " + location.province + ", city " +
+              location.city);
+    Handle<TafangUIManager> self = this;
+    auto update = [self, location] {
+        CloudTable* client = user().nimbo();
+        if (self && client) self->UpdateAddress(*client, location);
+    };
+    if (user().NimboObjectID().empty())
+        CreateNewNimbo(update);
+    else
+        update();
+}
+
+void TafangUIManager::UpdateAddress(CloudTable& client, const TafangLocationInfo& location) {
+    Log::info("UpdateAddress");
+    const std::string id = user().NimboObjectID();
+    if (id.empty()) return;
+    CloudRow row;
+    row.set(GameScore::adress, GameScore::Address(location.country, location.province, location.city))
+        .set(GameScore::province, location.province)
+        .set(GameScore::city, location.city);
+    client.updateRow(CloudTable::Gearbrawl, id, row, this, [this, id, location](const CloudReply& reply) {
+        if (!reply.ok()) {
+            Log::warning(id + "保存失败, 失败原因为： " + reply.error);
+            return;
+        }
+        Log::info("UpdateAddress保存成功");
+        user().setAddress(location.country, location.province, location.city);
+        user().SetAdrressName();
+        UpdateLV();
+    });
+}
+
+void TafangUIManager::UpdateLV() {
+    const std::string id = user().NimboObjectID();
+    CloudTable* client = user().nimbo();
+    if (id.empty() || !client) return;
+    client->updateRow(CloudTable::Gearbrawl, id, CloudRow(), this, [](const CloudReply& reply) {
+        Log::info(reply.ok() ? "UpdateLV: " + (reply.row() ? reply.row()->updatedAt() : std::string())
+                             : "保存失败, 失败原因为： " + reply.error);
+    });
+}
+
+void TafangUIManager::ClickRanking() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
+    if (user().UserName().empty()) {
+        MergePanels::openSetName();
+        return;
+    }
+    user().UpdateRankingMoney();
+    MergePanels::openRanking();
+}
+
 // ---- Start-up ----
 
 void TafangUIManager::awake() {
@@ -444,6 +522,16 @@ void TafangUIManager::awake() {
     setStudyIndex(settings().getInt(UserInfo::STUDY, 0));
     mDoorData = DoorData::Build(doors);
     mLoaded = true;
+    StartLeaderboard();
+}
+
+void TafangUIManager::StartLeaderboard() {
+    CreateNewNimbo(nullptr);
+    const std::string name = user().UserName();
+    if (!user().NimboObjectID().empty() || (!name.empty() && name != "我"))
+        user().UpdateRankingMoney();
+    else
+        MergePanels::openSetName();
 }
 
 void TafangUIManager::StartAgeCheck() {
@@ -471,6 +559,8 @@ void TafangUIManager::OpenTopBar() {
     expText = top->ExpText;
     lvText = top->LVText;
     expImage = top->ExpImage;
+    const std::string name = user().UserName();
+    if (!name.empty() && top->NameText) top->NameText->setText(name);
 }
 
 void TafangUIManager::RestoreDoors() {
@@ -544,6 +634,7 @@ void TafangUIManager::SaveDate() {
     if (DateOfExit.empty() || dateOfNow > dateOfExit) StoredDate::write(UserInfo::DateOfExit, dateOfNow);
     ageCheckService.stop();
     store.save();
+    user().UpdateRankingMoney();
 }
 
 void TafangUIManager::GetOffline() {
@@ -597,6 +688,7 @@ void TafangUIManager::onDestroy() {
     SaveDate();
     user().hooks().doublePower = nullptr;
     user().hooks().money = nullptr;
+    user().hooks().nimbo = nullptr;
 }
 
 void TafangUIManager::WireProfileHooks() {
@@ -605,6 +697,7 @@ void TafangUIManager::WireProfileHooks() {
         return self ? self->doublePower(carID) : ComputeStringInt::Zero();
     };
     user().hooks().money = [self] { return self ? self->money() : std::string("0"); };
+    user().hooks().nimbo = [self]() -> CloudTable* { return self ? self->getComponent<CloudTable>() : nullptr; };
 }
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 #include "engine/DateTime.h"
 #include "engine/Handle.h"
 #include "merge/Door.h"
+#include "merge/TafangLocationInfo.h"
+#include "merge/TafangRegistration.h"
 #include "services/AgeCheckService.h"
 
 namespace gb {
 
+class CloudTable;
 class GameObject;
 class Image;
 class RectTransform;
@@ -65,6 +69,8 @@ public:
     bool isOffline = true;
     std::string tatalHours;
     AgeCheckService ageCheckService;
+    // The location result, supplied by the location bridge; messgae() reads it when the bridge says it is ready.
+    std::function<TafangLocationInfo()> locationInfo;
 
     // Properties.
     const std::string& money() const { return mMoney; }
@@ -129,6 +135,14 @@ public:
     std::string DateDiff(const DateTime& DateTime1, const DateTime& DateTime2);
     void SaveDate();
 
+    // Leaderboard row: registration (action runs once the row id is known), address and the ranking button.
+    void CreateNewNimbo(std::function<void()> action);
+    void messgae();
+    void GetLocationInfo();
+    void UpdateAddress(CloudTable& client, const TafangLocationInfo& location);
+    void UpdateLV();
+    void ClickRanking();
+
     void awake() override;
     void update(float dt) override;
     void lateUpdate(float dt) override;
@@ -145,11 +159,14 @@ private:
     void WireProfileHooks();
     void StartAgeCheck();
     void OpenTopBar();
+    // Registration, then a score update for a known player, else the nickname panel.
+    void StartLeaderboard();
     void RestoreDoors();
     // The tutorial's exit fixes, applied on pause as well, since quitting is often not delivered on phones.
     void ApplyTutorialExitFixes();
 
     bool mLoaded = false;
+    TafangRegistration mRegistration;
     std::string mDoorData;  // the slot layout as of the last frame, saved when the scene is torn down
     bool mIsSpeed = false;
     float mSpeedTime = 0;
