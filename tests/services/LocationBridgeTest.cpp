@@ -88,11 +88,18 @@ TEST_P(LocationFailingCallTest, GivesUnknownErrorWithEarlierFieldsKept) {
 
     EXPECT_EQ(info.NErrorCode, -1);
     EXPECT_EQ(info.SErrorCode, "异常错误");
-    EXPECT_EQ(info.SCountry, "中国");
-    EXPECT_EQ(info.SProvince, "广东省");
-    EXPECT_EQ(info.SCity, c.call == "GetCity" ? "" : "深圳市");
-    EXPECT_EQ(info.SStreet, "");
-    EXPECT_EQ(info.SAoiInfo, "");
+    // The text fields in reading order: those before the failing call keep their answers, later ones are empty.
+    const std::vector<std::pair<std::string, std::string>> read = {
+        {"GetInfo", info.SIdAddr},         {"GetCountry", info.SCountry},   {"GetProvince", info.SProvince},
+        {"GetCity", info.SCity},           {"GetDistrict", info.SDistrict}, {"GetStreet", info.SStreet},
+        {"GetStreetNum", info.SStreetNum}, {"GetCityCode", info.SCityCode}, {"GetAdCode", info.SAdCode},
+        {"GetAoiName", info.SAoiInfo},
+    };
+    bool failed = false;
+    for (const auto& [call, value] : read) {
+        failed = failed || call == c.call;
+        EXPECT_EQ(value, failed ? "" : kFullResult.at(call)) << call;
+    }
     EXPECT_EQ(info.Longitude, 0);
     EXPECT_EQ(info.Latitude, 0);
     EXPECT_EQ(log.warnings().size(), 1u);
