@@ -67,7 +67,7 @@ TEST_F(LocationBridgeTest, KeptAddressHoldsNoStreetNumberOrCoordinates) {
 struct FailingCall {
     const char* name;
     std::string call;
-    bool throws;         // else the activity lacks the call, or answers `answer` when one is given
+    bool throws;  // else the activity lacks the call, or answers `answer` when one is given
     std::string answer;
 };
 
@@ -80,9 +80,8 @@ TEST_P(LocationFailingCallTest, GivesUnknownErrorWithEarlierFieldsKept) {
     if (!c.answer.empty()) answers[c.call] = c.answer;
     registerActivity(answers);
     if (c.throws)
-        platform().registerActivityCall(c.call, [](std::string_view) -> std::string {
-            throw std::runtime_error("activity call failed");
-        });
+        platform().registerActivityCall(
+            c.call, [](std::string_view) -> std::string { throw std::runtime_error("activity call failed"); });
 
     const LocationInfo info = LocationBridge::Instance().ReadLocationInfo();
 
@@ -123,15 +122,9 @@ TEST_F(LocationBridgeTest, FailedReadShowsItsTipAndKeepsNoAddress) {
 
 TEST(LocationErrorMessageTest, CodesReadAsTheirTextsAndUnknownCodesAsUnknownError) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {-1, "异常错误"},
-        {0, "定位成功"},
-        {1, "一些重要参数为空"},
-        {12, "缺少定位权限"},
-        {34, "无法获取城市信息"},
-        {35, "当前IP请求次数超过配额"},
-        {36, "异常错误"},
-        {-2, "异常错误"},
-        {1000000, "异常错误"},
+        {-1, "异常错误"},     {0, "定位成功"},          {1, "一些重要参数为空"},
+        {12, "缺少定位权限"}, {34, "无法获取城市信息"}, {35, "当前IP请求次数超过配额"},
+        {36, "异常错误"},     {-2, "异常错误"},         {1000000, "异常错误"},
     };
     for (const auto& [code, text] : cases) EXPECT_EQ(ErrorMessage::Name(code), text) << code;
 }
