@@ -49,9 +49,9 @@ constexpr std::array<std::string_view, 37> kNames = {
 }  // namespace
 
 std::string_view ErrorMessage::Name(int code) {
-    const int index = code - ErrorMessage::kUnknown;
-    if (index < 0 || index >= static_cast<int>(kNames.size())) return kNames[0];
-    return kNames[static_cast<std::size_t>(index)];
+    const int last = kUnknown + static_cast<int>(kNames.size()) - 1;
+    if (code < kUnknown || code > last) return kNames[0];
+    return kNames[static_cast<std::size_t>(code - kUnknown)];
 }
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -122,9 +123,16 @@ TEST_F(LocationBridgeTest, FailedReadShowsItsTipAndKeepsNoAddress) {
 
 TEST(LocationErrorMessageTest, CodesReadAsTheirTextsAndUnknownCodesAsUnknownError) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {-1, "异常错误"},     {0, "定位成功"},          {1, "一些重要参数为空"},
-        {12, "缺少定位权限"}, {34, "无法获取城市信息"}, {35, "当前IP请求次数超过配额"},
-        {36, "异常错误"},     {-2, "异常错误"},         {1000000, "异常错误"},
+        {-1, "异常错误"},
+        {0, "定位成功"},
+        {1, "一些重要参数为空"},
+        {12, "缺少定位权限"},
+        {34, "无法获取城市信息"},
+        {35, "当前IP请求次数超过配额"},
+        {36, "异常错误"},
+        {-2, "异常错误"},
+        {std::numeric_limits<int>::max(), "异常错误"},
+        {std::numeric_limits<int>::min(), "异常错误"},
     };
     for (const auto& [code, text] : cases) EXPECT_EQ(ErrorMessage::Name(code), text) << code;
 }
