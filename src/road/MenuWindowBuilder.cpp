@@ -20,8 +20,7 @@ struct PlannedWindow {
 };
 
 constexpr PlannedWindow kPlannedWindows[] = {
-    {"UI/Store", "商店 Store"},          {"UI/Setting", "设置 Settings"},
-    {"UI/SignIn", "每日签到 Sign-in"},   {"UI/Achievement", "成就 Achievements"},
+    {"UI/Setting", "设置 Settings"},
     {"UI/ChangeCar", "换车 Car change"},
 };
 
