@@ -38,6 +38,8 @@ public:
     int signNum() const { return mSignNum; }
     // Whether a time answer opened the sign-in.
     bool isOpen() const { return mIsOpen; }
+    // Whether the time request is still running.
+    bool isWaiting() const { return mRequest != nullptr; }
 
     // Lays the items out for a time answer; false (logged, nothing stored) for an answer that is no time.
     bool SetSign(const std::string& text);
