@@ -4,8 +4,13 @@
 #include "core/GameSounds.h"
 #include "engine/Engine.h"
 #include "merge/BattleStripTemplates.h"
+#include "merge/CelebrationTemplates.h"
 #include "merge/HomeSceneBuilder.h"
 #include "merge/MergeSceneBuilder.h"
+#include "merge/RewardPanelTemplates.h"
+#include "merge/SkillArt.h"
+#include "merge/StudyTemplates.h"
+#include "merge/TafangShopTemplates.h"
 
 namespace gb {
 
@@ -14,6 +19,11 @@ void MergeMode::registerContent(Engine& engine) {
     GameSounds::registerAll(engine.resources());
     BattleStripTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerTemplates(engine.resources());
+    TafangShopTemplates::registerAll(engine.resources());
+    RewardPanelTemplates::registerAll(engine.resources());
+    SkillArt::registerAtlases(engine.resources());
+    CelebrationTemplates::registerAll(engine.resources());
+    StudyTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerScene(engine.scenes());
     HomeSceneBuilder::registerScene(engine.scenes());
 }

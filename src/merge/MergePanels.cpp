@@ -4,6 +4,19 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/PanelManager.h"
+#include "merge/BOX01.h"
+#include "merge/TafangActiveNewCar.h"
+#include "merge/TafangActiveNewCarData.h"
+#include "merge/TafangGetCoin.h"
+#include "merge/TafangGetContinueCoin.h"
+#include "merge/TafangGetDiamond.h"
+#include "merge/TafangGetMoreCar.h"
+#include "merge/TafangLevelUp.h"
+#include "merge/TafangOffline.h"
+#include "merge/TafangShop.h"
+#include "merge/TafangSpeed.h"
+#include "merge/TafangStudy.h"
 
 namespace gb {
 namespace {
@@ -12,34 +25,67 @@ void unavailable(std::string_view panel) {
     Log::info(std::string("MergePanels: panel ") + std::string(panel) + " not available yet");
 }
 
+// Opens the panel on layer Common; logged when the scene has no panel manager.
+template <class T>
+void open() {
+    if (PanelManager* panels = PanelManager::current())
+        panels->open<T>(PanelLayer::Common);
+    else
+        Log::error("MergePanels: no panel manager; cannot open a panel");
+}
+
+template <class T>
+T* openPanel() {
+    PanelManager* panels = PanelManager::current();
+    return panels ? panels->get<T>() : nullptr;
+}
+
 }  // namespace
 
 void MergePanels::openLevelUp() {
-    unavailable("TafangLevelUp");
+    open<TafangLevelUp>();
 }
 
 void MergePanels::openActiveNewCar(int newCarID) {
-    unavailable("TafangActiveNewCar (car " + std::to_string(newCarID) + ")");
+    TafangActiveNewCarData::newCarID = newCarID;
+    open<TafangActiveNewCar>();
 }
 
 void MergePanels::openOffline() {
-    unavailable("TafangOffline");
+    open<TafangOffline>();
 }
 
 void MergePanels::openGiftBox() {
-    unavailable("BOX01");
+    open<BOX01>();
 }
 
 void MergePanels::openShop() {
-    unavailable("TafangShop");
+    open<TafangShop>();
 }
 
 void MergePanels::openSpeed() {
-    unavailable("TafangSpeed");
+    open<TafangSpeed>();
+}
+
+void MergePanels::openGetCoin() {
+    open<TafangGetCoin>();
+}
+
+void MergePanels::openGetContinueCoin() {
+    open<TafangGetContinueCoin>();
+}
+
+void MergePanels::openGetDiamond() {
+    open<TafangGetDiamond>();
+}
+
+void MergePanels::openGetMoreCar() {
+    open<TafangGetMoreCar>();
 }
 
 void MergePanels::openStudy() {
-    unavailable("TafangStudy");
+    PanelManager* panels = PanelManager::current();
+    if (panels && !panels->isOpen<TafangStudy>()) panels->open<TafangStudy>(PanelLayer::AlwaysTop);
 }
 
 void MergePanels::openSetName() {
@@ -47,15 +93,23 @@ void MergePanels::openSetName() {
 }
 
 bool MergePanels::isLevelUpOpen() {
-    return false;
+    return openPanel<TafangLevelUp>() != nullptr;
 }
 
 bool MergePanels::isActiveNewCarOpen() {
-    return false;
+    return openPanel<TafangActiveNewCar>() != nullptr;
 }
 
 bool MergePanels::isOfflineOpen() {
-    return false;
+    return openPanel<TafangOffline>() != nullptr;
+}
+
+void MergePanels::shopMoneyChanged() {
+    if (TafangShop* shop = openPanel<TafangShop>()) shop->SetMoneyColor();
+}
+
+void MergePanels::shopDiamondChanged() {
+    if (TafangShop* shop = openPanel<TafangShop>()) shop->SetDiamondColor();
 }
 
 }  // namespace gb

@@ -12,7 +12,6 @@
 #include "core/StoredDate.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
-#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -32,6 +31,8 @@
 #include "merge/DoorData.h"
 #include "merge/MergePanels.h"
 #include "merge/TafangDoorCar.h"
+#include "merge/TafangSpeed.h"
+#include "merge/TafangStudy.h"
 #include "merge/TafangTopUI.h"
 
 namespace gb {
@@ -88,6 +89,7 @@ void TafangUIManager::setMoney(const std::string& value) {
     mMoney = value;
     if (moneyText) moneyText->setText(NumberTool::NumFormat(mMoney));
     RefreshPriceColor();
+    MergePanels::shopMoneyChanged();
     UserInfo& info = user();
     if (!NumberTool::IsGreater(mMoney, info.score())) info.setScore(mMoney);
 }
@@ -95,6 +97,7 @@ void TafangUIManager::setMoney(const std::string& value) {
 void TafangUIManager::setDiamond(const std::string& value) {
     mDiamond = value;
     if (diamondText) diamondText->setText(NumberTool::NumFormat(mDiamond));
+    MergePanels::shopDiamondChanged();
 }
 
 void TafangUIManager::setExp(const std::string& value) {
@@ -202,6 +205,7 @@ int TafangUIManager::studyIndex() {
 void TafangUIManager::setStudyIndex(int value) {
     mStudyIndex = value;
     if (value < endStudyIndex) MergePanels::openStudy();
+    if (TafangStudy* study = TafangStudy::Current()) study->SetUpStep(*this, value);
     settings().setInt(UserInfo::STUDY, value);
 }
 
@@ -210,8 +214,20 @@ int TafangUIManager::studyCreateCarCount() const {
 }
 
 void TafangUIManager::setStudyCreateCarCount(int value) {
-    if (mStudyIndex == 0 && value >= 2) setStudyIndex(1);
     settings().setInt(UserInfo::StudyCreateCarCount, value);
+    if (mStudyIndex != 0) return;
+    if (value >= 2)
+        setStudyIndex(1);
+    else if (TafangStudy* study = TafangStudy::Current())
+        study->SetUpStep(*this, 0);
+}
+
+void TafangUIManager::SetStudy(int doorCount, const std::string& info, Transform& hand) {
+    TafangStudy* study = TafangStudy::Current();
+    Door* door = doorCount >= 0 && doorCount < static_cast<int>(doors.size()) ? doors[doorCount].get() : nullptr;
+    if (!study || !door) return;
+    study->Highlight(*door->rectTransform(), &hand);
+    study->ShowInfo(info, door->transform().position() - Vec2{0, 1}, false);
 }
 
 // ---- Economy ----
@@ -389,10 +405,7 @@ void TafangUIManager::ClickShop() {
 
 void TafangUIManager::ClickSpeed() {
     SoundManager::Play(SoundManager::AudioClips::clickButton);
-    SoundManager* sound = GameInst<SoundManager>::Inst();
-    if (AudioSource* music = sound ? sound->backGroundAudioSource() : nullptr)
-        Tweens::pitchTo(
-            *music, [music] { return music->pitch(); }, 1.05f, 1.0f, [music](float pitch) { music->setPitch(pitch); });
+    TafangSpeed::TweenMusicPitch(TafangSpeed::kBoostPitch);
     MergePanels::openSpeed();
 }
 
@@ -423,6 +436,11 @@ void TafangUIManager::awake() {
     maxWarCarCount = settings().getInt(UserInfo::WARCARCOUNT, 4);
     setWarCarCount(0);
     RestoreDoors();
+    flyBoxCount = settings().getInt(UserInfo::FLYBOXCOUNT, 0);
+    if (flyBoxCount < 0) {
+        Log::warning("TafangUIManager: stored FLYBOXCOUNT " + std::to_string(flyBoxCount) + " is negative; 0");
+        flyBoxCount = 0;
+    }
     setStudyIndex(settings().getInt(UserInfo::STUDY, 0));
     mDoorData = DoorData::Build(doors);
     mLoaded = true;
@@ -520,6 +538,7 @@ void TafangUIManager::SaveDate() {
     store.setInt(UserInfo::EXPLV, mExpLV);
     if (DoorData::AllAlive(doors)) mDoorData = DoorData::Build(doors);
     store.setString(UserInfo::DOORDATA, mDoorData);
+    store.setInt(UserInfo::FLYBOXCOUNT, flyBoxCount);
     dateOfNow = Engine::current().clock().now();
     if (!DateOfExit.empty()) dateOfExit = DateTime::parse(DateOfExit).value_or(DateTime::minValue());
     if (DateOfExit.empty() || dateOfNow > dateOfExit) StoredDate::write(UserInfo::DateOfExit, dateOfNow);

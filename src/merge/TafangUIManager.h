@@ -114,6 +114,11 @@ public:
     void SetDoorConstraintCount(int doorCount);
     void ClickDoor() {}
 
+    // Tutorial: darkens all but garage slot doorCount, puts the hand on it and the hint info one unit below.
+    void SetStudy(int doorCount, const std::string& info, Transform& hand);
+    // Puts a box of the car id (at least 1) into the first free slot; false when the garage is full.
+    bool PlaceBox(Door::DoorType type, int carID);
+
     void SetGameTip(TipInfo info);
     void SetGameTip(const std::string& info);
     void CreateMissile();
@@ -141,8 +146,6 @@ private:
     void StartAgeCheck();
     void OpenTopBar();
     void RestoreDoors();
-    // Puts a box of the car id into the first free slot; false when the garage is full.
-    bool PlaceBox(Door::DoorType type, int carID);
     // The tutorial's exit fixes, applied on pause as well, since quitting is often not delivered on phones.
     void ApplyTutorialExitFixes();
 

@@ -1,7 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/PanelManager.h"
 #include "merge/MergeFixture.h"
+#include "merge/TafangActiveNewCar.h"
+#include "merge/TafangActiveNewCarData.h"
 
 namespace gb::test {
 namespace {
@@ -47,7 +50,8 @@ TEST_F(GarageDragTest, MergingANewLevelUnlocksIt) {
     ASSERT_TRUE(dragToSlot(0, 1));
     EXPECT_EQ(door(1).carID(), 4);
     EXPECT_EQ(store().getInt(UserInfo::ACTIVECARID), 4);
-    EXPECT_TRUE(logged("TafangActiveNewCar (car 4)"));
+    EXPECT_TRUE(PanelManager::current()->isOpen<TafangActiveNewCar>());
+    EXPECT_EQ(TafangActiveNewCarData::newCarID, 4);
     EXPECT_EQ(driver->text(carPath(1) + "/Level"), "4");
 }
 

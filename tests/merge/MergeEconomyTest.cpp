@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/PanelManager.h"
 #include "merge/MergeFixture.h"
+#include "merge/TafangLevelUp.h"
 
 namespace gb::test {
 namespace {
@@ -105,7 +107,7 @@ TEST_F(MergeEconomyTest, ExperienceAtTheThresholdRaisesTheLevel) {
     EXPECT_EQ(store().getInt(UserInfo::EXPLV), 2);
     EXPECT_EQ(topText("Bar/LV"), "2");
     EXPECT_EQ(topText("Bar/ExpText"), "0/200");
-    EXPECT_TRUE(logged("TafangLevelUp"));
+    EXPECT_TRUE(PanelManager::current()->isOpen<TafangLevelUp>());
     const std::vector<std::string> thresholds = {"600", "1600", "4000"};
     for (size_t i = 0; i < thresholds.size(); ++i) {
         manager().setExpLV(static_cast<int>(i) + 3);

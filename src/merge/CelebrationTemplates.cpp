@@ -1,0 +1,219 @@
+#include "merge/CelebrationTemplates.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectMask.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/Text.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "merge/BOX01.h"
+#include "merge/FadeGroup.h"
+#include "merge/ScrollLottery.h"
+#include "merge/SkillDraw.h"
+#include "merge/SkillItem.h"
+#include "merge/TafangActiveNewCar.h"
+#include "merge/TafangLevelUp.h"
+#include "merge/UiBuild.h"
+
+namespace gb {
+namespace {
+
+constexpr const char* kGiftAtlas = "Atals/TafangGift";
+constexpr float kPitch = ScrollLottery::kCellPitch;
+constexpr Vec2 kButton{340, 130};
+constexpr Color kVideo = Color::hex(0x2FA37A);
+constexpr Color kPlain = Color::hex(0x5A6478);
+constexpr Color kDiamond = Color::hex(0x7FD6FF);
+constexpr float kBoxFlight = 14;  // seconds the gift box takes to cross the screen
+
+SpriteAtlas giftAtlas() {
+    Sprite box{"BOX01", {200, 200}, {}};
+    box.shapes.push_back({SpriteShape::Kind::Ellipse, {0.1f, 0.02f, 0.8f, 0.12f}, 0, {}, Color::hex(0x000000, 0.3f)});
+    box.shapes.push_back({SpriteShape::Kind::RoundRect, {0.14f, 0.1f, 0.72f, 0.56f}, 0.1f, {}, Color::hex(0xD8503C)});
+    box.shapes.push_back({SpriteShape::Kind::RoundRect, {0.08f, 0.58f, 0.84f, 0.18f}, 0.2f, {}, Color::hex(0xF06A50)});
+    box.shapes.push_back({SpriteShape::Kind::Rect, {0.44f, 0.1f, 0.12f, 0.66f}, 0, {}, UiBuild::kGold});
+    box.shapes.push_back({SpriteShape::Kind::Ellipse, {0.26f, 0.72f, 0.24f, 0.18f}, 0, {}, UiBuild::kGold});
+    box.shapes.push_back({SpriteShape::Kind::Ellipse, {0.5f, 0.72f, 0.24f, 0.18f}, 0, {}, UiBuild::kGold});
+    SpriteAtlas atlas;
+    atlas.add(std::move(box));
+    return atlas;
+}
+
+// A pop-in over `duration`, then an optional event.
+std::shared_ptr<AnimatorController> showController(const char* event = nullptr, float eventTime = 0) {
+    AnimatorController::State state;
+    state.name = "Show";
+    state.clip.name = "Show";
+    state.clip.duration = std::max(0.3f, eventTime);
+    state.clip.scale.key(0, {0.85f, 0.85f}).key(0.12f, {1.04f, 1.04f}).key(0.25f, {1, 1});
+    if (event) state.clip.addEvent(eventTime, event);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back(std::move(state));
+    return controller;
+}
+
+// A full-screen dim layer that takes every touch, the panel and its dialog "Window".
+template <class T>
+GameObject& frame(GameObject& root, T*& panel, Vec2 size, const std::string& title, float titleY) {
+    root.rectTransform()->stretch();
+    root.addComponent<Image>().setColor(Color::hex(0x000000, 0.7f));
+    panel = &root.addComponent<T>();
+    GameObject& window = UiBuild::image(root, "Window", {0, 0}, size, UiBuild::kPanel, 40).gameObject();
+    UiBuild::label(window, "Title", {0, titleY}, {800, 100}, title, 68, UiBuild::kGold).setBold(true);
+    return window;
+}
+
+// The panel's reel `Skills` with its cells `skills`: a frame, a one-cell window and the strip of nine cells,
+// which starts one pitch above the window so that the strip at (0, -pitch) shows its first cell.
+template <class T>
+Image& reel(GameObject& parent, Vec2 centre, Text& info, T& panel) {
+    Image& frame = UiBuild::image(parent, "Skills", centre, {300, 250}, UiBuild::kGold, 30);
+    frame.setRaycastTarget(false);
+    GameObject& window =
+        UiBuild::image(frame.gameObject(), "Window", {0, 0}, {kPitch + 40, kPitch}, UiBuild::kPanelDark, 16)
+            .gameObject();
+    window.getComponent<Image>()->setRaycastTarget(false);
+    window.addComponent<RectMask>();
+    GameObject& move = window.createChild("Move", GameObject::Kind::Ui);
+    RectTransform& strip = *move.rectTransform();
+    strip.setAnchors({0.5f, 2});
+    strip.setPivot({0.5f, 1});
+    strip.setSizeDelta({kPitch, kPitch * SkillDraw::kCells});
+    move.addComponent<VerticalLayoutGroup>();
+    panel.skills.clear();
+    for (int i = 0; i < SkillDraw::kCells; ++i) {
+        Image& cell = UiBuild::image(move, "Cell" + std::to_string(i), {0, 0}, {kPitch, kPitch}, Color::white());
+        cell.setPreserveAspect(true);
+        cell.gameObject().addComponent<SkillItem>();
+        panel.skills.emplace_back(&cell.gameObject().addComponent<Button>());
+    }
+    ScrollLottery& lottery = frame.gameObject().addComponent<ScrollLottery>();
+    AudioSource& rolling = frame.gameObject().addComponent<AudioSource>();
+    rolling.setClip(Engine::current().resources().audioClip("Sounds/lotterySound"));
+    rolling.setLoop(true);
+    lottery.isLeveleUp = std::is_same_v<T, TafangLevelUp>;
+    lottery.move = &strip;
+    lottery.skillInfoText = &info;
+    lottery.audioSource = &rolling;
+    panel.Skills = &frame;
+    return frame;
+}
+
+// The panel's rewards: coins and diamonds, the plain claim (its label into `claim`) and the video button that
+// doubles them (into `video`).
+template <class T>
+void rewards(GameObject& window, float y, T& panel, Handle<Button> T::*video, Handle<Text> T::*claim) {
+    GameObject& area = UiBuild::rect(window, "Rewards", {0, y}, {860, 400});
+    UiBuild::image(area, "CoinIcon", {-300, 100}, {70, 70}, UiBuild::kGold, 35).setRaycastTarget(false);
+    panel.CoinRewardText = &UiBuild::label(area, "CoinReward", {-140, 100}, {260, 90}, "X0", 56, UiBuild::kGold);
+    UiBuild::image(area, "DiamondIcon", {110, 100}, {60, 60}, kDiamond, 10).setRaycastTarget(false);
+    panel.DiamondRewardText = &UiBuild::label(area, "DiamondReward", {260, 100}, {240, 90}, "X0", 56, kDiamond);
+    Button& plain = UiBuild::button(area, "Clam", {-200, -80}, kButton, "领取", 44, kPlain);
+    panel.*claim = plain.gameObject().findChild("Text")->getComponent<Text>();
+    panel.*video = &UiBuild::button(area, "Video", {200, -80}, kButton, "双倍领取", 44, kVideo);
+    panel.Rewards = &area.addComponent<FadeGroup>();
+}
+
+// The icon of the won skill, shown where the reel was.
+Image& wonSkill(GameObject& window, const char* name, Vec2 centre) {
+    Image& won = UiBuild::image(window, name, centre, {220, 220}, Color::white());
+    won.setPreserveAspect(true);
+    won.setRaycastTarget(false);
+    won.gameObject().setActive(false);
+    return won;
+}
+
+std::unique_ptr<GameObject> buildLevelUp() {
+    auto root = std::make_unique<GameObject>("TafangLevelUp", GameObject::Kind::Ui);
+    TafangLevelUp* panel = nullptr;
+    GameObject& w = frame(*root, panel, {900, 1300}, "等级提升", 560);
+    UiBuild::image(w, "LVBack", {0, 420}, {150, 150}, UiBuild::kAccent, 75).setRaycastTarget(false);
+    panel->LVText = &UiBuild::label(w, "LV", {0, 420}, {150, 150}, "1", 80);
+    panel->LVText->setBold(true);
+    panel->SkillText = &UiBuild::label(w, "SkillText", {0, 290}, {800, 70}, "幸运抽取新技能", 44);
+    Text& info = UiBuild::label(w, "SkillInfo", {0, -40}, {800, 70}, "", 40, UiBuild::kAccent);
+    reel(w, {0, 130}, info, *panel);
+    panel->NewSkill = &wonSkill(w, "NewSkill", {0, 130});
+    rewards(w, -370, *panel, &TafangLevelUp::DoubleClamButton, &TafangLevelUp::ClamText);
+    root->addComponent<Animator>().setController(showController());
+    return root;
+}
+
+std::unique_ptr<GameObject> buildActiveNewCar() {
+    auto root = std::make_unique<GameObject>("TafangActiveNewCar", GameObject::Kind::Ui);
+    TafangActiveNewCar* panel = nullptr;
+    GameObject& w = frame(*root, panel, {900, 1400}, "解锁新战车", 610);
+    panel->window = w.rectTransform();
+    auto car = [&w](const char* name, Vec2 centre, float size) {
+        Image& image = UiBuild::image(w, name, centre, {size, size}, Color::white());
+        image.setPreserveAspect(true);
+        image.setRaycastTarget(false);
+        return &image;
+    };
+    panel->OldCarImage01 = car("OldCar01", {-320, 420}, 150);
+    UiBuild::label(w, "Plus", {-235, 420}, {60, 80}, "+", 60);
+    panel->OldCarImage02 = car("OldCar02", {-150, 420}, 150);
+    UiBuild::label(w, "Equals", {10, 420}, {120, 80}, "=", 72, UiBuild::kGold);
+    panel->NewCarImage = car("NewCar", {230, 420}, 260);
+    panel->SeletText = &UiBuild::label(w, "SeletText", {0, 250}, {800, 70}, "抽取战车技能", 44);
+    Text& info = UiBuild::label(w, "SkillInfo", {0, -80}, {800, 70}, "", 40, UiBuild::kAccent);
+    reel(w, {0, 90}, info, *panel).gameObject().addComponent<FadeGroup>();
+    panel->SkillReward = &wonSkill(w, "SkillReward", {0, 90});
+    rewards(w, -420, *panel, &TafangActiveNewCar::ClamDoubleButton, &TafangActiveNewCar::ClamButtonText);
+    root->addComponent<Animator>().setController(showController("GetSkill", 0.8f));
+    return root;
+}
+
+// The gift box crosses the screen from the right with a bob and closes itself at the far side.
+std::shared_ptr<AnimatorController> flightController() {
+    AnimatorController::State state;
+    state.name = "Fly";
+    state.clip.name = "Fly";
+    state.clip.duration = kBoxFlight;
+    constexpr int kBobs = 8;
+    for (int i = 0; i <= kBobs; ++i) {
+        const float t = kBoxFlight * static_cast<float>(i) / kBobs;
+        state.clip.position.key(t, {-1280 * t / kBoxFlight, i % 2 == 0 ? 0.0f : 70.0f});
+        state.clip.rotation.key(t, i % 2 == 0 ? -8.0f : 8.0f);
+    }
+    state.clip.addEvent(kBoxFlight, "ClosBoxPanel");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back(std::move(state));
+    return controller;
+}
+
+std::unique_ptr<GameObject> buildGiftBox() {
+    auto root = std::make_unique<GameObject>("BOX01", GameObject::Kind::Ui);
+    RectTransform& rect = *root->rectTransform();
+    rect.setAnchors({1, 0.5f});
+    rect.setAnchoredPosition({100, 380});
+    rect.setSizeDelta({200, 200});
+    Image& image = root->addComponent<Image>();
+    image.setSprite(Engine::current().resources().sprite(kGiftAtlas, "BOX01"));
+    root->addComponent<Button>();
+    root->addComponent<BOX01>();
+    Animator& animator = root->addComponent<Animator>();
+    animator.setController(flightController());
+    return root;
+}
+
+}  // namespace
+
+void CelebrationTemplates::registerAll(Resources& resources) {
+    resources.registerAtlas(kGiftAtlas, giftAtlas);
+    resources.registerTemplate(std::string(TafangLevelUp::kTemplatePath), buildLevelUp);
+    resources.registerTemplate(std::string(TafangActiveNewCar::kTemplatePath), buildActiveNewCar);
+    resources.registerTemplate(std::string(BOX01::kTemplatePath), buildGiftBox);
+}
+
+}  // namespace gb
