@@ -5,6 +5,9 @@
 
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "progression/AchievementWindowBuilder.h"
+#include "progression/SignWindowBuilder.h"
+#include "progression/StoreWindowBuilder.h"
 #include "road/LifeTimeText.h"
 #include "road/MainUIManager.h"
 #include "road/RoadUi.h"
@@ -20,8 +23,7 @@ struct PlannedWindow {
 };
 
 constexpr PlannedWindow kPlannedWindows[] = {
-    {"UI/Store", "商店 Store"},          {"UI/Setting", "设置 Settings"},
-    {"UI/SignIn", "每日签到 Sign-in"},   {"UI/Achievement", "成就 Achievements"},
+    {"UI/Setting", "设置 Settings"},
     {"UI/ChangeCar", "换车 Car change"},
 };
 
@@ -71,6 +73,9 @@ void MenuWindowBuilder::registerTemplates(Resources& resources) {
         const char* title = planned.title;
         resources.registerTemplate(path, [name = path.substr(3), title] { return plannedWindow(name, title); });
     }
+    StoreWindowBuilder::registerTemplates(resources);
+    SignWindowBuilder::registerTemplates(resources);
+    AchievementWindowBuilder::registerTemplates(resources);
     resources.registerTemplate("UI/LifeTip", lifeTip);
     resources.registerTemplate("UI/Upgrade", upgradePanel);
 }

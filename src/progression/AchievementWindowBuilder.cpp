@@ -1,0 +1,76 @@
+#include "progression/AchievementWindowBuilder.h"
+
+#include <memory>
+
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "progression/Achievement.h"
+#include "road/RoadUi.h"
+
+namespace gb {
+namespace {
+
+constexpr Color kRed = Color::hex(0xE63946);
+
+std::unique_ptr<GameObject> missionItem() {
+    auto root = std::make_unique<GameObject>("missionItem", GameObject::Kind::Ui);
+    root->rectTransform()->setSizeDelta({820, 130});
+    root->addComponent<Image>().setColor(Color::hex(0x2B3A52));
+    GameObject& area = root->createChild("Reward");
+    area.rectTransform()->stretch();
+    RoadUi::label(area, "Description", "", {-120, 20}, {560, 70}, 36);
+    RoadUi::box(area, "Icon", {-330, -35}, {44, 44}, Color::hex(0xFFD166), 22);
+    RoadUi::label(area, "Amount", "", {-200, -35}, {200, 50}, 34, RoadUi::kAccent, true);
+    GameObject& badge = RoadUi::box(*root, "State", {300, 0}, {190, 90}, RoadUi::kDim, 45);
+    RoadUi::label(badge, "Label", "", {0, 0}, {190, 90}, 34, RoadUi::kInk, true);
+    root->addComponent<Button>();
+    return root;
+}
+
+// An entry button with its red dot and daily badge, and the list it opens.
+void entry(GameObject& panel, GameObject& lists, int type, const char* name, const char* caption, float x) {
+    Button& button = RoadUi::button(panel, name, caption, {x, 330}, {380, 110}, RoadUi::kDim, 38);
+    GameObject& object = button.gameObject();
+    GameObject& dot = RoadUi::box(object, "Red", {170, 40}, {40, 40}, kRed, 20);
+    GameObject& badge = RoadUi::box(object, "DailyReady", {170, 40}, {40, 40}, RoadUi::kGo, 20);
+    dot.setActive(false);
+    badge.setActive(false);
+    object.child(0)->setSiblingIndex(2);  // the caption after the dot and the badge
+
+    GameObject& list = lists.createChild(std::string(name) + "List");
+    list.rectTransform()->stretch();
+    list.setActive(type == Achievement::Achievements);
+    GameObject& content = list.createChild("Content");
+    content.rectTransform()->setSizeDelta({820, 700});
+    auto& layout = content.addComponent<VerticalLayoutGroup>();
+    layout.setSpacing({0, 12});
+
+    Achievement& achievement = object.addComponent<Achievement>();
+    achievement.setCurAchievementType(type);
+    achievement.setAchievementParent(&content);
+    button.onClick().addListener(achievement, [&achievement, &lists, &list] {
+        for (const auto& other : lists.children()) other->setActive(false);
+        achievement.ClickAchievWindow(list);
+    });
+}
+
+std::unique_ptr<GameObject> achievementWindow() {
+    auto root = std::make_unique<GameObject>("Achievement", GameObject::Kind::Ui);
+    GameObject& panel = RoadUi::window(*root, "成就 Achievements");
+    GameObject& lists = panel.createChild("Lists");
+    lists.rectTransform()->setSizeDelta({820, 700});
+    lists.rectTransform()->setAnchoredPosition({0, -60});
+    entry(panel, lists, Achievement::Achievements, "Achievements", "成就 Achievements", -200);
+    entry(panel, lists, Achievement::Daily, "Daily", "每日 Daily", 200);
+    return root;
+}
+
+}  // namespace
+
+void AchievementWindowBuilder::registerTemplates(Resources& resources) {
+    resources.registerTemplate("UI/missionItem", missionItem);
+    resources.registerTemplate("UI/Achievement", achievementWindow);
+}
+
+}  // namespace gb

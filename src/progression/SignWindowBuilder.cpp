@@ -1,0 +1,56 @@
+#include "progression/SignWindowBuilder.h"
+
+#include "engine/GridLayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "progression/Sign.h"
+#include "road/RoadUi.h"
+
+namespace gb {
+namespace {
+
+// Children in the order Sign reads them.
+void signItem(GameObject& parent, int day) {
+    Button& button = RoadUi::button(parent, "Day" + std::to_string(day), "", {0, 0}, {250, 230}, Color::hex(0x2B3A52));
+    GameObject& item = button.gameObject();
+    GameObject* caption = item.findChild("Text");
+    if (caption) GameObject::destroy(caption);
+    RoadUi::box(item, "Claimed", {80, 80}, {60, 60}, RoadUi::kGo, 30);
+    RoadUi::box(item, "Highlight", {0, 0}, {250, 230}, Color::hex(0xFFB627, 0.35f), 24);
+    RoadUi::label(item, "Waiting", "明天 Later", {0, -85}, {240, 50}, 30, RoadUi::kInk);
+    RoadUi::label(item, "Day", "第" + std::to_string(day + 1) + "天 Day " + std::to_string(day + 1), {0, 70}, {240, 60},
+                  34);
+    RoadUi::label(item, "Reward", "", {0, 0}, {240, 70}, 48, RoadUi::kAccent, true);
+    RoadUi::box(item, "Overlay", {0, 0}, {250, 230}, Color::hex(0x000000, 0.45f), 24);
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> SignWindowBuilder::build(int signType, int items) {
+    auto root = std::make_unique<GameObject>("SignIn", GameObject::Kind::Ui);
+    GameObject& panel =
+        RoadUi::window(*root, signType == Sign::Consecutive ? "连续签到 Daily streak" : "每日签到 Sign-in");
+    GameObject& parent = panel.createChild("Items");
+    parent.rectTransform()->setSizeDelta({820, 720});
+    parent.rectTransform()->setAnchoredPosition({0, 20});
+    auto& grid = parent.addComponent<GridLayoutGroup>();
+    grid.setCellSize({250, 230});
+    grid.setColumnCount(3);
+    grid.setSpacing({20, 20});
+    for (int day = 0; day < items; ++day) signItem(parent, day);
+    GameObject& indicator = RoadUi::box(panel, "Ready", {380, 500}, {56, 56}, Color::hex(0xE63946), 28);
+    Text& status = RoadUi::label(panel, "Status", "", {0, -350}, {820, 110}, 36);
+
+    Sign& sign = root->addComponent<Sign>();
+    sign.setSignType(signType);
+    sign.setSignItemParent(&parent);
+    sign.setIndicator(&indicator);
+    sign.setStatusText(&status);
+    return root;
+}
+
+void SignWindowBuilder::registerTemplates(Resources& resources) {
+    resources.registerTemplate("UI/SignIn", [] { return build(Sign::Cumulative); });
+}
+
+}  // namespace gb

@@ -1,0 +1,147 @@
+#include "progression/StoreWindowBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/GridLayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "progression/GetCoinTip.h"
+#include "progression/NoDiamondTip.h"
+#include "progression/PurchaseOverlay.h"
+#include "progression/Store.h"
+#include "progression/WatchADTip.h"
+#include "road/RoadUi.h"
+
+namespace gb {
+namespace {
+
+constexpr Color kDiamond = Color::hex(0x4CC9F0);
+constexpr Color kCoin = Color::hex(0xFFD166);
+
+std::vector<Store::Infos> diamondPackages() {
+    return {{60, {6, 0.99f, 1200}},
+            {150, {15, 2.99f, 3300}},
+            {500, {50, 7.99f, 9900}},
+            {2000, {198, 29.99f, 39000}},
+            {6000, {588, 89.99f, 119000}}};
+}
+
+std::vector<Store::Infos> coinGoods() {
+    return {{1000, {10}}, {5000, {45}}, {12000, {100}}};
+}
+
+std::vector<Store::Infos> lifeGoods() {
+    return {{1, {5}}, {5, {20}}, {10, {35}}};
+}
+
+std::unique_ptr<GameObject> store() {
+    auto root = std::make_unique<GameObject>("Store", GameObject::Kind::Ui);
+    GameObject& panel = RoadUi::window(*root, "商店 Store");
+    GameObject& tabs = panel.createChild("Tabs");
+    GameObject& pages = panel.createChild("Pages");
+    pages.rectTransform()->setSizeDelta({860, 660});
+    pages.rectTransform()->setAnchoredPosition({0, -60});
+    const char* names[] = {"Diamond", "Coin", "Life"};
+    const char* captions[] = {"钻石 Diamonds", "金币 Coins", "体力 Lives"};
+    Store::Widgets widgets;
+    for (int i = 0; i < Store::kTabs; ++i) {
+        widgets.buttons[i] =
+            &RoadUi::button(tabs, names[i], captions[i], {-290.0f + 290.0f * i, 320}, {270, 100}, RoadUi::kDim, 36);
+        GameObject& page = pages.createChild(names[i]);
+        page.rectTransform()->stretch();
+        auto& grid = page.addComponent<GridLayoutGroup>();
+        grid.setCellSize({270, 300});
+        grid.setColumnCount(3);
+        grid.setSpacing({15, 20});
+        widgets.windows[i] = &page;
+    }
+    Store& component = root->addComponent<Store>();
+    component.setWidgets(widgets);
+    component.setColors({RoadUi::kAccent, RoadUi::kDim});
+    component.setDiamondInfo(diamondPackages());
+    component.setCoinInfo(coinGoods());
+    component.setLifeInfo(lifeGoods());
+    return root;
+}
+
+std::unique_ptr<GameObject> storeItem() {
+    auto root = std::make_unique<GameObject>("Item", GameObject::Kind::Ui);
+    root->rectTransform()->setSizeDelta({270, 300});
+    root->addComponent<Image>().setColor(Color::hex(0x2B3A52));
+    root->getComponent<Image>()->setCornerRadius(24);
+    RoadUi::box(*root, "Icon", {0, 60}, {110, 110}, kDiamond, 55);
+    RoadUi::label(*root, "Amount", "", {0, -30}, {250, 60}, 44, RoadUi::kInk, true);
+    RoadUi::label(*root, "Price", "", {0, -100}, {250, 60}, 40, RoadUi::kAccent, true);
+    root->addComponent<Button>();
+    return root;
+}
+
+std::unique_ptr<GameObject> noDiamondTip() {
+    auto root = std::make_unique<GameObject>("NoDiamondTip", GameObject::Kind::Ui);
+    GameObject& panel = RoadUi::window(*root, "余额不足 Not enough");
+    RoadUi::label(panel, "Info", "还差 Missing", {0, 160}, {800, 90}, 52);
+    Text& need = RoadUi::label(panel, "Need", "", {0, 40}, {800, 120}, 88, RoadUi::kAccent, true);
+    Button& buy = RoadUi::button(panel, "Buy", "去商店 To the store", {0, -180}, {560, 130}, RoadUi::kGo);
+    NoDiamondTip& tip = root->addComponent<NoDiamondTip>();
+    tip.setHaveCoinText(&need);
+    tip.setBuyCoinButton(&buy.gameObject());
+    buy.onClick().addListener(tip, [&tip] { tip.ClickOK(); });
+    return root;
+}
+
+std::unique_ptr<GameObject> rewardTip(const std::string& name, const char* title, Color icon, Store::StoreType type) {
+    auto root = std::make_unique<GameObject>(name, GameObject::Kind::Ui);
+    GameObject& panel = RoadUi::window(*root, title);
+    RoadUi::box(panel, "Icon", {0, 200}, {160, 160}, icon, 80);
+    Text& count = RoadUi::label(panel, "Count", "", {0, 20}, {800, 140}, 96, RoadUi::kAccent, true);
+    Button& ok = RoadUi::button(panel, "OK", "好的 OK", {0, -200}, {420, 130}, RoadUi::kGo);
+    GetCoinTip& tip = root->addComponent<GetCoinTip>();
+    tip.setCurStoreType(type);
+    tip.setGetCoinCount(&count);
+    ok.onClick().addListener(tip, [&tip] { tip.ClickCloseWiondow(); });
+    return root;
+}
+
+std::unique_ptr<GameObject> watchAdTip() {
+    auto root = std::make_unique<GameObject>("WatchADTip", GameObject::Kind::Ui);
+    GameObject& panel = RoadUi::window(*root, "免费钻石 Free diamonds");
+    WatchADTip& tip = root->addComponent<WatchADTip>();
+    RoadUi::label(panel, "Info", "看视频得 " + std::to_string(tip.rewardDiamond()) + " 钻石\nWatch a video", {0, 80},
+                  {800, 240}, 56);
+    Button& watch = RoadUi::button(panel, "Watch", "观看 Watch", {0, -180}, {480, 130}, RoadUi::kGo);
+    watch.onClick().addListener(tip, [&tip] { tip.ClickWatchAD(); });
+    return root;
+}
+
+std::unique_ptr<GameObject> purchaseOverlay() {
+    auto root = std::make_unique<GameObject>("PurchaseOverlay", GameObject::Kind::Ui);
+    GameObject& panel = RoadUi::window(*root, "模拟支付 Checkout");
+    RoadUi::label(panel, "Info", "桌面版模拟支付\nDesktop test checkout", {0, 200}, {820, 180}, 48);
+    Text& product = RoadUi::label(panel, "Product", "", {0, 40}, {820, 90}, 44, RoadUi::kAccent, true);
+    Button& confirm = RoadUi::button(panel, "Confirm", "支付 Pay", {-210, -200}, {380, 130}, RoadUi::kGo);
+    Button& cancel = RoadUi::button(panel, "Cancel", "取消 Cancel", {210, -200}, {380, 130}, RoadUi::kDim);
+    PurchaseOverlay& overlay = root->addComponent<PurchaseOverlay>();
+    overlay.setProductText(&product);
+    confirm.onClick().addListener(overlay, [&overlay] { overlay.ClickConfirm(); });
+    cancel.onClick().addListener(overlay, [&overlay] { overlay.ClickCancel(); });
+    return root;
+}
+
+}  // namespace
+
+void StoreWindowBuilder::registerTemplates(Resources& resources) {
+    resources.registerTemplate("UI/Store", store);
+    resources.registerTemplate("UI/StoreItem", storeItem);
+    resources.registerTemplate("UI/NoDiamondTip", noDiamondTip);
+    resources.registerTemplate("UI/GetCoinTip", [] {
+        return rewardTip("GetCoinTip", "获得金币 Coins received", kCoin, Store::StoreType::COIN);
+    });
+    resources.registerTemplate("UI/GetDiamondTip", [] {
+        return rewardTip("GetDiamondTip", "获得钻石 Diamonds received", kDiamond, Store::StoreType::DIAMOND);
+    });
+    resources.registerTemplate("UI/WatchADTip", watchAdTip);
+    resources.registerTemplate("UI/PurchaseOverlay", purchaseOverlay);
+}
+
+}  // namespace gb

@@ -1,0 +1,41 @@
+#include "progression/WatchADTip.h"
+
+#include "core/DataInst.h"
+#include "core/GameInst.h"
+#include "core/SoundManager.h"
+#include "core/UserInfo.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "progression/GetCoinTip.h"
+#include "services/AdsTest.h"
+
+namespace gb {
+
+void WatchADTip::ClickWatchAD() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
+    AdsTest* ads = GameInst<AdsTest>::Inst();
+    if (!ads || !ads->IsGetMoreDiamondAD()) {
+        Log::info("WatchADTip: no video is ready");
+        return;
+    }
+    AdsTest::WatchGetMoreDiamondAD();
+    // Hidden, not gone: the watched video still finds it.
+    if (GameObject* panel = gameObject().child(0)) panel->setActive(false);
+    if (Image* backdrop = getComponent<Image>()) backdrop->setEnabled(false);
+}
+
+void WatchADTip::ClickCloseWindow() {
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
+    if (RectTransform* rect = rectTransform()) UserInfo::CloseWindow(*rect);
+}
+
+void WatchADTip::AdSuccess() {
+    UserInfo& user = DataInst<UserInfo>::Inst();
+    user.setMyDiamond(user.myDiamond() + mRewardDiamond);
+    GetCoinTip::Open("GetDiamondTip", mRewardDiamond);
+    GameObject::destroy(&gameObject());
+}
+
+}  // namespace gb

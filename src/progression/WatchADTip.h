@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "services/AdRewardTarget.h"
+
+namespace gb {
+
+// The ad hint ("UI/WatchADTip"): offers diamonds for a rewarded video (placement GETDIAMOND). The video is
+// asked for and the hint hides; when the video was watched the diamonds are paid and the hint goes.
+class WatchADTip : public Component, public AdRewardTarget {
+public:
+    int rewardDiamond() const { return mRewardDiamond; }
+    void setRewardDiamond(int diamonds) { mRewardDiamond = diamonds; }
+
+    void ClickWatchAD();
+    void ClickCloseWindow();
+
+    ADS adPlacement() const override { return ADS::GETDIAMOND; }
+    void AdSuccess() override;
+
+private:
+    int mRewardDiamond = 10;
+};
+
+}  // namespace gb
