@@ -5,6 +5,7 @@
 
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "progression/SettingsContent.h"
 #include "road/LifeTimeText.h"
 #include "road/MainUIManager.h"
 #include "road/RoadUi.h"
@@ -20,9 +21,9 @@ struct PlannedWindow {
 };
 
 constexpr PlannedWindow kPlannedWindows[] = {
-    {"UI/Store", "商店 Store"},          {"UI/Setting", "设置 Settings"},
-    {"UI/SignIn", "每日签到 Sign-in"},   {"UI/Achievement", "成就 Achievements"},
-    {"UI/ChangeCar", "换车 Car change"},
+    {"UI/Store", "商店 Store"},
+    {"UI/SignIn", "每日签到 Sign-in"},
+    {"UI/Achievement", "成就 Achievements"},
 };
 
 std::unique_ptr<GameObject> plannedWindow(const std::string& name, const char* title) {
@@ -46,23 +47,6 @@ std::unique_ptr<GameObject> lifeTip() {
     return root;
 }
 
-// The panel the menu swaps with the play panel; its button swaps back.
-std::unique_ptr<GameObject> upgradePanel() {
-    auto root = std::make_unique<GameObject>("Upgrade", GameObject::Kind::Ui);
-    RectTransform& rect = *root->rectTransform();
-    rect.setAnchors({0.5f, 0});
-    rect.setPivot({0.5f, 0});
-    rect.setSizeDelta({1080, 700});
-    root->addComponent<Image>().setColor(RoadUi::kPanel);
-    RoadUi::label(*root, "Title", "升级 Upgrades", {0, 220}, {900, 110}, 64, RoadUi::kAccent, true);
-    RoadUi::label(*root, "Info", kComingSoon, {0, 40}, {900, 200}, 56);
-    Button& back = RoadUi::button(*root, "Close", "返回 Back", {0, -200}, {420, 120}, RoadUi::kDim);
-    back.onClick().addListener([] {
-        if (MainUIManager* menu = MainUIManager::inst()) menu->CloseUpgrade();
-    });
-    return root;
-}
-
 }  // namespace
 
 void MenuWindowBuilder::registerTemplates(Resources& resources) {
@@ -72,7 +56,7 @@ void MenuWindowBuilder::registerTemplates(Resources& resources) {
         resources.registerTemplate(path, [name = path.substr(3), title] { return plannedWindow(name, title); });
     }
     resources.registerTemplate("UI/LifeTip", lifeTip);
-    resources.registerTemplate("UI/Upgrade", upgradePanel);
+    SettingsContent::registerTemplates(resources);
 }
 
 }  // namespace gb
