@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -41,6 +40,7 @@ protected:
         startEngine(StoredSettings::openFile(profilePath()));
         store().setInt(UserInfo::Lauched, 1);
         store().setInt(UserInfo::CarKey(1), 1);
+        store().setInt(UserInfo::CAR, 1);
     }
     void TearDown() override {
         driver.reset();

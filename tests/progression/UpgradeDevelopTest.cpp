@@ -1,7 +1,7 @@
+#include "progression/SettingFixture.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeAddCounter.h"
 #include "progression/UpgradeItem.h"
-#include "progression/SettingFixture.h"
 
 namespace gb::test {
 namespace {
