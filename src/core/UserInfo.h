@@ -77,6 +77,7 @@ public:
     static constexpr const char* EXP = "EXP";
     static constexpr const char* EXPLV = "EXPLV";
     static constexpr const char* DOORDATA = "DOORDATA";
+    static constexpr const char* FLYBOXCOUNT = "FLYBOXCOUNT";  // car boxes won but not yet placed
     static constexpr const char* DOORCOUNT = "DOORCOUNT";
     static constexpr const char* WARCARCOUNT = "WARCARCOUNT";
     static constexpr const char* CREATCARID = "CREATCARID";

@@ -6,6 +6,8 @@
 #include "merge/BattleStripTemplates.h"
 #include "merge/HomeSceneBuilder.h"
 #include "merge/MergeSceneBuilder.h"
+#include "merge/RewardPanelTemplates.h"
+#include "merge/TafangShopTemplates.h"
 
 namespace gb {
 
@@ -14,6 +16,8 @@ void MergeMode::registerContent(Engine& engine) {
     GameSounds::registerAll(engine.resources());
     BattleStripTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerTemplates(engine.resources());
+    TafangShopTemplates::registerAll(engine.resources());
+    RewardPanelTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerScene(engine.scenes());
     HomeSceneBuilder::registerScene(engine.scenes());
 }

@@ -4,12 +4,35 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/PanelManager.h"
+#include "merge/TafangGetCoin.h"
+#include "merge/TafangGetContinueCoin.h"
+#include "merge/TafangGetDiamond.h"
+#include "merge/TafangGetMoreCar.h"
+#include "merge/TafangOffline.h"
+#include "merge/TafangShop.h"
+#include "merge/TafangSpeed.h"
 
 namespace gb {
 namespace {
 
 void unavailable(std::string_view panel) {
     Log::info(std::string("MergePanels: panel ") + std::string(panel) + " not available yet");
+}
+
+// Opens the panel on layer Common; logged when the scene has no panel manager.
+template <class T>
+void open() {
+    if (PanelManager* panels = PanelManager::current())
+        panels->open<T>(PanelLayer::Common);
+    else
+        Log::error("MergePanels: no panel manager; cannot open a panel");
+}
+
+template <class T>
+T* openPanel() {
+    PanelManager* panels = PanelManager::current();
+    return panels ? panels->get<T>() : nullptr;
 }
 
 }  // namespace
@@ -23,7 +46,7 @@ void MergePanels::openActiveNewCar(int newCarID) {
 }
 
 void MergePanels::openOffline() {
-    unavailable("TafangOffline");
+    open<TafangOffline>();
 }
 
 void MergePanels::openGiftBox() {
@@ -31,11 +54,27 @@ void MergePanels::openGiftBox() {
 }
 
 void MergePanels::openShop() {
-    unavailable("TafangShop");
+    open<TafangShop>();
 }
 
 void MergePanels::openSpeed() {
-    unavailable("TafangSpeed");
+    open<TafangSpeed>();
+}
+
+void MergePanels::openGetCoin() {
+    open<TafangGetCoin>();
+}
+
+void MergePanels::openGetContinueCoin() {
+    open<TafangGetContinueCoin>();
+}
+
+void MergePanels::openGetDiamond() {
+    open<TafangGetDiamond>();
+}
+
+void MergePanels::openGetMoreCar() {
+    open<TafangGetMoreCar>();
 }
 
 void MergePanels::openStudy() {
@@ -55,7 +94,15 @@ bool MergePanels::isActiveNewCarOpen() {
 }
 
 bool MergePanels::isOfflineOpen() {
-    return false;
+    return openPanel<TafangOffline>() != nullptr;
+}
+
+void MergePanels::shopMoneyChanged() {
+    if (TafangShop* shop = openPanel<TafangShop>()) shop->SetMoneyColor();
+}
+
+void MergePanels::shopDiamondChanged() {
+    if (TafangShop* shop = openPanel<TafangShop>()) shop->SetDiamondColor();
 }
 
 }  // namespace gb

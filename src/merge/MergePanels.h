@@ -12,6 +12,10 @@ public:
     static void openGiftBox();
     static void openShop();
     static void openSpeed();
+    static void openGetCoin();
+    static void openGetContinueCoin();
+    static void openGetDiamond();
+    static void openGetMoreCar();
     static void openStudy();
     static void openSetName();
 
@@ -19,6 +23,10 @@ public:
     static bool isLevelUpOpen();
     static bool isActiveNewCarOpen();
     static bool isOfflineOpen();
+
+    // Recolour the open shop's prices after the money or the diamonds changed; nothing while it is closed.
+    static void shopMoneyChanged();
+    static void shopDiamondChanged();
 };
 
 }  // namespace gb

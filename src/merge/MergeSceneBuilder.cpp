@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/GameInst.h"
+#include "core/SoundManager.h"
+#include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -25,7 +28,7 @@
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
 #include "merge/UiBuild.h"
-#include "core/SoundManager.h"
+#include "services/AdsTest.h"
 
 namespace gb {
 namespace {
@@ -236,7 +239,15 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     UiBuild::label(scrap, "Text", {0, 0}, {150, 130}, "回收", 38);
 }
 
+// The build settings live across scenes; the ad manager serves the network they choose.
+void buildServices(Scene& scene) {
+    if (!GameInst<UserConfig>::Inst())
+        Engine::current().scenes().keptScene().createObject("UserConfig").addComponent<UserConfig>();
+    scene.createObject("AdsTest").addComponent<AdsTest>();
+}
+
 void build(Scene& scene) {
+    buildServices(scene);
     scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
     SoundManager::AddTo(scene);
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);

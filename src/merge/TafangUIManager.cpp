@@ -12,7 +12,6 @@
 #include "core/StoredDate.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
-#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -32,6 +31,7 @@
 #include "merge/DoorData.h"
 #include "merge/MergePanels.h"
 #include "merge/TafangDoorCar.h"
+#include "merge/TafangSpeed.h"
 #include "merge/TafangTopUI.h"
 
 namespace gb {
@@ -88,6 +88,7 @@ void TafangUIManager::setMoney(const std::string& value) {
     mMoney = value;
     if (moneyText) moneyText->setText(NumberTool::NumFormat(mMoney));
     RefreshPriceColor();
+    MergePanels::shopMoneyChanged();
     UserInfo& info = user();
     if (!NumberTool::IsGreater(mMoney, info.score())) info.setScore(mMoney);
 }
@@ -95,6 +96,7 @@ void TafangUIManager::setMoney(const std::string& value) {
 void TafangUIManager::setDiamond(const std::string& value) {
     mDiamond = value;
     if (diamondText) diamondText->setText(NumberTool::NumFormat(mDiamond));
+    MergePanels::shopDiamondChanged();
 }
 
 void TafangUIManager::setExp(const std::string& value) {
@@ -389,10 +391,7 @@ void TafangUIManager::ClickShop() {
 
 void TafangUIManager::ClickSpeed() {
     SoundManager::Play(SoundManager::AudioClips::clickButton);
-    SoundManager* sound = GameInst<SoundManager>::Inst();
-    if (AudioSource* music = sound ? sound->backGroundAudioSource() : nullptr)
-        Tweens::pitchTo(
-            *music, [music] { return music->pitch(); }, 1.05f, 1.0f, [music](float pitch) { music->setPitch(pitch); });
+    TafangSpeed::TweenMusicPitch(TafangSpeed::kBoostPitch);
     MergePanels::openSpeed();
 }
 
@@ -423,6 +422,11 @@ void TafangUIManager::awake() {
     maxWarCarCount = settings().getInt(UserInfo::WARCARCOUNT, 4);
     setWarCarCount(0);
     RestoreDoors();
+    flyBoxCount = settings().getInt(UserInfo::FLYBOXCOUNT, 0);
+    if (flyBoxCount < 0) {
+        Log::warning("TafangUIManager: stored FLYBOXCOUNT " + std::to_string(flyBoxCount) + " is negative; 0");
+        flyBoxCount = 0;
+    }
     setStudyIndex(settings().getInt(UserInfo::STUDY, 0));
     mDoorData = DoorData::Build(doors);
     mLoaded = true;
@@ -520,6 +524,7 @@ void TafangUIManager::SaveDate() {
     store.setInt(UserInfo::EXPLV, mExpLV);
     if (DoorData::AllAlive(doors)) mDoorData = DoorData::Build(doors);
     store.setString(UserInfo::DOORDATA, mDoorData);
+    store.setInt(UserInfo::FLYBOXCOUNT, flyBoxCount);
     dateOfNow = Engine::current().clock().now();
     if (!DateOfExit.empty()) dateOfExit = DateTime::parse(DateOfExit).value_or(DateTime::minValue());
     if (DateOfExit.empty() || dateOfNow > dateOfExit) StoredDate::write(UserInfo::DateOfExit, dateOfNow);

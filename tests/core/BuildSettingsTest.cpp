@@ -20,10 +20,11 @@ protected:
     }
 };
 
-TEST_F(BuildSettingsTest, ShippedSettingsAreTheBuildDefaults) {
+// The desktop build serves rewarded videos through the scene network (the simulated video on the desktop).
+TEST_F(BuildSettingsTest, ShippedSettingsAreTheDesktopBuild) {
     UserConfig& user = addToScene<UserConfig>();
     EXPECT_EQ(user.languageType(), LanguageType::CHINESE);
-    EXPECT_EQ(user.curADType(), 4);
+    EXPECT_EQ(user.curADType(), 3);
     EXPECT_EQ(user.curPurchaserType(), 3);
     EXPECT_EQ(user.curQudao(), UserConfig::QUDAO::NONE);
     EXPECT_EQ(user.logAppKey(), "");

@@ -1,0 +1,147 @@
+#include "merge/RewardPanelTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "merge/TafangGetCoin.h"
+#include "merge/TafangGetContinueCoin.h"
+#include "merge/TafangGetDiamond.h"
+#include "merge/TafangGetMoreCar.h"
+#include "merge/TafangOffline.h"
+#include "merge/TafangSpeed.h"
+#include "merge/UiBuild.h"
+
+namespace gb {
+namespace {
+
+constexpr Vec2 kWindow{860, 900};
+constexpr Vec2 kButton{340, 130};
+constexpr float kButtonsY = -330;
+constexpr Color kVideo = Color::hex(0x2FA37A);
+constexpr Color kPlain = Color::hex(0x5A6478);
+
+// A panel object filling the screen: a dim layer that takes every touch and a window named "Window".
+template <class T>
+std::unique_ptr<GameObject> frame(const char* name, const std::string& title, T*& panel) {
+    auto root = std::make_unique<GameObject>(name, GameObject::Kind::Ui);
+    root->rectTransform()->stretch();
+    root->addComponent<Image>().setColor(Color::hex(0x000000, 0.6f));
+    panel = &root->addComponent<T>();
+    GameObject& window = UiBuild::image(*root, "Window", {0, 0}, kWindow, UiBuild::kPanel, 40).gameObject();
+    UiBuild::label(window, "Title", {0, 370}, {800, 100}, title, 60, UiBuild::kGold).setBold(true);
+    return root;
+}
+
+GameObject& window(GameObject& root) {
+    return *root.findChild("Window");
+}
+
+// The video button on the right, with its caption.
+Button& videoButton(GameObject& window, const std::string& caption) {
+    return UiBuild::button(window, "Video", {190, kButtonsY}, kButton, caption, 40, kVideo);
+}
+
+// A label whose own object carries the plain button (the panels bind the button through the label).
+Text& labelButton(GameObject& window, const char* name, Vec2 centre, const std::string& caption) {
+    UiBuild::image(window, std::string(name) + "Back", centre, kButton, kPlain, kButton.y * 0.3f)
+        .setRaycastTarget(false);
+    Text& text = UiBuild::label(window, name, centre, kButton, caption, 40);
+    text.setBold(true);
+    text.setRaycastTarget(true);
+    text.gameObject().addComponent<Button>();
+    return text;
+}
+
+Text& line(GameObject& window, const char* name, float y, const std::string& content, float size = 48,
+           Color color = UiBuild::kLabel) {
+    return UiBuild::label(window, name, {0, y}, {800, 90}, content, size, color);
+}
+
+std::unique_ptr<GameObject> buildOffline() {
+    TafangOffline* panel = nullptr;
+    auto root = frame("TafangOffline", "离线收益", panel);
+    GameObject& w = window(*root);
+    line(w, "TimeCaption", 240, "离线时间", 40);
+    panel->OfflineTimeText = &line(w, "OfflineTime", 170, "");
+    panel->OfflineRewardText = &line(w, "OfflineReward", 50, "0", 72, UiBuild::kGold);
+    panel->DoubleText = &line(w, "Double", -70, "", 44, UiBuild::kAccent);
+    panel->MovieRewardText = &line(w, "MovieReward", -170, "0", 56, UiBuild::kGold);
+    panel->DoubleClamButton = &videoButton(w, "看视频领取");
+    panel->ClamText = &labelButton(w, "Clam", {-190, kButtonsY}, "领取");
+    return root;
+}
+
+std::unique_ptr<GameObject> buildSpeed() {
+    TafangSpeed* panel = nullptr;
+    auto root = frame("TafangSpeed", "加速", panel);
+    GameObject& w = window(*root);
+    line(w, "Info", 150, "游戏速度 x2, 持续100秒", 48);
+    panel->clamButton = &videoButton(w, "看视频加速");
+    panel->clamDiamondButton = &UiBuild::button(w, "Diamond", {0, -150}, {400, 130}, "", 44, UiBuild::kButton);
+    panel->NeedDiamondText = panel->clamDiamondButton->gameObject().findChild("Text")->getComponent<Text>();
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "取消");
+    return root;
+}
+
+std::unique_ptr<GameObject> buildGetCoin() {
+    TafangGetCoin* panel = nullptr;
+    auto root = frame("TafangGetCoin", "金币礼包", panel);
+    GameObject& w = window(*root);
+    panel->CoinText = &line(w, "Coin", 170, "", 72, UiBuild::kGold);
+    panel->beishuText = &line(w, "Beishu", 40, "", 44, UiBuild::kAccent);
+    panel->MovieCoinText = &line(w, "MovieCoin", -90, "", 56, UiBuild::kGold);
+    panel->clamButton = &videoButton(w, "看视频领取");
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "领取");
+    return root;
+}
+
+std::unique_ptr<GameObject> buildGetContinueCoin() {
+    TafangGetContinueCoin* panel = nullptr;
+    auto root = frame("TafangGetContinueCoin", "金币加成", panel);
+    GameObject& w = window(*root);
+    line(w, "Info", 100, "击杀金币 x5, 持续200秒", 48);
+    panel->clamButton = &videoButton(w, "看视频领取");
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "关闭");
+    return root;
+}
+
+std::unique_ptr<GameObject> buildGetDiamond() {
+    TafangGetDiamond* panel = nullptr;
+    auto root = frame("TafangGetDiamond", "钻石礼包", panel);
+    GameObject& w = window(*root);
+    panel->CoinText = &line(w, "Coin", 150, "X10", 72, Color::hex(0x7FD6FF));
+    panel->beishuText = &line(w, "Beishu", 30, "看视频免费领取", 44, UiBuild::kAccent);
+    panel->MovieCoinText = &line(w, "MovieCoin", -90, "钻石 X10", 48);
+    panel->clamButton = &videoButton(w, "看视频领取");
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "关闭");
+    return root;
+}
+
+std::unique_ptr<GameObject> buildGetMoreCar() {
+    TafangGetMoreCar* panel = nullptr;
+    auto root = frame("TafangGetMoreCar", "战车礼包", panel);
+    GameObject& w = window(*root);
+    panel->InfoText = &line(w, "Info", 100, "", 52);
+    panel->clamButton = &videoButton(w, "看视频领取");
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "关闭");
+    return root;
+}
+
+}  // namespace
+
+void RewardPanelTemplates::registerAll(Resources& resources) {
+    resources.registerTemplate(std::string(TafangOffline::kTemplatePath), buildOffline);
+    resources.registerTemplate(std::string(TafangSpeed::kTemplatePath), buildSpeed);
+    resources.registerTemplate(std::string(TafangGetCoin::kTemplatePath), buildGetCoin);
+    resources.registerTemplate(std::string(TafangGetContinueCoin::kTemplatePath), buildGetContinueCoin);
+    resources.registerTemplate(std::string(TafangGetDiamond::kTemplatePath), buildGetDiamond);
+    resources.registerTemplate(std::string(TafangGetMoreCar::kTemplatePath), buildGetMoreCar);
+}
+
+}  // namespace gb

@@ -1,0 +1,156 @@
+#include "road/BattleSceneBuilder.h"
+
+#include <string>
+
+#include "core/GameInst.h"
+#include "core/LoadingManager.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Transform.h"
+#include "engine/VerticalLayoutGroup.h"
+#include "road/BattleArt.h"
+#include "road/CameraManager.h"
+#include "road/CameraShake.h"
+#include "road/DistanceManager.h"
+#include "road/HeroManager.h"
+#include "road/InitScript.h"
+#include "road/MatchUIManger.h"
+#include "road/Road.h"
+#include "road/RoadProps.h"
+#include "road/RoadUi.h"
+#include "road/ShadowMove.h"
+#include "road/SmoothSteering.h"
+
+namespace gb {
+namespace {
+
+constexpr float kSpawnY = 26;
+
+SpriteRenderer& picture(GameObject& object, const std::string& name, Vec2 size, int order) {
+    auto& renderer = object.addComponent<SpriteRenderer>();
+    renderer.setSprite(Engine::current().resources().sprite(BattleArt::kBattleAtlas, name));
+    renderer.setSize(size);
+    renderer.setSortingOrder(order);
+    return renderer;
+}
+
+Transform& buildCamera(Scene& scene) {
+    GameObject& rig = scene.createObject("CameraRig");
+    GameObject& eye = rig.createChild("Main Camera");
+    eye.addComponent<Camera>().setOrthographicSize(BattleSceneBuilder::kCameraHalfHeight);
+    eye.addComponent<CameraShake>();
+    return rig.addComponent<CameraManager>().transform();
+}
+
+std::vector<GameObject*> buildBackdrops(Scene& scene) {
+    GameObject& scenes = scene.createObject("Scenes");
+    std::vector<GameObject*> backdrops;
+    for (const char* name : {"Grass", "Desert", "Snow"}) {
+        GameObject& backdrop = scenes.createChild(name);
+        picture(backdrop, name, {70, 50}, -20);
+        backdrops.push_back(&backdrop);
+    }
+    return backdrops;
+}
+
+void buildRoad(Scene& scene) {
+    GameObject& road = scene.createObject("Road");
+    GameObject& first = road.createChild("Road0");
+    GameObject& second = road.createChild("Road1");
+    first.transform().setLocalPosition({0, Road::kTileLength});
+    for (GameObject* tile : {&first, &second}) picture(*tile, "RoadTile", {26, Road::kTileLength}, -10);
+    road.addComponent<Road>().setRoadsTrans(&first, &second);
+    scene.createObject("ShadowMove").addComponent<ShadowMove>();
+    GameObject& enemies = scene.createObject("Enemies");
+    for (int i = 0; i < 3; ++i)
+        enemies.createChild("AICarBorn" + std::to_string(i))
+            .transform()
+            .setLocalPosition({7.0f * static_cast<float>(i - 1), kSpawnY});
+}
+
+GameObject& buildHero(Scene& scene) {
+    GameObject& hero = scene.createObject("Hero");
+    hero.transform().setPosition({0, BattleSceneBuilder::kHeroStartY});
+    auto& box = hero.addComponent<BoxCollider2D>();
+    box.setIsTrigger(true);
+    box.setSize({2.6f, 4.4f});
+    GameObject& glow = hero.createChild("SpeedUpEffect");
+    picture(glow, "SpeedGlow", {4.5f, 7.5f}, 9);
+    glow.setActive(false);
+    auto& manager = hero.addComponent<HeroManager>();
+    manager.setSpeedUpEffectObj(&glow);
+    hero.addComponent<SmoothSteering>();
+    return hero;
+}
+
+void buildProgress(GameObject& canvas) {
+    GameObject& bar = RoadUi::anchoredBox(canvas, "Progress", {1, 0.5f}, {-50, -60}, {16, DistanceManager::kBarLength},
+                                          Color::hex(0x111820, 0.8f), 8);
+    bar.transform().setLocalScale(0.6f);
+    const Sprite* star = Engine::current().resources().sprite(RoadProps::kPropsAtlas, "Star");
+    auto mark = [&bar, star](const char* name, Vec2 size) {
+        GameObject& object = RoadUi::anchoredBox(bar, name, {0.5f, 1}, {0, 0}, size, Color::white());
+        object.getComponent<Image>()->setSprite(star);
+        object.getComponent<Image>()->setRaycastTarget(false);
+        return object.rectTransform();
+    };
+    RectTransform* first = mark("FirstStar", {70, 70});
+    RectTransform* finish = mark("Finish", {90, 90});
+    GameObject& car =
+        RoadUi::anchoredBox(bar, "Car", {0.5f, 1}, {0, -DistanceManager::kBarLength}, {56, 56}, RoadUi::kAccent, 28);
+    bar.addComponent<DistanceManager>().setWidgets(
+        first, finish, car.rectTransform(), Engine::current().resources().sprite(RoadProps::kPropsAtlas, "ActiveStar"));
+}
+
+void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
+    GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
+    canvas.addComponent<Canvas>();
+    auto& hud = canvas.addComponent<MatchUIManger>();
+    MatchUIManger::Widgets w;
+    w.scenes = backdrops;
+    GameObject& top = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -90}, {1040, 150}, RoadUi::kPanel, 40);
+    RoadUi::box(top, "CoinIcon", {-450, 0}, {64, 64}, RoadUi::kAccent, 32);
+    w.dollorCountText = &RoadUi::label(top, "Coin", "X0", {-330, 0}, {180, 70}, 44, RoadUi::kInk, true);
+    w.scoreText = &RoadUi::label(top, "Score", "0", {-130, 0}, {180, 70}, 44, RoadUi::kAccent, true);
+    w.timeText = &RoadUi::label(top, "Time", "0.00", {60, 0}, {180, 70}, 40);
+    w.distanceText = &RoadUi::label(top, "Distance", "0.00KM", {260, 0}, {220, 70}, 40);
+    Button& pause = RoadUi::button(top, "Pause", "II", {450, 0}, {110, 110}, RoadUi::kDim, 48);
+    pause.onClick().addListener(hud, [&hud] { hud.ClickPause(); });
+
+    GameObject& blood =
+        RoadUi::anchoredBox(canvas, "Blood", {0.5f, 1}, {-200, -200}, {560, 44}, Color::hex(0x111820), 22);
+    w.blood = blood.getComponent<Image>();
+    w.bloodtiao = RoadUi::box(blood, "Fill", {0, 0}, {560, 44}, Color::hex(0xE63946), 22).getComponent<Image>();
+    GameObject& strips = RoadUi::anchoredBox(canvas, "Strips", {0, 1}, {190, -420}, {300, 420}, Color::clear());
+    strips.addComponent<VerticalLayoutGroup>();
+    w.timeStripParent = &strips;
+    for (GameObject* object : {&top, &blood, &strips})
+        if (auto* image = object->getComponent<Image>()) image->setRaycastTarget(object == &top);
+    hud.setWidgets(w);
+    buildProgress(canvas);
+}
+
+}  // namespace
+
+void BattleSceneBuilder::build(Scene& scene) {
+    SceneManager& scenes = Engine::current().scenes();
+    InitScript::Ensure(scenes);
+    if (!GameInst<LoadingManager>::Inst())
+        scenes.keptScene().createObject("LoadingManager").addComponent<LoadingManager>();
+    Transform& rig = buildCamera(scene);
+    const std::vector<GameObject*> backdrops = buildBackdrops(scene);
+    buildRoad(scene);
+    GameObject& hero = buildHero(scene);
+    rig.gameObject().getComponent<CameraManager>()->setHero(&hero.transform());
+    buildHud(scene, backdrops);
+}
+
+}  // namespace gb

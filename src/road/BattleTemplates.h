@@ -1,0 +1,16 @@
+#pragma once
+
+namespace gb {
+
+class Resources;
+
+// The battle's templates: the car models "HeroCars/<name>" of the cars table with their guns, the bullets
+// "bullet00".."bullet04" and "AI_bullet02", the effects "Explosion02" and "Effects/bulletFire", the pickups
+// ("Dollar", "moneys", "Double", "SpeedUp", "Magnet", "HurtUp", "LifeUp", "Diamond"), the power-up strip
+// "TimeStrip" and the countdown window "UI/Go".
+class BattleTemplates {
+public:
+    static void registerAll(Resources& resources);
+};
+
+}  // namespace gb

@@ -1,0 +1,136 @@
+#include "road/MatchUIManger.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/DataInst.h"
+#include "core/GameInst.h"
+#include "core/GetConfig.h"
+#include "core/LoadingManager.h"
+#include "core/UserConfig.h"
+#include "core/UserInfo.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "road/BattleSound.h"
+#include "road/EndlessWarLink.h"
+#include "road/HeroManager.h"
+#include "road/InitScript.h"
+#include "road/MainUIManager.h"
+#include "road/Road.h"
+#include "road/UIManagerData.h"
+
+namespace gb {
+namespace {
+
+std::string twoDecimals(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+Handle<MatchUIManger> MatchUIManger::sInst;
+
+void MatchUIManger::setWidgets(const Widgets& widgets) {
+    mDistanceText = widgets.distanceText;
+    mTimeText = widgets.timeText;
+    mDollorCountText = widgets.dollorCountText;
+    mScoreText = widgets.scoreText;
+    mDiffcultCount = widgets.diffcultCount;
+    mBlood = widgets.blood;
+    mBloodtiao = widgets.bloodtiao;
+    mTimeStripParent = widgets.timeStripParent;
+    mScenes.assign(widgets.scenes.begin(), widgets.scenes.end());
+}
+
+void MatchUIManger::setScore(int value) {
+    mScore = value;
+    if (Text* text = mScoreText.get()) text->setText(std::to_string(value));
+}
+
+void MatchUIManger::setCoinCount(int value) {
+    mDollorCount = value;
+    if (Text* text = mDollorCountText.get()) text->setText("X" + std::to_string(value));
+}
+
+void MatchUIManger::awake() {
+    sInst = this;
+    DataInst<UserInfo>::Inst().hooks().windowRoot = [] {
+        if (MainUIManager* menu = MainUIManager::inst()) return &menu->gameObject();
+        MatchUIManger* hud = inst();
+        return hud ? &hud->gameObject() : nullptr;
+    };
+}
+
+void MatchUIManger::start() {
+    GetConfig& config = GetConfig::GetInst();
+    if (config.scenesConfig().GetCount() == 0) config.GetScenes();
+    if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) loading->CloseLoading();
+    if (!mScenes.empty()) {
+        const int chosen = Engine::current().random().range(0, static_cast<int>(mScenes.size()));
+        for (size_t i = 0; i < mScenes.size(); ++i)
+            if (GameObject* backdrop = mScenes[i].get()) backdrop->setActive(static_cast<int>(i) == chosen);
+    }
+    UserConfig* build = GameInst<UserConfig>::Inst();
+    mIsChinese = build && build->languageType() == LanguageType::CHINESE;
+    setScore(mScore);
+    setCoinCount(mDollorCount);
+    ShowReadouts();
+}
+
+void MatchUIManger::update(float dt) {
+    if (Text* difficulty = mDiffcultCount.get()) difficulty->setText(std::to_string(EndlessWarLink::LevelDiffcute()));
+    if (HeroManager::IsFrozen()) return;
+    mShootTimes += dt;
+    if (mShootTimes >= mShootTime) {
+        mShootTimes = 0;
+        BattleSound::PlayOneShotBulletSound(0.2f);
+    }
+    mTimes += dt;
+    if (Road* road = Road::Inst()) mDistance += road->roadSpeed() * kDistancePerRoadUnit;
+    ShowReadouts();
+}
+
+void MatchUIManger::ShowReadouts() {
+    if (Text* time = mTimeText.get()) time->setText(twoDecimals(mTimes));
+    if (Text* distance = mDistanceText.get()) distance->setText(twoDecimals(mDistance) + (mIsChinese ? "公里" : "KM"));
+}
+
+void MatchUIManger::zantingjiemianOpen(Animator* animator) {
+    HeroManager* hero = HeroManager::Inst();
+    if (!hero || !hero->Pause()) return;
+    mZantingOpen = true;
+    if (animator) animator->setBool("zantingOpen", true);
+}
+
+void MatchUIManger::zantingjiemianClose(Animator* animator) {
+    if (HeroManager* hero = HeroManager::Inst()) hero->Resume();
+    mZantingOpen = false;
+    if (animator) animator->setBool("zantingOpen", false);
+}
+
+void MatchUIManger::ClickPause() {
+    HeroManager* hero = HeroManager::Inst();
+    if (!hero || !hero->Pause()) return;
+    DataInst<UIManagerData>::Inst().OpenUI("Pause");
+}
+
+void MatchUIManger::ClickMain() {
+    if (InitScript::Lifes() <= 0) return;
+    BattleSound::Play("clickButton");
+    InitScript::SpendLife(1);
+    Engine::current().scenes().loadScene(MainUIManager::kBattleScene);
+    if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) loading->ShowLoading(true);
+}
+
+void MatchUIManger::ClickReturn() {
+    Engine::current().scenes().loadScene(MainUIManager::kMenuScene);
+}
+
+}  // namespace gb

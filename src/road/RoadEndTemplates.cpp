@@ -1,0 +1,118 @@
+#include "road/RoadEndTemplates.h"
+
+#include <memory>
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "road/GameOverWindow.h"
+#include "road/OVER.h"
+#include "road/Relife.h"
+#include "road/RoadEnemyArt.h"
+#include "road/RoadUi.h"
+#include "road/RunEnd.h"
+#include "road/Summary.h"
+
+namespace gb {
+
+namespace {
+
+constexpr Vec2 kButton{380, 120};
+
+// A full-screen window with a dimmed backdrop and a centred panel carrying the title; returns the panel.
+GameObject& frame(GameObject& root, const std::string& title) {
+    root.rectTransform()->stretch();
+    root.addComponent<Image>().setColor(Color::hex(0x000000, 0.6f));
+    GameObject& panel = RoadUi::box(root, "Panel", {0, 0}, {900, 1200}, RoadUi::kPanel, 48);
+    RoadUi::label(panel, "Title", title, {0, 500}, {820, 120}, 64, RoadUi::kAccent, true);
+    return panel;
+}
+
+template <class Window, class Owner>
+Button& action(GameObject& panel, const char* name, const char* caption, Vec2 at, Color color, Window& window,
+               void (Owner::*click)()) {
+    Button& button = RoadUi::button(panel, name, caption, at, kButton, color);
+    button.onClick().addListener(window, [&window, click] { (window.*click)(); });
+    return button;
+}
+
+std::unique_ptr<GameObject> overWindow() {
+    auto root = std::make_unique<GameObject>("Relife", GameObject::Kind::Ui);
+    auto& over = root->addComponent<OVER>();
+    GameObject& panel = frame(*root, "继续游戏 Continue?");
+    over.overTimeImage = &RoadUi::label(panel, "Count", "5", {0, 280}, {300, 200}, 160, RoadUi::kInk, true);
+    over.movieButtonObj =
+        &action(panel, "Movie", "视频复活", {-220, 0}, RoadUi::kGo, over, &ReviveWindow::ClickMovie).gameObject();
+    over.movieCountText = &RoadUi::label(panel, "MovieCount", "1/1", {-220, -100}, {300, 60}, 40);
+    over.diamondButtonObj =
+        &action(panel, "Diamond", "钻石复活", {220, 0}, RoadUi::kAccent, over, &OVER::ClickCoin).gameObject();
+    over.diamondCountText = &RoadUi::label(panel, "DiamondCount", "2/2", {220, -100}, {300, 60}, 40);
+    over.needCoin = &RoadUi::label(panel, "NeedCoin", "X1", {220, 90}, {300, 60}, 40, RoadUi::kAccent);
+    action(panel, "Stop", "暂停倒计时", {0, -260}, RoadUi::kDim, over, &OVER::ClickContinue);
+    action(panel, "Cancel", "放弃 Give up", {0, -440}, RoadUi::kDim, over, &OVER::ClickCancel);
+    return root;
+}
+
+std::unique_ptr<GameObject> relifeWindow() {
+    auto root = std::make_unique<GameObject>("RelifeSimple", GameObject::Kind::Ui);
+    auto& relife = root->addComponent<Relife>();
+    GameObject& panel = frame(*root, "继续游戏 Continue?");
+    GameObject& bar = RoadUi::box(panel, "Bar", {0, 250}, {700, 50}, RoadUi::kAccent, 0);
+    relife.endRelifeImage = bar.getComponent<Image>();
+    action(panel, "Movie", "视频复活", {0, 40}, RoadUi::kGo, relife, &ReviveWindow::ClickMovie);
+    action(panel, "Continue", "继续 Continue", {0, -140}, RoadUi::kAccent, relife, &Relife::ClickContinue);
+    action(panel, "Next", "放弃 Give up", {0, -400}, RoadUi::kDim, relife, &Relife::ClickNext);
+    return root;
+}
+
+std::unique_ptr<GameObject> resultWindow() {
+    auto root = std::make_unique<GameObject>("GameOver", GameObject::Kind::Ui);
+    auto& result = root->addComponent<GameOverWindow>();
+    GameObject& panel = frame(*root, "结算 Result");
+    result.activtStar = RoadEnemyArt::sprite("StarOn");
+    for (int i = 0; i < GameOverWindow::kStars; ++i) {
+        GameObject& star =
+            RoadUi::box(panel, "Star" + std::to_string(i + 1), {-240.0f + 240.0f * i, 320}, {180, 180}, {1, 1, 1, 1});
+        star.getComponent<Image>()->setSprite(RoadEnemyArt::sprite("StarOff"));
+        result.starImages.push_back(star.getComponent<Image>());
+    }
+    result.moneyCount = &RoadUi::label(panel, "Money", "0", {0, 140}, {700, 80}, 52);
+    result.distanceCount = &RoadUi::label(panel, "Distance", "0KM", {0, 40}, {700, 80}, 52);
+    result.score = &RoadUi::label(panel, "Score", "0", {0, -60}, {700, 80}, 52, RoadUi::kAccent, true);
+    action(panel, "Retry", "再来 Retry", {-220, -400}, RoadUi::kGo, result, &GameOverWindow::ClickRetry);
+    action(panel, "Main", "菜单 Menu", {220, -400}, RoadUi::kDim, result, &GameOverWindow::ClickMain);
+    return root;
+}
+
+std::unique_ptr<GameObject> summaryWindow() {
+    auto root = std::make_unique<GameObject>("EndLessSummary", GameObject::Kind::Ui);
+    auto& summary = root->addComponent<Summary>();
+    GameObject& panel = frame(*root, "无尽结算 Summary");
+    summary.coinCountText = &RoadUi::label(panel, "Coin", "X0", {0, 380}, {700, 70}, 48);
+    summary.timeText = &RoadUi::label(panel, "Time", "0.00", {0, 300}, {700, 70}, 48);
+    summary.scoreText = &RoadUi::label(panel, "Score", "0", {0, 220}, {700, 70}, 48);
+    summary.distanceText = &RoadUi::label(panel, "Distance", "0", {0, 140}, {700, 70}, 48);
+    summary.totalText = &RoadUi::label(panel, "Total", "0", {0, 40}, {700, 100}, 72, RoadUi::kAccent, true);
+    summary.bestScoreText = &RoadUi::label(panel, "Best", "0", {0, -60}, {700, 70}, 44);
+    summary.doubleButton =
+        &action(panel, "Double", "双倍 X2", {0, -170}, RoadUi::kGo, summary, &Summary::ClickGetDoubleCoin);
+    action(panel, "Retry", "再来 Retry", {-220, -300}, RoadUi::kGo, summary, &Summary::ClickRetry);
+    action(panel, "Upgrade", "升级 Upgrade", {220, -300}, RoadUi::kAccent, summary, &Summary::ClickInUpgrade);
+    action(panel, "Main", "菜单 Menu", {-220, -460}, RoadUi::kDim, summary, &Summary::ClickInMain);
+    action(panel, "Next", "继续 Next", {220, -460}, RoadUi::kDim, summary, &Summary::ClickNext);
+    return root;
+}
+
+}  // namespace
+
+void RoadEndTemplates::registerTemplates(Resources& resources) {
+    resources.registerTemplate("UI/Relife", overWindow);
+    resources.registerTemplate("UI/RelifeSimple", relifeWindow);
+    resources.registerTemplate(RunEnd::kResultWindow, resultWindow);
+    resources.registerTemplate(RunEnd::kSummaryWindow, summaryWindow);
+}
+
+}  // namespace gb

@@ -1,0 +1,21 @@
+#include "road/RoadPool.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PoolManager.h"
+
+namespace gb {
+
+ObjectPool& RoadPool::Pool() {
+    return Engine::current().pools().pool(kName);
+}
+
+GameObject* RoadPool::Spawn(std::string_view templatePath, Vec2 worldPosition, GameObject* parent) {
+    return Pool().spawn(templatePath, parent, worldPosition);
+}
+
+void RoadPool::Despawn(GameObject& object) {
+    Engine::current().pools().despawn(&object);
+}
+
+}  // namespace gb

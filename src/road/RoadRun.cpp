@@ -1,0 +1,10 @@
+#include "road/RoadRun.h"
+
+namespace gb {
+
+RoadRun::Hooks& RoadRun::hooks() {
+    static Hooks instance;
+    return instance;
+}
+
+}  // namespace gb

@@ -1,0 +1,90 @@
+#include "road/Summary.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/DataInst.h"
+#include "core/GameInst.h"
+#include "core/UserInfo.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/StoredSettings.h"
+#include "engine/Text.h"
+#include "road/RoadRun.h"
+#include "road/RoadScoreUploader.h"
+#include "road/RunEnd.h"
+#include "services/AdsTest.h"
+
+namespace gb {
+
+namespace {
+
+constexpr int kMenuPlay = 1;
+constexpr int kMenuUpgrade = 2;
+
+std::string TwoDecimals(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+void Summary::start() {
+    if (doubleButton) doubleButton->gameObject().setActive(false);
+    if (AdsTest* ads = GameInst<AdsTest>::Inst()) ads->ShowBanner();
+    const RunNumbers numbers = RoadRun::Numbers() ? *RoadRun::Numbers() : RunNumbers{};
+    if (coinCountText) coinCountText->setText("X" + std::to_string(numbers.coinCount));
+    if (timeText) timeText->setText(TwoDecimals(numbers.times));
+    const int distance = static_cast<int>(numbers.distance);
+    const int total = numbers.score + distance;
+    if (scoreText) scoreText->setText(std::to_string(numbers.score));
+    if (distanceText) distanceText->setText(std::to_string(distance));
+    if (totalText) totalText->setText(std::to_string(total));
+    KeepBest(total, numbers.times);
+    if (bestScoreText) bestScoreText->setText(std::to_string(Engine::current().settings().getInt(UserInfo::BESTSCORE)));
+    RunEnd::PayCoins(numbers.coinCount);
+}
+
+void Summary::KeepBest(int total, float times) {
+    StoredSettings& store = Engine::current().settings();
+    if (total <= store.getInt(UserInfo::BESTSCORE)) return;
+    store.setInt(UserInfo::BESTSCORE, total);
+    const std::string objectId = store.getString(UserInfo::OBJECTID);
+    if (objectId.empty()) {
+        Log::info("no leaderboard row yet; best score kept locally");
+        return;
+    }
+    RoadScoreUploader::Inst().UpdateScore(
+        objectId, std::to_string(total), TwoDecimals(times),
+        [](const std::string& message) { Log::error("查询失败, 失败原因为： " + message); });
+}
+
+void Summary::HideBanner() {
+    if (AdsTest* ads = GameInst<AdsTest>::Inst()) ads->HideBanner();
+}
+
+void Summary::ClickRetry() {
+    HideBanner();
+    RoadRun::PlaySound("startGame");
+    RunEnd::Retry();
+}
+
+void Summary::ClickInMain() {
+    HideBanner();
+    RunEnd::ToMenu(kMenuPlay);
+}
+
+void Summary::ClickNext() {
+    RoadRun::PlaySound("clickButton");
+    ClickInMain();
+}
+
+void Summary::ClickInUpgrade() {
+    HideBanner();
+    RunEnd::ToMenu(kMenuUpgrade);
+}
+
+}  // namespace gb
