@@ -64,7 +64,9 @@ TEST_F(SettingTest, TheLanguageSwitchRelabelsEveryShownText) {
         EXPECT_EQ(driver->text("Canvas/Setting/Panel/Items/Language/Text"), s.shown);
         const std::string vibrate = *driver->text("Canvas/Setting/Panel/Items/Vibrate/Label");
         EXPECT_EQ(vibrate, textOf(GetLanguage::LanguageTextEnum::vibrate));
-        if (s.vibrate) EXPECT_EQ(vibrate, s.vibrate);
+        if (s.vibrate) {
+            EXPECT_EQ(vibrate, s.vibrate);
+        }
         EXPECT_EQ(driver->text("Canvas/Setting/Panel/Title"), textOf(GetLanguage::LanguageTextEnum::setting));
     }
 }
