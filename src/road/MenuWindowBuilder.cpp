@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "progression/AchievementWindowBuilder.h"
+#include "progression/SettingsContent.h"
 #include "progression/SignWindowBuilder.h"
 #include "progression/StoreWindowBuilder.h"
 #include "road/LifeTimeText.h"
@@ -14,25 +15,6 @@
 
 namespace gb {
 namespace {
-
-constexpr const char* kComingSoon = "敬请期待\nComing soon";
-
-struct PlannedWindow {
-    const char* path;
-    const char* title;
-};
-
-constexpr PlannedWindow kPlannedWindows[] = {
-    {"UI/Setting", "设置 Settings"},
-    {"UI/ChangeCar", "换车 Car change"},
-};
-
-std::unique_ptr<GameObject> plannedWindow(const std::string& name, const char* title) {
-    auto root = std::make_unique<GameObject>(name, GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, title);
-    RoadUi::label(panel, "Info", kComingSoon, {0, 40}, {800, 400}, 72, RoadUi::kInk, true);
-    return root;
-}
 
 std::unique_ptr<GameObject> lifeTip() {
     auto root = std::make_unique<GameObject>("LifeTip", GameObject::Kind::Ui);
@@ -48,36 +30,14 @@ std::unique_ptr<GameObject> lifeTip() {
     return root;
 }
 
-// The panel the menu swaps with the play panel; its button swaps back.
-std::unique_ptr<GameObject> upgradePanel() {
-    auto root = std::make_unique<GameObject>("Upgrade", GameObject::Kind::Ui);
-    RectTransform& rect = *root->rectTransform();
-    rect.setAnchors({0.5f, 0});
-    rect.setPivot({0.5f, 0});
-    rect.setSizeDelta({1080, 700});
-    root->addComponent<Image>().setColor(RoadUi::kPanel);
-    RoadUi::label(*root, "Title", "升级 Upgrades", {0, 220}, {900, 110}, 64, RoadUi::kAccent, true);
-    RoadUi::label(*root, "Info", kComingSoon, {0, 40}, {900, 200}, 56);
-    Button& back = RoadUi::button(*root, "Close", "返回 Back", {0, -200}, {420, 120}, RoadUi::kDim);
-    back.onClick().addListener([] {
-        if (MainUIManager* menu = MainUIManager::inst()) menu->CloseUpgrade();
-    });
-    return root;
-}
-
 }  // namespace
 
 void MenuWindowBuilder::registerTemplates(Resources& resources) {
-    for (const PlannedWindow& planned : kPlannedWindows) {
-        const std::string path = planned.path;
-        const char* title = planned.title;
-        resources.registerTemplate(path, [name = path.substr(3), title] { return plannedWindow(name, title); });
-    }
     StoreWindowBuilder::registerTemplates(resources);
     SignWindowBuilder::registerTemplates(resources);
     AchievementWindowBuilder::registerTemplates(resources);
     resources.registerTemplate("UI/LifeTip", lifeTip);
-    resources.registerTemplate("UI/Upgrade", upgradePanel);
+    SettingsContent::registerTemplates(resources);
 }
 
 }  // namespace gb

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/ScrollRect.h"
+
+namespace gb {
+
+class GameObject;
+
+// The car-change screen: a strip of car rows paged one car per swipe (ScrollRect paging). The centred car is
+// the one shown; an owned car becomes the stored CAR that the next run uses, a car not owned shows its price and
+// can be bought (in coins or diamonds) while centred. Each row pictures its main gun level and its sub gun.
+class ChangeCar : public Component {
+public:
+    static constexpr float kRowWidth = 560;
+
+    static ChangeCar* inst() { return sInst.get(); }
+    // The stored CAR, or car 1 (logged) when it is not a car of the table.
+    static int StoredCar();
+    // The car centred on the open screen, else the stored car.
+    static int ShownCarID();
+
+    void setScrollRect(ScrollRect* sr) { mSr = sr; }
+    int itemID() const { return mItemID; }
+    const std::vector<Handle<GameObject>>& rows() const { return mRows; }
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    void SetIsHave(GameObject& row, bool isHave);
+    void SetMainGun(GameObject& row, int lv);
+    void SetSubGun(GameObject& row, int lv);
+    void SetSelectColor(bool isCenter, GameObject& row);
+    // Applies the centred car: the stored CAR when it is owned, the endless button, the upgrade panel.
+    void SetDragEnd();
+    // Buys the row's car; a car already owned is left as it is.
+    void ClickBuyCar(GameObject& row);
+    // Pictures the stored gun levels of the car's row.
+    void RefreshGuns(int carID);
+
+private:
+    void OnPageChanged(int page);
+    GameObject* Row(int carID) const;
+    static bool IsOwned(int carID);
+    static void SetFinity(bool interactable);
+    static void RefreshUpgradePanel();
+
+    static Handle<ChangeCar> sInst;
+
+    Handle<ScrollRect> mSr;
+    std::vector<Handle<GameObject>> mRows;
+    int mItemID = 1;
+};
+
+}  // namespace gb
