@@ -23,10 +23,6 @@
 namespace gb {
 namespace {
 
-void unavailable(std::string_view panel) {
-    Log::info(std::string("MergePanels: panel ") + std::string(panel) + " not available yet");
-}
-
 // Opens the panel on layer Common; logged when the scene has no panel manager.
 template <class T>
 void open() {

@@ -2,8 +2,7 @@
 
 namespace gb {
 
-// Opens the merge mode's windows that the controller and the garage ask for. Windows not built yet log one
-// line and do nothing, so their callers stay as they will be.
+// Opens the merge mode's windows that the controller and the garage ask for, on the scene's panel manager.
 class MergePanels {
 public:
     static void openLevelUp();
