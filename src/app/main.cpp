@@ -43,6 +43,7 @@ int runGame(const gb::CommandLine& line) {
     if (app) options.audio = gb::SdlAudioBackend::open();
     gb::Engine engine(std::move(options));
     gb::GameContent::registerAll(engine);
+    gb::GameContent::startServices(engine);
     const std::string first = line.scene().empty() ? gb::HomeSceneBuilder::kSceneName : line.scene();
     if (!engine.scenes().loadSceneNow(first)) {
         std::fprintf(stderr, "no scene named '%s'\n", first.c_str());

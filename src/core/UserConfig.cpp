@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "core/BuildSettings.h"
+#include "core/GameInst.h"
 #include "engine/Engine.h"
 #include "engine/JsonMapper.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 
 namespace gb {
 namespace {
@@ -54,6 +56,11 @@ std::optional<UserConfig::QUDAO> UserConfig::QudaoFromName(std::string_view name
     auto it = std::ranges::find(kQudaoNames, name, &std::pair<QUDAO, std::string_view>::second);
     if (it == kQudaoNames.end()) return std::nullopt;
     return it->first;
+}
+
+UserConfig& UserConfig::Ensure() {
+    if (UserConfig* config = GameInst<UserConfig>::Inst()) return *config;
+    return Engine::current().scenes().keptScene().createObject("UserConfig").addComponent<UserConfig>();
 }
 
 void UserConfig::awake() {

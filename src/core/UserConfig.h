@@ -40,6 +40,9 @@ public:
     void setLanguageType(LanguageType type) { mLanguageType = type; }
     int curADType() const { return mCurADType; }
     void setCurADType(int type) { mCurADType = type; }
+    // The build settings kept across scenes, created on first use.
+    static UserConfig& Ensure();
+
     int curPurchaserType() const { return mCurPurchaserType; }
     void setCurPurchaserType(int type) { mCurPurchaserType = type; }
     QUDAO curQudao() const { return mCurQudao; }

@@ -247,8 +247,7 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
 
 // The build settings live across scenes; the ad manager serves the network they choose.
 void buildServices(Scene& scene) {
-    if (!GameInst<UserConfig>::Inst())
-        Engine::current().scenes().keptScene().createObject("UserConfig").addComponent<UserConfig>();
+    UserConfig::Ensure();
     scene.createObject("AdsTest").addComponent<AdsTest>();
 }
 

@@ -38,6 +38,7 @@
 #include "services/CloudRow.h"
 #include "services/CloudTable.h"
 #include "services/GameScore.h"
+#include "services/LocationBridge.h"
 
 namespace gb {
 namespace {
@@ -495,6 +496,7 @@ void TafangUIManager::ClickRanking() {
 
 void TafangUIManager::awake() {
     WireProfileHooks();
+    WireLocationBridge();
     StartAgeCheck();
     OpenTopBar();
     user().LoadDerivedStats();
@@ -689,6 +691,7 @@ void TafangUIManager::onDestroy() {
     user().hooks().doublePower = nullptr;
     user().hooks().money = nullptr;
     user().hooks().nimbo = nullptr;
+    user().hooks().startLocation = nullptr;
 }
 
 void TafangUIManager::WireProfileHooks() {
@@ -698,6 +701,15 @@ void TafangUIManager::WireProfileHooks() {
     };
     user().hooks().money = [self] { return self ? self->money() : std::string("0"); };
     user().hooks().nimbo = [self]() -> CloudTable* { return self ? self->getComponent<CloudTable>() : nullptr; };
+    user().hooks().startLocation = [] { LocationBridge::Instance().StartLocaionInit(); };
+}
+
+void TafangUIManager::WireLocationBridge() {
+    registerMessage(std::string(LocationBridge::kReadyMessage), [this](std::string_view) { messgae(); });
+    locationInfo = [] {
+        const LocationInfo info = LocationBridge::Instance().ReadLocationInfo();
+        return TafangLocationInfo{info.NErrorCode, info.SErrorCode, info.SCountry, info.SProvince, info.SCity};
+    };
 }
 
 }  // namespace gb

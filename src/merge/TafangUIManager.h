@@ -157,6 +157,8 @@ private:
     void RefreshPriceColor();
     // The profile's base power and money come from this controller while it lives.
     void WireProfileHooks();
+    // The location bridge answers the address through "messgae" on this object.
+    void WireLocationBridge();
     void StartAgeCheck();
     void OpenTopBar();
     // Registration, then a score update for a known player, else the nickname panel.

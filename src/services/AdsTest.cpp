@@ -10,6 +10,7 @@
 #include "services/ADTYPE.h"
 #include "services/AdEventQueue.h"
 #include "services/AdRewardTarget.h"
+#include "services/AppLogger.h"
 #include "services/DesktopAdNetwork.h"
 #include "services/SceneAdChannel.h"
 #include "services/SlotAdChannel.h"
@@ -113,6 +114,7 @@ std::unique_ptr<AdChannel> AdsTest::makeChannel() {
 }
 
 void AdsTest::start() {
+    if (!mRecordEvent) mRecordEvent = &Korvane::AppLogger::onEvent;
     ReqQuanXian();
     mSettings = AdSettings::read(Engine::current().settings());
     if (!mNetwork) mNetwork = std::make_shared<DesktopAdNetwork>(mSettings.countdown());
