@@ -8,54 +8,32 @@
 namespace gb {
 namespace {
 
-using Kind = SpriteShape::Kind;
-
-SpriteShape rect(Rect area, Color c) {
-    return {Kind::Rect, area, 0, {}, c};
-}
-SpriteShape round(Rect area, float radius, Color c) {
-    return {Kind::RoundRect, area, radius, {}, c};
-}
-SpriteShape ellipse(Rect area, Color c) {
-    return {Kind::Ellipse, area, 0, {}, c};
-}
-SpriteShape polygon(std::vector<Vec2> points, Color c) {
-    return {Kind::Polygon, {}, 0, std::move(points), c};
-}
-
-Color darker(Color c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
-Color lighter(Color c, float k) {
-    return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
-}
-
 // Body outlines, one per family of four ids, in the unit square (the car points up).
 void addBody(Sprite& s, int family, Color body) {
-    const Color edge = darker(body, 0.55f);
+    const Color edge = body.scaled(0.55f);
     switch (family) {
         case 0:  // jeep: boxy
-            s.shapes.push_back(round({0.22f, 0.08f, 0.56f, 0.84f}, 0.15f, edge));
-            s.shapes.push_back(round({0.25f, 0.11f, 0.50f, 0.78f}, 0.15f, body));
+            s.shapes.push_back(SpriteShape::roundRect({0.22f, 0.08f, 0.56f, 0.84f}, 0.15f, edge));
+            s.shapes.push_back(SpriteShape::roundRect({0.25f, 0.11f, 0.50f, 0.78f}, 0.15f, body));
             break;
         case 1:  // buggy: narrow nose
-            s.shapes.push_back(
-                polygon({{0.22f, 0.1f}, {0.78f, 0.1f}, {0.7f, 0.85f}, {0.5f, 0.95f}, {0.3f, 0.85f}}, edge));
-            s.shapes.push_back(
-                polygon({{0.26f, 0.14f}, {0.74f, 0.14f}, {0.66f, 0.82f}, {0.5f, 0.9f}, {0.34f, 0.82f}}, body));
+            s.shapes.push_back(SpriteShape::polygon(
+                {{0.22f, 0.1f}, {0.78f, 0.1f}, {0.7f, 0.85f}, {0.5f, 0.95f}, {0.3f, 0.85f}}, edge));
+            s.shapes.push_back(SpriteShape::polygon(
+                {{0.26f, 0.14f}, {0.74f, 0.14f}, {0.66f, 0.82f}, {0.5f, 0.9f}, {0.34f, 0.82f}}, body));
             break;
         case 2:  // tank: wide hull
-            s.shapes.push_back(round({0.12f, 0.1f, 0.76f, 0.8f}, 0.08f, edge));
-            s.shapes.push_back(round({0.16f, 0.14f, 0.68f, 0.72f}, 0.08f, body));
+            s.shapes.push_back(SpriteShape::roundRect({0.12f, 0.1f, 0.76f, 0.8f}, 0.08f, edge));
+            s.shapes.push_back(SpriteShape::roundRect({0.16f, 0.14f, 0.68f, 0.72f}, 0.08f, body));
             break;
         case 3:  // hover: round hull
-            s.shapes.push_back(ellipse({0.14f, 0.1f, 0.72f, 0.82f}, edge));
-            s.shapes.push_back(ellipse({0.18f, 0.14f, 0.64f, 0.74f}, body));
+            s.shapes.push_back(SpriteShape::ellipse({0.14f, 0.1f, 0.72f, 0.82f}, edge));
+            s.shapes.push_back(SpriteShape::ellipse({0.18f, 0.14f, 0.64f, 0.74f}, body));
             break;
         default:  // fortress: hexagonal
-            s.shapes.push_back(polygon(
+            s.shapes.push_back(SpriteShape::polygon(
                 {{0.3f, 0.05f}, {0.7f, 0.05f}, {0.9f, 0.45f}, {0.7f, 0.92f}, {0.3f, 0.92f}, {0.1f, 0.45f}}, edge));
-            s.shapes.push_back(polygon(
+            s.shapes.push_back(SpriteShape::polygon(
                 {{0.33f, 0.1f}, {0.67f, 0.1f}, {0.84f, 0.45f}, {0.67f, 0.87f}, {0.33f, 0.87f}, {0.16f, 0.45f}}, body));
             break;
     }
@@ -64,32 +42,33 @@ void addBody(Sprite& s, int family, Color body) {
 void addWheels(Sprite& s, int family) {
     const Color tyre = Color::hex(0x1C1C22);
     if (family == 2) {  // tracks
-        s.shapes.push_back(round({0.04f, 0.08f, 0.12f, 0.84f}, 0.3f, tyre));
-        s.shapes.push_back(round({0.84f, 0.08f, 0.12f, 0.84f}, 0.3f, tyre));
+        s.shapes.push_back(SpriteShape::roundRect({0.04f, 0.08f, 0.12f, 0.84f}, 0.3f, tyre));
+        s.shapes.push_back(SpriteShape::roundRect({0.84f, 0.08f, 0.12f, 0.84f}, 0.3f, tyre));
         return;
     }
     if (family == 3) return;  // hovers float
     for (float y : {0.16f, 0.68f}) {
-        s.shapes.push_back(round({0.1f, y, 0.14f, 0.18f}, 0.3f, tyre));
-        s.shapes.push_back(round({0.76f, y, 0.14f, 0.18f}, 0.3f, tyre));
+        s.shapes.push_back(SpriteShape::roundRect({0.1f, y, 0.14f, 0.18f}, 0.3f, tyre));
+        s.shapes.push_back(SpriteShape::roundRect({0.76f, y, 0.14f, 0.18f}, 0.3f, tyre));
     }
 }
 
 // Tier 0..3 within a family: more guns and stripes.
 void addGuns(Sprite& s, int tier, Color body) {
     const Color metal = Color::hex(0x3A3F4B);
-    const Color turret = lighter(body, 0.35f);
+    const Color turret = body.lightened(0.35f);
     const int barrels = tier < 2 ? 1 : 2;
     const float barrelWidth = 0.07f + 0.015f * tier;
     for (int b = 0; b < barrels; ++b) {
         float x = barrels == 1 ? 0.5f : (b == 0 ? 0.41f : 0.59f);
-        s.shapes.push_back(rect({x - barrelWidth / 2, 0.5f, barrelWidth, 0.46f}, metal));
+        s.shapes.push_back(SpriteShape::rect({x - barrelWidth / 2, 0.5f, barrelWidth, 0.46f}, metal));
     }
     const float r = 0.17f + 0.02f * tier;
-    s.shapes.push_back(ellipse({0.5f - r, 0.42f - r, 2 * r, 2 * r}, darker(turret, 0.7f)));
-    s.shapes.push_back(ellipse({0.5f - r + 0.03f, 0.42f - r + 0.03f, 2 * r - 0.06f, 2 * r - 0.06f}, turret));
+    s.shapes.push_back(SpriteShape::ellipse({0.5f - r, 0.42f - r, 2 * r, 2 * r}, turret.scaled(0.7f)));
+    s.shapes.push_back(
+        SpriteShape::ellipse({0.5f - r + 0.03f, 0.42f - r + 0.03f, 2 * r - 0.06f, 2 * r - 0.06f}, turret));
     for (int i = 0; i < tier; ++i)
-        s.shapes.push_back(rect({0.3f, 0.16f + 0.05f * i, 0.4f, 0.025f}, Color::hex(0xFFE14D)));
+        s.shapes.push_back(SpriteShape::rect({0.3f, 0.16f + 0.05f * i, 0.4f, 0.025f}, Color::hex(0xFFE14D)));
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ struct Color {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // Each channel times k (k < 1 darkens), alpha kept.
+    constexpr Color scaled(float k) const { return {r * k, g * k, b * k, a}; }
+    // A fraction k of the way to white, alpha kept.
+    constexpr Color lightened(float k) const { return {r + (1 - r) * k, g + (1 - g) * k, b + (1 - b) * k, a}; }
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
 

@@ -16,6 +16,18 @@ struct SpriteShape {
     float cornerRadius = 0.1f;  // RoundRect, as a fraction of the smaller side
     std::vector<Vec2> points;   // Polygon, convex, counter-clockwise
     Color color;
+
+    static SpriteShape of(Kind kind, Rect area, Color color, float cornerRadius = 0.3f) {
+        return {kind, area, cornerRadius, {}, color};
+    }
+    static SpriteShape rect(Rect area, Color color) { return of(Kind::Rect, area, color, 0); }
+    static SpriteShape roundRect(Rect area, float cornerRadius, Color color) {
+        return of(Kind::RoundRect, area, color, cornerRadius);
+    }
+    static SpriteShape ellipse(Rect area, Color color) { return of(Kind::Ellipse, area, color, 0); }
+    static SpriteShape polygon(std::vector<Vec2> points, Color color) {
+        return {Kind::Polygon, {}, 0, std::move(points), color};
+    }
 };
 
 // A picture drawn from shapes (art made by code); size is its natural size in pixels (canvas units).

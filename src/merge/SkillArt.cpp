@@ -15,68 +15,57 @@ enum class Symbol { Plus, Up, Bullet, Star, Spread, Arrow, Snow, Coin, Clock, Ta
 
 constexpr Color kInk = Color::hex(0xFFFFFF);
 
-SpriteShape rect(Rect area, Color color) {
-    return {SpriteShape::Kind::Rect, area, 0, {}, color};
-}
-
-SpriteShape ellipse(Rect area, Color color) {
-    return {SpriteShape::Kind::Ellipse, area, 0, {}, color};
-}
-
-SpriteShape polygon(std::vector<Vec2> points, Color color) {
-    return {SpriteShape::Kind::Polygon, {}, 0, std::move(points), color};
-}
-
 void addSymbol(Sprite& s, Symbol symbol) {
     auto& out = s.shapes;
     switch (symbol) {
         case Symbol::Plus:
-            out.push_back(rect({0.44f, 0.26f, 0.12f, 0.48f}, kInk));
-            out.push_back(rect({0.26f, 0.44f, 0.48f, 0.12f}, kInk));
+            out.push_back(SpriteShape::rect({0.44f, 0.26f, 0.12f, 0.48f}, kInk));
+            out.push_back(SpriteShape::rect({0.26f, 0.44f, 0.48f, 0.12f}, kInk));
             break;
         case Symbol::Up:
-            out.push_back(polygon({{0.5f, 0.78f}, {0.26f, 0.5f}, {0.74f, 0.5f}}, kInk));
-            out.push_back(rect({0.42f, 0.24f, 0.16f, 0.28f}, kInk));
+            out.push_back(SpriteShape::polygon({{0.5f, 0.78f}, {0.26f, 0.5f}, {0.74f, 0.5f}}, kInk));
+            out.push_back(SpriteShape::rect({0.42f, 0.24f, 0.16f, 0.28f}, kInk));
             break;
         case Symbol::Bullet:
-            out.push_back(rect({0.42f, 0.24f, 0.16f, 0.36f}, kInk));
-            out.push_back(ellipse({0.42f, 0.52f, 0.16f, 0.22f}, kInk));
+            out.push_back(SpriteShape::rect({0.42f, 0.24f, 0.16f, 0.36f}, kInk));
+            out.push_back(SpriteShape::ellipse({0.42f, 0.52f, 0.16f, 0.22f}, kInk));
             break;
         case Symbol::Star:
-            out.push_back(polygon({{0.5f, 0.8f}, {0.38f, 0.5f}, {0.62f, 0.5f}}, kInk));
-            out.push_back(polygon({{0.5f, 0.2f}, {0.62f, 0.5f}, {0.38f, 0.5f}}, kInk));
-            out.push_back(polygon({{0.2f, 0.5f}, {0.5f, 0.38f}, {0.5f, 0.62f}}, kInk));
-            out.push_back(polygon({{0.8f, 0.5f}, {0.5f, 0.62f}, {0.5f, 0.38f}}, kInk));
+            out.push_back(SpriteShape::polygon({{0.5f, 0.8f}, {0.38f, 0.5f}, {0.62f, 0.5f}}, kInk));
+            out.push_back(SpriteShape::polygon({{0.5f, 0.2f}, {0.62f, 0.5f}, {0.38f, 0.5f}}, kInk));
+            out.push_back(SpriteShape::polygon({{0.2f, 0.5f}, {0.5f, 0.38f}, {0.5f, 0.62f}}, kInk));
+            out.push_back(SpriteShape::polygon({{0.8f, 0.5f}, {0.5f, 0.62f}, {0.5f, 0.38f}}, kInk));
             break;
         case Symbol::Spread:
-            out.push_back(rect({0.26f, 0.28f, 0.1f, 0.34f}, kInk));
-            out.push_back(rect({0.45f, 0.38f, 0.1f, 0.34f}, kInk));
-            out.push_back(rect({0.64f, 0.28f, 0.1f, 0.34f}, kInk));
+            out.push_back(SpriteShape::rect({0.26f, 0.28f, 0.1f, 0.34f}, kInk));
+            out.push_back(SpriteShape::rect({0.45f, 0.38f, 0.1f, 0.34f}, kInk));
+            out.push_back(SpriteShape::rect({0.64f, 0.28f, 0.1f, 0.34f}, kInk));
             break;
         case Symbol::Arrow:
-            out.push_back(rect({0.22f, 0.44f, 0.4f, 0.12f}, kInk));
-            out.push_back(polygon({{0.8f, 0.5f}, {0.6f, 0.68f}, {0.6f, 0.32f}}, kInk));
+            out.push_back(SpriteShape::rect({0.22f, 0.44f, 0.4f, 0.12f}, kInk));
+            out.push_back(SpriteShape::polygon({{0.8f, 0.5f}, {0.6f, 0.68f}, {0.6f, 0.32f}}, kInk));
             break;
         case Symbol::Snow:
-            out.push_back(rect({0.46f, 0.22f, 0.08f, 0.56f}, kInk));
-            out.push_back(rect({0.22f, 0.46f, 0.56f, 0.08f}, kInk));
-            out.push_back(ellipse({0.4f, 0.4f, 0.2f, 0.2f}, kInk));
+            out.push_back(SpriteShape::rect({0.46f, 0.22f, 0.08f, 0.56f}, kInk));
+            out.push_back(SpriteShape::rect({0.22f, 0.46f, 0.56f, 0.08f}, kInk));
+            out.push_back(SpriteShape::ellipse({0.4f, 0.4f, 0.2f, 0.2f}, kInk));
             break;
         case Symbol::Coin:
-            out.push_back(ellipse({0.26f, 0.26f, 0.48f, 0.48f}, Color::hex(0xFFD24A)));
-            out.push_back(ellipse({0.36f, 0.36f, 0.28f, 0.28f}, Color::hex(0xE0A21C)));
+            out.push_back(SpriteShape::ellipse({0.26f, 0.26f, 0.48f, 0.48f}, Color::hex(0xFFD24A)));
+            out.push_back(SpriteShape::ellipse({0.36f, 0.36f, 0.28f, 0.28f}, Color::hex(0xE0A21C)));
             break;
         case Symbol::Clock:
-            out.push_back(ellipse({0.24f, 0.24f, 0.52f, 0.52f}, kInk));
-            out.push_back(rect({0.47f, 0.48f, 0.06f, 0.22f}, Color::hex(0x263042)));
-            out.push_back(rect({0.48f, 0.47f, 0.18f, 0.06f}, Color::hex(0x263042)));
+            out.push_back(SpriteShape::ellipse({0.24f, 0.24f, 0.52f, 0.52f}, kInk));
+            out.push_back(SpriteShape::rect({0.47f, 0.48f, 0.06f, 0.22f}, Color::hex(0x263042)));
+            out.push_back(SpriteShape::rect({0.48f, 0.47f, 0.18f, 0.06f}, Color::hex(0x263042)));
             break;
         case Symbol::Tag:
-            out.push_back(polygon({{0.24f, 0.5f}, {0.44f, 0.3f}, {0.76f, 0.3f}, {0.76f, 0.7f}, {0.44f, 0.7f}}, kInk));
+            out.push_back(SpriteShape::polygon(
+                {{0.24f, 0.5f}, {0.44f, 0.3f}, {0.76f, 0.3f}, {0.76f, 0.7f}, {0.44f, 0.7f}}, kInk));
             break;
         case Symbol::Double:
-            out.push_back(rect({0.3f, 0.26f, 0.14f, 0.46f}, kInk));
-            out.push_back(rect({0.56f, 0.26f, 0.14f, 0.46f}, kInk));
+            out.push_back(SpriteShape::rect({0.3f, 0.26f, 0.14f, 0.46f}, kInk));
+            out.push_back(SpriteShape::rect({0.56f, 0.26f, 0.14f, 0.46f}, kInk));
             break;
     }
 }

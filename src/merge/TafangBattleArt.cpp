@@ -8,28 +8,13 @@
 namespace gb {
 namespace {
 
-using Kind = SpriteShape::Kind;
-
-SpriteShape rect(Rect area, Color c) {
-    return {Kind::Rect, area, 0, {}, c};
-}
-SpriteShape round(Rect area, float radius, Color c) {
-    return {Kind::RoundRect, area, radius, {}, c};
-}
-SpriteShape ellipse(Rect area, Color c) {
-    return {Kind::Ellipse, area, 0, {}, c};
-}
-SpriteShape polygon(std::vector<Vec2> points, Color c) {
-    return {Kind::Polygon, {}, 0, std::move(points), c};
-}
-
 constexpr Color kTyre = Color::hex(0x1C1C22);
 constexpr Color kGlass = Color::hex(0x9FD8F0);
 
 void addWheels(Sprite& s) {
     for (float y : {0.14f, 0.66f}) {
-        s.shapes.push_back(round({0.08f, y, 0.14f, 0.2f}, 0.3f, kTyre));
-        s.shapes.push_back(round({0.78f, y, 0.14f, 0.2f}, 0.3f, kTyre));
+        s.shapes.push_back(SpriteShape::roundRect({0.08f, y, 0.14f, 0.2f}, 0.3f, kTyre));
+        s.shapes.push_back(SpriteShape::roundRect({0.78f, y, 0.14f, 0.2f}, 0.3f, kTyre));
     }
 }
 
@@ -46,21 +31,21 @@ Sprite TafangBattleArt::enemy(int kind) {
     addWheels(s);
     switch (kind) {
         case 1:
-            s.shapes.push_back(round({0.2f, 0.05f, 0.6f, 0.9f}, 0.2f, body));
-            s.shapes.push_back(rect({0.26f, 0.55f, 0.48f, 0.32f}, Color::hex(0x5D1F0A)));
+            s.shapes.push_back(SpriteShape::roundRect({0.2f, 0.05f, 0.6f, 0.9f}, 0.2f, body));
+            s.shapes.push_back(SpriteShape::rect({0.26f, 0.55f, 0.48f, 0.32f}, Color::hex(0x5D1F0A)));
             break;
         case 2:
-            s.shapes.push_back(
-                polygon({{0.5f, 0.02f}, {0.8f, 0.2f}, {0.78f, 0.92f}, {0.22f, 0.92f}, {0.2f, 0.2f}}, body));
-            s.shapes.push_back(rect({0.14f, 0.86f, 0.72f, 0.08f}, Color::hex(0x4A148C)));
+            s.shapes.push_back(SpriteShape::polygon(
+                {{0.5f, 0.02f}, {0.8f, 0.2f}, {0.78f, 0.92f}, {0.22f, 0.92f}, {0.2f, 0.2f}}, body));
+            s.shapes.push_back(SpriteShape::rect({0.14f, 0.86f, 0.72f, 0.08f}, Color::hex(0x4A148C)));
             break;
         default:
-            s.shapes.push_back(round({0.16f, 0.04f, 0.68f, 0.92f}, 0.06f, body));
-            s.shapes.push_back(rect({0.22f, 0.5f, 0.56f, 0.06f}, Color::hex(0xFFB300)));
-            s.shapes.push_back(rect({0.22f, 0.62f, 0.56f, 0.06f}, Color::hex(0xFFB300)));
+            s.shapes.push_back(SpriteShape::roundRect({0.16f, 0.04f, 0.68f, 0.92f}, 0.06f, body));
+            s.shapes.push_back(SpriteShape::rect({0.22f, 0.5f, 0.56f, 0.06f}, Color::hex(0xFFB300)));
+            s.shapes.push_back(SpriteShape::rect({0.22f, 0.62f, 0.56f, 0.06f}, Color::hex(0xFFB300)));
             break;
     }
-    s.shapes.push_back(round({0.3f, 0.18f, 0.4f, 0.18f}, 0.3f, kGlass));
+    s.shapes.push_back(SpriteShape::roundRect({0.3f, 0.18f, 0.4f, 0.18f}, 0.3f, kGlass));
     return s;
 }
 
@@ -70,10 +55,10 @@ Sprite TafangBattleArt::oilTanker() {
     s.name = "Tafang_Oil";
     s.size = {140, 200};
     addWheels(s);
-    s.shapes.push_back(round({0.22f, 0.02f, 0.56f, 0.26f}, 0.2f, Color::hex(0xF9A825)));
-    s.shapes.push_back(round({0.3f, 0.06f, 0.4f, 0.1f}, 0.3f, kGlass));
-    s.shapes.push_back(round({0.16f, 0.3f, 0.68f, 0.68f}, 0.4f, Color::hex(0xB0BEC5)));
-    s.shapes.push_back(rect({0.16f, 0.58f, 0.68f, 0.08f}, Color::hex(0xE53935)));
+    s.shapes.push_back(SpriteShape::roundRect({0.22f, 0.02f, 0.56f, 0.26f}, 0.2f, Color::hex(0xF9A825)));
+    s.shapes.push_back(SpriteShape::roundRect({0.3f, 0.06f, 0.4f, 0.1f}, 0.3f, kGlass));
+    s.shapes.push_back(SpriteShape::roundRect({0.16f, 0.3f, 0.68f, 0.68f}, 0.4f, Color::hex(0xB0BEC5)));
+    s.shapes.push_back(SpriteShape::rect({0.16f, 0.58f, 0.68f, 0.08f}, Color::hex(0xE53935)));
     return s;
 }
 
@@ -81,10 +66,11 @@ Sprite TafangBattleArt::missile() {
     Sprite s;
     s.name = "TafangMissile";
     s.size = {40, 110};
-    s.shapes.push_back(polygon({{0.1f, 0.05f}, {0.9f, 0.05f}, {0.7f, 0.3f}, {0.3f, 0.3f}}, Color::hex(0x607D8B)));
-    s.shapes.push_back(round({0.3f, 0.1f, 0.4f, 0.72f}, 0.4f, Color::hex(0xECEFF1)));
-    s.shapes.push_back(polygon({{0.3f, 0.8f}, {0.7f, 0.8f}, {0.5f, 1.0f}}, Color::hex(0xE53935)));
-    s.shapes.push_back(ellipse({0.35f, 0.0f, 0.3f, 0.12f}, Color::hex(0xFFA000)));
+    s.shapes.push_back(
+        SpriteShape::polygon({{0.1f, 0.05f}, {0.9f, 0.05f}, {0.7f, 0.3f}, {0.3f, 0.3f}}, Color::hex(0x607D8B)));
+    s.shapes.push_back(SpriteShape::roundRect({0.3f, 0.1f, 0.4f, 0.72f}, 0.4f, Color::hex(0xECEFF1)));
+    s.shapes.push_back(SpriteShape::polygon({{0.3f, 0.8f}, {0.7f, 0.8f}, {0.5f, 1.0f}}, Color::hex(0xE53935)));
+    s.shapes.push_back(SpriteShape::ellipse({0.35f, 0.0f, 0.3f, 0.12f}, Color::hex(0xFFA000)));
     return s;
 }
 
@@ -92,9 +78,9 @@ Sprite TafangBattleArt::blast(const char* name, Color core, Color ring) {
     Sprite s;
     s.name = name;
     s.size = {200, 200};
-    s.shapes.push_back(ellipse({0, 0, 1, 1}, ring));
-    s.shapes.push_back(ellipse({0.18f, 0.18f, 0.64f, 0.64f}, core));
-    s.shapes.push_back(ellipse({0.36f, 0.36f, 0.28f, 0.28f}, Color::hex(0xFFF9C4)));
+    s.shapes.push_back(SpriteShape::ellipse({0, 0, 1, 1}, ring));
+    s.shapes.push_back(SpriteShape::ellipse({0.18f, 0.18f, 0.64f, 0.64f}, core));
+    s.shapes.push_back(SpriteShape::ellipse({0.36f, 0.36f, 0.28f, 0.28f}, Color::hex(0xFFF9C4)));
     return s;
 }
 
@@ -103,8 +89,8 @@ Sprite TafangBattleArt::spark() {
     s.name = "spark";
     s.size = {80, 80};
     const Color glow = Color::hex(0xFFEB3B);
-    s.shapes.push_back(polygon({{0.5f, 0}, {0.64f, 0.5f}, {0.5f, 1}, {0.36f, 0.5f}}, glow));
-    s.shapes.push_back(polygon({{0.5f, 0.36f}, {1, 0.5f}, {0.5f, 0.64f}, {0, 0.5f}}, glow));
+    s.shapes.push_back(SpriteShape::polygon({{0.5f, 0}, {0.64f, 0.5f}, {0.5f, 1}, {0.36f, 0.5f}}, glow));
+    s.shapes.push_back(SpriteShape::polygon({{0.5f, 0.36f}, {1, 0.5f}, {0.5f, 0.64f}, {0, 0.5f}}, glow));
     return s;
 }
 

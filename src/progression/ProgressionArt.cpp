@@ -8,16 +8,12 @@ namespace {
 
 using Kind = SpriteShape::Kind;
 
-SpriteShape shape(Kind kind, Rect area, Color color, float radius = 0.3f) {
-    return {kind, area, radius, {}, color};
-}
-
 Sprite gunGround(int tier) {
     const Color rim[] = {Color::hex(0x6B7A90), Color::hex(0x3B82F6), Color::hex(0xFFB627)};
     return {"GunGround" + std::to_string(tier),
             {120, 120},
-            {shape(Kind::Ellipse, {0.05f, 0.05f, 0.9f, 0.9f}, rim[tier - 1]),
-             shape(Kind::Ellipse, {0.2f, 0.2f, 0.6f, 0.6f}, Color::hex(0x2E3440))}};
+            {SpriteShape::of(Kind::Ellipse, {0.05f, 0.05f, 0.9f, 0.9f}, rim[tier - 1]),
+             SpriteShape::of(Kind::Ellipse, {0.2f, 0.2f, 0.6f, 0.6f}, Color::hex(0x2E3440))}};
 }
 
 Sprite gun(int lv) {
@@ -25,10 +21,11 @@ Sprite gun(int lv) {
     const int barrels = (lv - 1) / 4 + 1;
     const float length = 0.45f + 0.05f * static_cast<float>((lv - 1) % 4);
     Sprite sprite{"Gun001LV" + std::to_string(lv), {120, 120}, {}};
-    sprite.shapes.push_back(shape(Kind::RoundRect, {0.3f, 0.15f, 0.4f, 0.4f}, Color::hex(0x9CA3AF), 0.3f));
+    sprite.shapes.push_back(SpriteShape::of(Kind::RoundRect, {0.3f, 0.15f, 0.4f, 0.4f}, Color::hex(0x9CA3AF), 0.3f));
     for (int b = 0; b < barrels; ++b) {
         const float x = 0.5f - 0.07f * static_cast<float>(barrels) + 0.14f * static_cast<float>(b);
-        sprite.shapes.push_back(shape(Kind::Rect, {x, 0.5f, 0.1f, length * 0.9f - 0.05f}, Color::hex(0xD1D5DB)));
+        sprite.shapes.push_back(
+            SpriteShape::of(Kind::Rect, {x, 0.5f, 0.1f, length * 0.9f - 0.05f}, Color::hex(0xD1D5DB)));
     }
     return sprite;
 }
@@ -44,7 +41,7 @@ void ProgressionArt::registerAtlases(Resources& resources) {
     });
     resources.registerAtlas(kMoneyAtlas, [] {
         SpriteAtlas atlas;
-        atlas.add({"Coin", {80, 80}, {shape(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0xFFB627))}});
+        atlas.add({"Coin", {80, 80}, {SpriteShape::of(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0xFFB627))}});
         SpriteShape gem{Kind::Polygon, {}, 0, {{0.5f, 0}, {1, 0.6f}, {0.5f, 1}, {0, 0.6f}}, Color::hex(0x4CC9F0)};
         atlas.add({"Diamond", {80, 80}, {gem}});
         return atlas;
