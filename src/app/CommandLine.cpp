@@ -39,6 +39,14 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string_view
         } else if (option == "--scene") {
             if (!takeValue()) return error = "--scene needs a scene name", std::nullopt;
             line.mScene = std::string(value);
+        } else if (option == "--autoplay") {
+            double minutes = 0;
+            if (!takeValue()) return error = "--autoplay needs a number of minutes", std::nullopt;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), minutes);
+            if (ec != std::errc() || end != value.data() + value.size() || !(minutes > 0))
+                return error = "--autoplay needs a number of minutes above 0, not '" + std::string(value) + "'",
+                       std::nullopt;
+            line.mAutoplay = minutes;
         } else {
             return error = "unknown option '" + std::string(args[i]) + "'", std::nullopt;
         }
@@ -54,6 +62,8 @@ std::string CommandLine::usage(std::string_view program) {
            "  --screenshot FILE   after the frames, render the picture offscreen into a PNG file\n"
            "  --data DIR          keep the profile in DIR/profile.db\n"
            "  --scene NAME        open the scene NAME first (Home, Tafang)\n"
+           "  --autoplay MINUTES  a scripted player plays the merge mode for MINUTES of play time, then prints\n"
+           "                      a summary and the balance curve\n"
            "  --help              show this text\n";
 }
 

@@ -21,6 +21,8 @@ public:
     bool help() const { return mHelp; }
     // Scene to open first; empty for the start screen.
     const std::string& scene() const { return mScene; }
+    // Minutes of self-play; nullopt to play by hand.
+    std::optional<double> autoplay() const { return mAutoplay; }
 
     // The options of argv[1..]; nullopt and a message in `error` for anything not understood.
     static std::optional<CommandLine> parse(const std::vector<std::string_view>& args, std::string& error);
@@ -33,6 +35,7 @@ private:
     std::filesystem::path mDataDir;
     bool mHelp = false;
     std::string mScene;
+    std::optional<double> mAutoplay;
 };
 
 }  // namespace gb

@@ -178,4 +178,18 @@ void SdlApp::run(Engine& engine, long frames) {
     }
 }
 
+bool SdlApp::showFrame(Engine& engine) {
+    if (!handleEvents(engine)) return false;
+    const Uint64 frame = SDL_GetPerformanceFrequency() / 60;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now - mLastShown < frame)
+        SDL_Delay(static_cast<Uint32>((frame - (now - mLastShown)) * 1000 / SDL_GetPerformanceFrequency()));
+    mLastShown = SDL_GetPerformanceCounter();
+    DrawList list;
+    engine.buildDrawList(list);
+    mPainter->draw(list, letterbox(engine));
+    SDL_RenderPresent(mRenderer);
+    return true;
+}
+
 }  // namespace gb

@@ -27,6 +27,9 @@ public:
 
     // Runs frames until the window closes, the game quits or `frames` frames have passed (0: no limit).
     void run(Engine& engine, long frames);
+    // Shows the frame another driver just stepped, at most one per 1/60 s of real time; false once the window
+    // was closed.
+    bool showFrame(Engine& engine);
 
 private:
     SdlApp(SDL_Window* window, SDL_Renderer* renderer);
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<SdlRenderer> mPainter;
     bool mPointerDown = false;
     bool mPaused = false;
+    Uint64 mLastShown = 0;
 };
 
 }  // namespace gb

@@ -14,7 +14,9 @@
 #include "app/Screenshot.h"
 #include "app/SdlApp.h"
 #include "app/SdlAudioBackend.h"
+#include "autoplay/AutoPlayer.h"
 #include "engine/Engine.h"
+#include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
@@ -50,10 +52,16 @@ int runGame(const gb::CommandLine& line) {
         return 2;
     }
 
-    if (app)
+    if (line.autoplay()) {
+        gb::HeadlessDriver driver(engine);
+        gb::AutoPlayer player(driver);
+        if (app) player.setFrameShown([&] { return app->showFrame(engine); });
+        std::fputs(player.play(*line.autoplay()).text().c_str(), stdout);
+    } else if (app) {
         app->run(engine, line.frames().value_or(0));
-    else
+    } else {
         gb::HeadlessRunner::run(engine, line.frames().value_or(gb::HeadlessRunner::kDefaultFrames));
+    }
 
     const bool shot = line.screenshot().empty() || gb::Screenshot::write(engine, line.screenshot());
     engine.quit();

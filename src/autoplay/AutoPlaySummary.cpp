@@ -1,0 +1,69 @@
+#include "autoplay/AutoPlaySummary.h"
+
+#include <cstdio>
+
+#include "core/GetConfig.h"
+#include "core/NumberTool.h"
+#include "core/UserInfo.h"
+#include "engine/StoredSettings.h"
+#include "progression/AchievementKind.h"
+
+namespace gb {
+
+void AutoPlaySummary::readProfile(const StoredSettings& settings) {
+    mMoney = ComputeStringInt(settings.getString(UserInfo::MYCOIN, "0")).ToString();
+    mLevel = settings.getInt(UserInfo::EXPLV, 1);
+    mHighestCar = settings.getInt(UserInfo::ACTIVECARID, 0);
+    mAchievements = AchievementsReached(settings);
+}
+
+int AutoPlaySummary::AchievementsReached(const StoredSettings& settings) {
+    GetConfig& config = GetConfig::GetInst();
+    if (config.achievementsConfig().GetCount() == 0) config.GetAchievement();
+    int reached = 0;
+    for (const AchievementConfig& achievement : config.achievementsConfig().records()) {
+        const AchievementKind kind = AchievementKind::Of(achievement.type);
+        if (kind.counter && settings.getInt(UserInfo::EventCounterKeys(*kind.counter).total) >= achievement.count)
+            ++reached;
+    }
+    return reached;
+}
+
+int AutoPlaySummary::minuteReached(int carID) const {
+    for (const Sample& sample : mCurve)
+        if (sample.highestCar >= carID) return sample.minute;
+    return -1;
+}
+
+int AutoPlaySummary::longestWait(int& fromCar) const {
+    int longest = 0, since = 0, car = 0;
+    fromCar = 0;
+    for (const Sample& sample : mCurve) {
+        if (sample.highestCar > car) car = sample.highestCar, since = sample.minute;
+        if (sample.minute - since > longest) longest = sample.minute - since, fromCar = car;
+    }
+    return longest;
+}
+
+std::string AutoPlaySummary::text() const {
+    char line[256];
+    std::string out = "autoplay summary\n";
+    std::snprintf(line, sizeof line,
+                  "  money %s, level %d, highest car %d, road runs %d, coins earned %s, achievements reached %d\n",
+                  mMoney.c_str(), mLevel, mHighestCar, mRuns, mCoinsEarned.ToString().c_str(), mAchievements);
+    out += line;
+    int fromCar = 0;
+    const int wait = longestWait(fromCar);
+    std::snprintf(line, sizeof line, "  car 10 reached at minute %d; longest wait for a new car %d min (from car %d)\n",
+                  minuteReached(10), wait, fromCar);
+    out += line;
+    out += "balance curve\n  minute  money  level  highest car  build price\n";
+    for (const Sample& s : mCurve) {
+        std::snprintf(line, sizeof line, "  %6d  %s  %d  %d  %s\n", s.minute, NumberTool::NumFormat(s.money).c_str(),
+                      s.level, s.highestCar, NumberTool::NumFormat(s.nextPrice).c_str());
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace gb

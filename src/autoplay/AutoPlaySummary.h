@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ComputeStringInt.h"
+
+namespace gb {
+
+class StoredSettings;
+
+// What a self-play session reached: the final figures read from the stored profile, the coins earned on the
+// way, and the balance curve of money, level and highest car id per minute of play.
+class AutoPlaySummary {
+public:
+    struct Sample {
+        int minute = 0;
+        std::string money;
+        int level = 1;
+        int highestCar = 0;
+        std::string nextPrice;  // price of the car the build button buys
+    };
+
+    void addSample(Sample sample) { mCurve.push_back(std::move(sample)); }
+    void addCoins(const ComputeStringInt& earned) { mCoinsEarned = mCoinsEarned + earned; }
+    void addRun() { ++mRuns; }
+    // The final figures from the stored profile.
+    void readProfile(const StoredSettings& settings);
+
+    const std::string& money() const { return mMoney; }
+    int level() const { return mLevel; }
+    int highestCar() const { return mHighestCar; }
+    int runs() const { return mRuns; }
+    const ComputeStringInt& coinsEarned() const { return mCoinsEarned; }
+    int achievements() const { return mAchievements; }
+    const std::vector<Sample>& curve() const { return mCurve; }
+    // Minute of the first sample showing the car id; -1 when it was never reached.
+    int minuteReached(int carID) const;
+    // The longest span in minutes without a new highest car, and the car id it started at.
+    int longestWait(int& fromCar) const;
+
+    // The summary lines followed by the curve table.
+    std::string text() const;
+
+private:
+    static int AchievementsReached(const StoredSettings& settings);
+
+    std::string mMoney = "0";
+    int mLevel = 1;
+    int mHighestCar = 0;
+    int mRuns = 0;
+    ComputeStringInt mCoinsEarned;
+    int mAchievements = 0;
+    std::vector<Sample> mCurve;
+};
+
+}  // namespace gb

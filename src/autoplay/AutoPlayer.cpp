@@ -1,0 +1,78 @@
+#include "autoplay/AutoPlayer.h"
+
+#include "core/GameInst.h"
+#include "core/UserInfo.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "merge/HomeSceneBuilder.h"
+#include "merge/MergeSceneBuilder.h"
+#include "merge/TafangUIManager.h"
+
+namespace gb {
+namespace {
+
+constexpr int kSceneFrames = 120;
+
+bool inScene(Engine& engine, const char* name) {
+    return engine.scenes().activeScene().name() == name;
+}
+
+}  // namespace
+
+AutoPlaySummary AutoPlayer::play(double minutes) {
+    mSummary = AutoPlaySummary();
+    if (!enterMerge()) {
+        Log::error("AutoPlayer: the merge mode did not open");
+        return mSummary;
+    }
+    const double start = mHands.minutes();
+    int minute = 0;
+    sample(minute);
+    while (playing() && mHands.minutes() - start < minutes) {
+        move();
+        if (mHands.minutes() - start >= minute + 1) sample(++minute);
+    }
+    leaveMerge();
+    mSummary.readProfile(mHands.engine().settings());
+    return mSummary;
+}
+
+bool AutoPlayer::enterMerge() {
+    Engine& engine = mHands.engine();
+    if (!inScene(engine, HomeSceneBuilder::kSceneName) && !inScene(engine, MergeSceneBuilder::kSceneName))
+        mHands.driver().loadScene(HomeSceneBuilder::kSceneName);
+    if (inScene(engine, HomeSceneBuilder::kSceneName)) mHands.tap("Canvas/Merge");
+    return mHands.driver().stepUntil([&] { return GameInst<TafangUIManager>::Inst() != nullptr; }, kSceneFrames);
+}
+
+void AutoPlayer::leaveMerge() {
+    while (playing() && mPanels.act()) {
+    }
+    if (mHands.tap("Canvas/BottomBar/Home"))
+        mHands.driver().stepUntil([&] { return inScene(mHands.engine(), HomeSceneBuilder::kSceneName); }, kSceneFrames);
+}
+
+void AutoPlayer::move() {
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    const ComputeStringInt before(manager ? manager->money() : "0");
+    if (!mPanels.act() && !mGarage.act()) mHands.wait(kIdleFrames);
+    manager = GameInst<TafangUIManager>::Inst();
+    const ComputeStringInt after(manager ? manager->money() : "0");
+    if (after > before) mSummary.addCoins(after - before);
+}
+
+void AutoPlayer::sample(int minute) {
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    if (!manager) return;
+    mSummary.addSample({minute, manager->money(), manager->expLV(),
+                        mHands.engine().settings().getInt(UserInfo::ACTIVECARID, 0), manager->needMoney()});
+}
+
+bool AutoPlayer::playing() {
+    return !mHands.closed() && !mHands.engine().quitRequested();
+}
+
+}  // namespace gb

@@ -1,0 +1,83 @@
+#include "autoplay/MergePanelPlayer.h"
+
+#include "autoplay/AutoPlayHands.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/PanelManager.h"
+#include "engine/SceneManager.h"
+#include "merge/BOX01.h"
+#include "merge/ScrollLottery.h"
+#include "merge/TafangActiveNewCar.h"
+#include "merge/TafangGetCoin.h"
+#include "merge/TafangGetContinueCoin.h"
+#include "merge/TafangGetDiamond.h"
+#include "merge/TafangGetMoreCar.h"
+#include "merge/TafangLevelUp.h"
+#include "merge/TafangOffline.h"
+#include "merge/TafangRanking.h"
+#include "merge/TafangSetName.h"
+#include "merge/TafangShop.h"
+#include "merge/TafangSpeed.h"
+#include "services/AdOverlay.h"
+
+namespace gb {
+namespace {
+
+constexpr int kReelFrames = 600;
+constexpr int kFadeFrames = 60;
+constexpr int kVideoFrames = 60 * 60;
+
+template <class T>
+GameObject* open(PanelManager& panels) {
+    T* panel = panels.get<T>();
+    return panel && panel->gameObject().activeInHierarchy() ? &panel->gameObject() : nullptr;
+}
+
+}  // namespace
+
+bool MergePanelPlayer::act() {
+    Engine& engine = mHands.engine();
+    if (engine.scenes().findObjectOfType<AdOverlay>()) {
+        mHands.driver().stepUntil([&] { return !engine.scenes().findObjectOfType<AdOverlay>(); }, kVideoFrames);
+        return true;
+    }
+    PanelManager* panels = PanelManager::current();
+    if (!panels) return false;
+    if (GameObject* panel = open<TafangActiveNewCar>(*panels)) return celebrate(*panel), true;
+    if (GameObject* panel = open<TafangLevelUp>(*panels)) return celebrate(*panel), true;
+    if (GameObject* panel = open<BOX01>(*panels)) return mHands.tap(panel);
+    if (GameObject* panel = open<TafangOffline>(*panels)) return tapFirst(*panel, {"Window/Video", "Window/Clam"});
+    for (GameObject* offer :
+         {open<TafangGetCoin>(*panels), open<TafangGetDiamond>(*panels), open<TafangGetContinueCoin>(*panels),
+          open<TafangGetMoreCar>(*panels), open<TafangSpeed>(*panels)})
+        if (offer) return tapFirst(*offer, {"Window/Video", "Window/Canel"});
+    if (GameObject* panel = open<TafangSetName>(*panels)) return tapFirst(*panel, {"Window/Cancel"});
+    if (GameObject* panel = open<TafangRanking>(*panels)) return tapFirst(*panel, {"Window/Close"});
+    if (GameObject* panel = open<TafangShop>(*panels)) return tapFirst(*panel, {"Window/CloseButton"});
+    return false;
+}
+
+void MergePanelPlayer::celebrate(GameObject& panel) {
+    GameObject* skills = panel.find("Window/Skills");
+    ScrollLottery* reel = skills ? skills->getComponent<ScrollLottery>() : nullptr;
+    if (reel && skills->activeInHierarchy()) {
+        Handle<ScrollLottery> watched = reel;
+        mHands.driver().stepUntil([&] { return !watched || watched->stopped(); }, kReelFrames);
+        mHands.tap(panel.find("Window/Skills/Window"));
+        mHands.wait(kFadeFrames);
+    }
+    Handle<GameObject> still = &panel;
+    if (still && still->activeInHierarchy()) tapFirst(*still, {"Window/Rewards/Video", "Window/Rewards/Clam"});
+}
+
+bool MergePanelPlayer::tapFirst(GameObject& panel, std::initializer_list<const char*> buttons) {
+    mTries = mLastPanel.get() == &panel ? mTries + 1 : 0;
+    mLastPanel = &panel;
+    if (mTries >= kTries && mHands.tap(panel.find(*(buttons.end() - 1)))) return true;
+    for (const char* button : buttons)
+        if (mHands.tap(panel.find(button))) return true;
+    return false;
+}
+
+}  // namespace gb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/Handle.h"
+
+namespace gb {
+
+class AutoPlayHands;
+class GameObject;
+
+// Deals with whatever window of the merge mode is open, the way an eager player does: spins the skill reels
+// and takes the doubled reward, opens the flying gift box and takes its offer with the video, accepts the
+// offline earnings and the speed boost, watches the videos to their end and dismisses the nickname window.
+class MergePanelPlayer {
+public:
+    explicit MergePanelPlayer(AutoPlayHands& hands) : mHands(hands) {}
+
+    // Handles one open window; false when none was open.
+    bool act();
+
+private:
+    // Waits for a celebration's reel to stop, picks its skill and takes the doubled reward.
+    void celebrate(GameObject& panel);
+    // Taps the first of the window's buttons that is shown; the last one once the same window stayed open
+    // through kTries taps.
+    bool tapFirst(GameObject& panel, std::initializer_list<const char*> buttons);
+
+    static constexpr int kTries = 3;
+    AutoPlayHands& mHands;
+    Handle<GameObject> mLastPanel;
+    int mTries = 0;
+};
+
+}  // namespace gb
