@@ -15,6 +15,7 @@ namespace gb {
 namespace {
 
 constexpr int kSceneFrames = 120;
+constexpr int kClosingMoves = 8;  // windows dealt with before leaving
 
 bool inScene(Engine& engine, const char* name) {
     return engine.scenes().activeScene().name() == name;
@@ -49,7 +50,7 @@ bool AutoPlayer::enterMerge() {
 }
 
 void AutoPlayer::leaveMerge() {
-    while (playing() && mPanels.act()) {
+    for (int i = 0; i < kClosingMoves && playing() && mPanels.act(); ++i) {
     }
     if (mHands.tap("Canvas/BottomBar/Home"))
         mHands.driver().stepUntil([&] { return inScene(mHands.engine(), HomeSceneBuilder::kSceneName); }, kSceneFrames);

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kReelFrames = 600;
 constexpr int kFadeFrames = 60;
+constexpr int kShowFrames = 120;  // a window animates in
 constexpr int kVideoFrames = 60 * 60;
 
 template <class T>
@@ -44,9 +45,8 @@ bool MergePanelPlayer::act() {
     }
     PanelManager* panels = PanelManager::current();
     if (!panels) return false;
-    if (GameObject* panel = open<TafangActiveNewCar>(*panels)) return celebrate(*panel), true;
-    if (GameObject* panel = open<TafangLevelUp>(*panels)) return celebrate(*panel), true;
-    if (GameObject* panel = open<BOX01>(*panels)) return mHands.tap(panel);
+    if (GameObject* panel = open<TafangActiveNewCar>(*panels)) return celebrate(*panel);
+    if (GameObject* panel = open<TafangLevelUp>(*panels)) return celebrate(*panel);
     if (GameObject* panel = open<TafangOffline>(*panels)) return tapFirst(*panel, {"Window/Video", "Window/Clam"});
     for (GameObject* offer :
          {open<TafangGetCoin>(*panels), open<TafangGetDiamond>(*panels), open<TafangGetContinueCoin>(*panels),
@@ -58,22 +58,24 @@ bool MergePanelPlayer::act() {
     return false;
 }
 
-void MergePanelPlayer::celebrate(GameObject& panel) {
-    GameObject* skills = panel.find("Window/Skills");
-    ScrollLottery* reel = skills ? skills->getComponent<ScrollLottery>() : nullptr;
-    if (reel && skills->activeInHierarchy()) {
-        Handle<ScrollLottery> watched = reel;
-        mHands.driver().stepUntil([&] { return !watched || watched->stopped(); }, kReelFrames);
-        mHands.tap(panel.find("Window/Skills/Window"));
-        mHands.wait(kFadeFrames);
-    }
+bool MergePanelPlayer::celebrate(GameObject& panel) {
     Handle<GameObject> still = &panel;
-    if (still && still->activeInHierarchy()) tapFirst(*still, {"Window/Rewards/Video", "Window/Rewards/Clam"});
+    GameObject* skills = panel.find("Window/Skills");
+    Handle<ScrollLottery> reel = skills ? skills->getComponent<ScrollLottery>() : nullptr;
+    const auto spinning = [&] { return reel && reel->gameObject().activeInHierarchy() && !reel->stopped(); };
+    if (reel && mHands.driver().stepUntil(spinning, kShowFrames)) {
+        mHands.driver().stepUntil([&] { return !reel || reel->stopped(); }, kReelFrames);
+        mHands.tap(still ? still->find("Window/Skills/Window") : nullptr);
+        mHands.wait(kFadeFrames);
+        mLastPanel.reset();
+    }
+    return still && still->activeInHierarchy() && tapFirst(*still, {"Window/Rewards/Video", "Window/Rewards/Clam"});
 }
 
 bool MergePanelPlayer::tapFirst(GameObject& panel, std::initializer_list<const char*> buttons) {
     mTries = mLastPanel.get() == &panel ? mTries + 1 : 0;
     mLastPanel = &panel;
+    if (mTries >= kGiveUp) return false;
     if (mTries >= kTries && mHands.tap(panel.find(*(buttons.end() - 1)))) return true;
     for (const char* button : buttons)
         if (mHands.tap(panel.find(button))) return true;

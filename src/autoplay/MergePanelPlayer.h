@@ -21,12 +21,13 @@ public:
 
 private:
     // Waits for a celebration's reel to stop, picks its skill and takes the doubled reward.
-    void celebrate(GameObject& panel);
+    bool celebrate(GameObject& panel);
     // Taps the first of the window's buttons that is shown; the last one once the same window stayed open
-    // through kTries taps.
+    // through kTries taps; none (false) after kGiveUp, leaving the window to the garage's moves.
     bool tapFirst(GameObject& panel, std::initializer_list<const char*> buttons);
 
     static constexpr int kTries = 3;
+    static constexpr int kGiveUp = 6;
     AutoPlayHands& mHands;
     Handle<GameObject> mLastPanel;
     int mTries = 0;
