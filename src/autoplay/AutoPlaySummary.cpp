@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/GetConfig.h"
-#include "core/NumberTool.h"
 #include "core/UserInfo.h"
 #include "engine/StoredSettings.h"
 #include "progression/AchievementKind.h"
@@ -59,8 +58,8 @@ std::string AutoPlaySummary::text() const {
     out += line;
     out += "balance curve\n  minute  money  level  highest car  build price\n";
     for (const Sample& s : mCurve) {
-        std::snprintf(line, sizeof line, "  %6d  %s  %d  %d  %s\n", s.minute, NumberTool::NumFormat(s.money).c_str(),
-                      s.level, s.highestCar, NumberTool::NumFormat(s.nextPrice).c_str());
+        std::snprintf(line, sizeof line, "  %6d  %s  %d  %d  %s\n", s.minute, s.money.c_str(), s.level, s.highestCar,
+                      s.nextPrice.c_str());
         out += line;
     }
     return out;
