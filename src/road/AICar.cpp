@@ -44,7 +44,7 @@ void AICar::setCurBlood(int value) {
     if (mCurBlood <= 0 && gameObject().activeInHierarchy()) Destroyed();
 }
 
-void AICar::start() {
+void AICar::awake() {
     mCurBlood = maxBlood;
 }
 

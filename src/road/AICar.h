@@ -41,7 +41,8 @@ public:
     void CarUpdate(Vec2 target);
     void Shoot();
 
-    void start() override;
+    // Full health as soon as it exists: a contact may come before its first frame.
+    void awake() override;
     void update(float dt) override;
     void onTriggerEnter2D(Collider2D& other) override;
     void onTriggerStay2D(Collider2D& other) override;

@@ -35,6 +35,7 @@ namespace gb {
 namespace {
 
 constexpr float kSpawnY = 26;
+constexpr int kHudOrder = 100;
 
 SpriteRenderer& picture(GameObject& object, const std::string& name, Vec2 size, int order) {
     auto& renderer = object.addComponent<SpriteRenderer>();
@@ -139,7 +140,8 @@ GameObject& buildPauseSection(GameObject& canvas, MatchUIManger& hud) {
 
 void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
-    canvas.addComponent<Canvas>();
+    // Above every road sprite.
+    canvas.addComponent<Canvas>().setSortingOrder(kHudOrder);
     auto& hud = canvas.addComponent<MatchUIManger>();
     MatchUIManger::Widgets w;
     w.scenes = backdrops;
@@ -147,8 +149,8 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     RoadUi::box(top, "CoinIcon", {-450, 0}, {64, 64}, RoadUi::kAccent, 32);
     w.dollorCountText = &RoadUi::label(top, "Coin", "X0", {-330, 0}, {180, 70}, 44, RoadUi::kInk, true);
     w.scoreText = &RoadUi::label(top, "Score", "0", {-130, 0}, {180, 70}, 44, RoadUi::kAccent, true);
-    w.timeText = &RoadUi::label(top, "Time", "0.00", {60, 0}, {180, 70}, 40);
-    w.distanceText = &RoadUi::label(top, "Distance", "0.00KM", {260, 0}, {220, 70}, 40);
+    w.timeText = &RoadUi::label(top, "Time", "0.00", {40, 0}, {180, 70}, 40);
+    w.distanceText = &RoadUi::label(top, "Distance", "0.00KM", {240, 0}, {260, 70}, 40);
     Button& pause = RoadUi::button(top, "Pause", "II", {450, 0}, {110, 110}, RoadUi::kDim, 48);
     pause.onClick().addListener(hud, [&hud] { hud.zantingjiemianOpen(nullptr); });
 
