@@ -132,7 +132,7 @@ std::unique_ptr<GameObject> bossCar(const BossStats& stats) {
     auto& enemy = boss->addComponent<AICar>();
     enemy.curEnemyType = AITYPE::BOSS;
     enemy.maxBlood = stats.maxBlood;
-    bloodBar(*boss, enemy, 7, 3.8f);
+    bloodBar(*boss, enemy, 7, -3.8f);  // below the boss, clear of the display's health bar
     auto& bullets = boss->addComponent<BossBulletManager>();
     bullets.bulletTypeList = stats.patterns;
     return boss;
