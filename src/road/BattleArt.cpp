@@ -4,6 +4,7 @@
 
 #include "engine/Resources.h"
 #include "engine/SpriteAtlas.h"
+#include "road/GunArt.h"
 #include "road/RoadProps.h"
 #include "road/Shooting.h"
 
@@ -59,22 +60,6 @@ void addProps(SpriteAtlas& atlas) {
         atlas.add({name, {100, 100}, {polygon({{0.5f, 0.02f}, {0.98f, 0.62f}, {0.5f, 0.98f}, {0.02f, 0.62f}}, color)}});
 }
 
-void addGuns(SpriteAtlas& atlas) {
-    for (int level = 0; level <= 16; ++level) {
-        const float heat = static_cast<float>(level) / 16;
-        const Color barrel{0.55f + 0.4f * heat, 0.6f - 0.3f * heat, 0.65f - 0.5f * heat, 1};
-        atlas.add({"Gun001LV" + std::to_string(level),
-                   {60, 120},
-                   {shape(Kind::RoundRect, {0.3f, 0.3f, 0.4f, 0.7f}, barrel, 0.4f),
-                    shape(Kind::Ellipse, {0.15f, 0, 0.7f, 0.45f}, Color::hex(0x343A40))}});
-    }
-    for (int barrels = 1; barrels <= 5; ++barrels)
-        atlas.add({"GunGround" + std::to_string(barrels),
-                   {100, 100},
-                   {shape(Kind::RoundRect, {0.1f, 0.1f, 0.8f, 0.8f}, Color::hex(0x495057), 0.3f),
-                    shape(Kind::Ellipse, {0.3f, 0.3f, 0.4f, 0.4f}, Color::hex(barrels > 2 ? 0xFFC83D : 0xADB5BD))}});
-}
-
 void addBattle(SpriteAtlas& atlas) {
     const Color asphalt = Color::hex(0x3B4252), line = Color::hex(0xECEFF4), curb = Color::hex(0xBF616A);
     Sprite tile{"RoadTile", {2600, 5000}, {shape(Kind::Rect, {0, 0, 1, 1}, asphalt)}};
@@ -127,11 +112,7 @@ void BattleArt::registerAtlases(Resources& resources) {
         addProps(atlas);
         return atlas;
     });
-    resources.registerAtlas(Shooting::kGunsAtlas, [] {
-        SpriteAtlas atlas;
-        addGuns(atlas);
-        return atlas;
-    });
+    GunArt::registerAtlas(resources);
     resources.registerAtlas(kBattleAtlas, [] {
         SpriteAtlas atlas;
         addBattle(atlas);

@@ -1,8 +1,14 @@
 #include "road/BattleLink.h"
 
 #include "core/DataInst.h"
+#include "core/GameInst.h"
+#include "core/SoundManager.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "progression/PauseWindowLink.h"
 #include "road/BulletMove.h"
 #include "road/EndlessWarLink.h"
 #include "road/FinityWarDataMgr.h"
@@ -13,6 +19,7 @@
 #include "road/Road.h"
 #include "road/RoadProps.h"
 #include "road/RoadRun.h"
+#include "road/SmoothSteering.h"
 
 namespace gb {
 namespace {
@@ -79,11 +86,31 @@ void installEndlessWar() {
     war.finityWarUpdate = [] { DataInst<FinityWarDataMgr>::Inst().FinityWarUpdate(); };
 }
 
+// The settings screen's pause window resumes the run and tunes the steering of the battle on screen.
+void installPauseWindow() {
+    PauseWindowLink::Hooks& pause = PauseWindowLink::hooks();
+    pause.root = []() -> GameObject* {
+        MatchUIManger* hud = MatchUIManger::inst();
+        return hud ? &hud->gameObject() : nullptr;
+    };
+    pause.resume = [](bool isSpeedUpSound) {
+        if (HeroManager* hero = HeroManager::Inst()) hero->Resume();
+        SoundManager* sound = GameInst<SoundManager>::Inst();
+        if (AudioSource* longSound = sound ? sound->longSoundAudioSource() : nullptr; longSound && isSpeedUpSound)
+            longSound->unPause();
+    };
+    pause.steering = [](float sensitivity) {
+        if (auto* steering = Engine::current().scenes().findObjectOfType<SmoothSteering>())
+            steering->setSensitivity(sensitivity);
+    };
+}
+
 }  // namespace
 
 void BattleLink::Install() {
     installRun();
     installEndlessWar();
+    installPauseWindow();
 }
 
 }  // namespace gb

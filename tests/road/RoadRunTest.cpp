@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "road/BossBulletManager.h"
 #include "road/FinityWarDataMgr.h"
+#include "road/RoadMenu.h"
 #include "road/RoadPool.h"
 #include "road/RoadProps.h"
 #include "road/RoadRun.h"
@@ -171,6 +172,20 @@ TEST_F(RoadRunTest, PauseMidRunFreezesTheRoadAndResumeGoesOn) {
     EXPECT_FALSE(find("Canvas/Zanting")->activeSelf());
     EXPECT_GT(hud()->times(), times);
     EXPECT_GT(hud()->distance(), distance);
+}
+
+// The settings screen's pause window ("UI/Pause") resumes the run it paused.
+TEST_F(RoadRunTest, PauseWindowContinueResumesTheRun) {
+    RoadMenu::registerContent(*engine);  // the menu's window family holds the pause window
+    openBattle();
+    driver->step(kSecond);
+    hud()->ClickPause();
+    driver->step(kSecond);
+    EXPECT_EQ(state(), State::PAUSE);
+    ASSERT_NE(find("Canvas/Pause"), nullptr);
+    ASSERT_TRUE(driver->tapObject("Canvas/Pause/Panel/Continue"));
+    driver->step(kSecond);
+    EXPECT_EQ(state(), State::GAMING);
 }
 
 }  // namespace
