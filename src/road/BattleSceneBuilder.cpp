@@ -30,6 +30,7 @@
 #include "road/RoadUi.h"
 #include "road/ShadowMove.h"
 #include "road/SmoothSteering.h"
+#include "services/CloudTable.h"
 
 namespace gb {
 namespace {
@@ -143,6 +144,7 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     // Above every road sprite.
     canvas.addComponent<Canvas>().setSortingOrder(kHudOrder);
     auto& hud = canvas.addComponent<MatchUIManger>();
+    canvas.addComponent<CloudTable>();  // the summary's leaderboard update
     MatchUIManger::Widgets w;
     w.scenes = backdrops;
     GameObject& top = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -90}, {1040, 150}, RoadUi::kPanel, 40);

@@ -1,10 +1,13 @@
 #include "road/RoadBattle.h"
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "road/BattleLink.h"
 #include "road/BattleSceneBuilder.h"
 #include "road/BattleTemplates.h"
+#include "road/CloudScoreUploader.h"
 #include "road/RoadCarArt.h"
 #include "road/RoadEnemies.h"
 
@@ -15,6 +18,7 @@ void RoadBattle::registerContent(Engine& engine) {
     BattleTemplates::registerAll(engine.resources());
     RoadEnemies::registerContent(engine);
     BattleLink::Install();
+    RoadScoreUploader::Install(std::make_unique<CloudScoreUploader>());
     engine.scenes().registerScene(BattleSceneBuilder::kSceneName, BattleSceneBuilder::build);
 }
 

@@ -13,6 +13,10 @@
 #include "road/RoadRun.h"
 #include "road/RunEnd.h"
 #include "road/UIManagerData.h"
+#include "services/CloudReply.h"
+#include "services/CloudRow.h"
+#include "services/CloudTable.h"
+#include "services/GameScore.h"
 
 namespace gb::test {
 namespace {
@@ -126,6 +130,15 @@ TEST_F(RoadRunTest, EndlessRunEndsInTheSummaryPayingOnceAndKeepingTheBest) {
     store().setInt(UserInfo::BESTSCORE, 3);
     war().FinityWarInit();
     openBattle();
+    CloudTable* cloud = engine->scenes().findObjectOfType<CloudTable>();
+    ASSERT_NE(cloud, nullptr);
+    std::string rowId;
+    cloud->createRow(CloudTable::Gearbrawl, CloudRow().set(GameScore::playername, "Tester").set(GameScore::score, "0"),
+                     nullptr, [&](const CloudReply& reply) {
+                         if (const CloudRow* row = reply.row()) rowId = row->objectId();
+                     });
+    ASSERT_TRUE(driver->stepUntil([&] { return !rowId.empty(); }, 120));
+    store().setString(UserInfo::OBJECTID, rowId);
     hero()->setIsSpeedUp(true);
     ASSERT_TRUE(driver->stepUntil([&] { return RoadPool::Pool().spawnedCount() > 10; }, 10 * kSecond));
     driver->step(10 * kSecond);
@@ -145,6 +158,13 @@ TEST_F(RoadRunTest, EndlessRunEndsInTheSummaryPayingOnceAndKeepingTheBest) {
     EXPECT_EQ(driver->text("Canvas/EndLessSummary/Panel/Total"), std::to_string(total));
     EXPECT_EQ(store().getInt(UserInfo::BESTSCORE), total);
     EXPECT_EQ(user().myCoin(), coinsBefore + 40);
+    std::string uploaded;
+    driver->step(30);  // the summary's update reaches the cloud
+    cloud->getRow(CloudTable::Gearbrawl, rowId, nullptr, [&](const CloudReply& reply) {
+        if (const CloudRow* row = reply.row()) uploaded = row->getString(GameScore::score);
+    });
+    ASSERT_TRUE(driver->stepUntil([&] { return !uploaded.empty(); }, 120));
+    EXPECT_EQ(uploaded, std::to_string(total)) << "the leaderboard row keeps the best total";
 
     RunEnd::GiveUp();
     driver->step(kSecond);
