@@ -137,7 +137,7 @@ TEST_F(RoadRunTest, EndlessRunEndsInTheSummaryPayingOnceAndKeepingTheBest) {
                      nullptr, [&](const CloudReply& reply) {
                          if (const CloudRow* row = reply.row()) rowId = row->objectId();
                      });
-    ASSERT_TRUE(driver->stepUntil([&] { return !rowId.empty(); }, 120));
+    ASSERT_TRUE(driver->settle([&] { return !rowId.empty(); }));
     store().setString(UserInfo::OBJECTID, rowId);
     hero()->setIsSpeedUp(true);
     ASSERT_TRUE(driver->stepUntil([&] { return RoadPool::Pool().spawnedCount() > 10; }, 10 * kSecond));
@@ -158,12 +158,16 @@ TEST_F(RoadRunTest, EndlessRunEndsInTheSummaryPayingOnceAndKeepingTheBest) {
     EXPECT_EQ(driver->text("Canvas/EndLessSummary/Panel/Total"), std::to_string(total));
     EXPECT_EQ(store().getInt(UserInfo::BESTSCORE), total);
     EXPECT_EQ(user().myCoin(), coinsBefore + 40);
+    // The summary's update travels on the cloud's worker threads: read the row until it shows the total.
     std::string uploaded;
-    driver->step(30);  // the summary's update reaches the cloud
-    cloud->getRow(CloudTable::Gearbrawl, rowId, nullptr, [&](const CloudReply& reply) {
-        if (const CloudRow* row = reply.row()) uploaded = row->getString(GameScore::score);
-    });
-    ASSERT_TRUE(driver->stepUntil([&] { return !uploaded.empty(); }, 120));
+    for (int attempt = 0; attempt < 50 && uploaded != std::to_string(total); ++attempt) {
+        bool answered = false;
+        cloud->getRow(CloudTable::Gearbrawl, rowId, nullptr, [&](const CloudReply& reply) {
+            if (const CloudRow* row = reply.row()) uploaded = row->getString(GameScore::score);
+            answered = true;
+        });
+        ASSERT_TRUE(driver->settle([&] { return answered; }));
+    }
     EXPECT_EQ(uploaded, std::to_string(total)) << "the leaderboard row keeps the best total";
 
     RunEnd::GiveUp();
