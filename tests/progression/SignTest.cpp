@@ -1,4 +1,3 @@
-
 #include "core/StoredDate.h"
 #include "progression/LocalTimeServer.h"
 #include "progression/NetworkTime.h"
