@@ -1,6 +1,8 @@
 #include "engine/HeadlessDriver.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -33,6 +35,16 @@ bool HeadlessDriver::stepUntil(const std::function<bool()>& pred, int maxFrames,
         mEngine.step(dt);
     }
     return pred();
+}
+
+bool HeadlessDriver::settle(const std::function<bool()>& pred, double wallSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void HeadlessDriver::tap(Vec2 screen) {

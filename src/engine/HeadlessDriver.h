@@ -30,6 +30,9 @@ public:
     void step(int frames = 1, float dt = kFrame);
     // Steps until pred holds (checked before each frame and after the last); false when it never did.
     bool stepUntil(const std::function<bool()>& pred, int maxFrames, float dt = kFrame);
+    // Steps frames, giving other threads (service replies) a millisecond between them, until pred holds or
+    // wallSeconds of real time passed; false when it never did.
+    bool settle(const std::function<bool()>& pred, double wallSeconds = 5);
 
     // Down, one frame, up, one frame.
     void tap(Vec2 screen);

@@ -18,6 +18,7 @@
 #include "engine/Text.h"
 #include "progression/CarItem.h"
 #include "progression/ProgressionArt.h"
+#include "road/GunArt.h"
 #include "progression/Upgrade.h"
 #include "road/MainUIManager.h"
 
@@ -137,9 +138,9 @@ void ChangeCar::SetMainGun(GameObject& row, int lv) {
     if (!shown) return;
     const Resources& resources = Engine::current().resources();
     if (Image* image = base ? base->getComponent<Image>() : nullptr)
-        image->setSprite(resources.sprite(ProgressionArt::kGunAtlas, ProgressionArt::GunGroundName(lv)));
+        image->setSprite(resources.sprite(GunArt::kAtlas, ProgressionArt::GunGroundName(lv)));
     if (Image* image = gun ? gun->getComponent<Image>() : nullptr)
-        image->setSprite(resources.sprite(ProgressionArt::kGunAtlas, ProgressionArt::GunName(lv)));
+        image->setSprite(resources.sprite(GunArt::kAtlas, ProgressionArt::GunName(lv)));
 }
 
 void ChangeCar::SetSubGun(GameObject& row, int lv) {

@@ -7,11 +7,10 @@ namespace gb {
 class Resources;
 struct Sprite;
 
-// The progression screens' pictures, drawn from shapes: the gun atlas "Atals/Guns" (bases "GunGround1".."3",
-// main guns "Gun001LV1".."12") and the price icons of "Atals/Money" ("Coin", "Diamond").
+// The progression screens' pictures, drawn from shapes: the shared gun atlas (GunArt) and the price icons of
+// "Atals/Money" ("Coin", "Diamond").
 class ProgressionArt {
 public:
-    static constexpr const char* kGunAtlas = "Atals/Guns";
     static constexpr const char* kMoneyAtlas = "Atals/Money";
     // The template marking the level being developed.
     static constexpr const char* kDevelopRed = "developRed";

@@ -19,7 +19,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
-#include "progression/BattleLink.h"
+#include "progression/PauseWindowLink.h"
 #include "progression/RedeemCode.h"
 #include "progression/RoadNickname.h"
 #include "road/MainUIManager.h"
@@ -142,7 +142,7 @@ void SettingManager::SetMusic(float v) {
 
 void SettingManager::SetSensitivity(float v) {
     settings().setFloat(UserInfo::SENSITIVITY, v);
-    if (BattleLink::hooks().steering) BattleLink::hooks().steering(v);
+    if (PauseWindowLink::hooks().steering) PauseWindowLink::hooks().steering(v);
     ShowSensitivity(v);
 }
 
@@ -165,7 +165,7 @@ void SettingManager::SetShowADEnable(bool isEnadble) {
     if (!ads) return;
     if (!isEnadble) {
         ads->HideBanner();
-    } else if (BattleLink::root()) {
+    } else if (PauseWindowLink::root()) {
         ads->ShowBanner();
     }
 }
@@ -210,9 +210,9 @@ void SettingManager::ClickClosePauseWindow() {
     if (RectTransform* rect = rectTransform()) UserInfo::CloseWindow(*rect);
     const char* countdown = IsChineseBuild() ? "UI/321Chinese" : "UI/321";
     Resources& resources = Engine::current().resources();
-    if (resources.hasTemplate(countdown)) resources.instantiate(countdown, BattleLink::root(), false);
-    if (BattleLink::hooks().resume)
-        BattleLink::hooks().resume(mIsSpeedUpSound);
+    if (resources.hasTemplate(countdown)) resources.instantiate(countdown, PauseWindowLink::root(), false);
+    if (PauseWindowLink::hooks().resume)
+        PauseWindowLink::hooks().resume(mIsSpeedUpSound);
     else
         Log::warning("no battle to resume");
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/DataInst.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
@@ -43,7 +44,7 @@ void AICar::setCurBlood(int value) {
     if (mCurBlood <= 0 && gameObject().activeInHierarchy()) Destroyed();
 }
 
-void AICar::start() {
+void AICar::awake() {
     mCurBlood = maxBlood;
 }
 
@@ -82,7 +83,7 @@ void AICar::Shoot() {
 
 void AICar::Destroyed() {
     DataInst<UserInfo>::Inst().UpdateEventCounter(UserInfo::EventCounter::DESTROYPLAN, 1);
-    RoadRun::PlayBlast();
+    SoundManager::Play(SoundManager::AudioClips::blast);
     const Vec2 at = transform().position();
     RoadPool::Spawn(curEnemyType == AITYPE::OIL ? oilExplosionPath : kExplosion, at);
     Random& random = Engine::current().random();

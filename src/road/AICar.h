@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/Vec2.h"
 #include "road/AITYPE.h"
+#include "road/HeroManager.h"
 
 namespace gb {
 
@@ -15,11 +16,11 @@ class Transform;
 // and at zero health explodes, counts as destroyed and acts by its kind (drops, the boss's win, ...).
 class AICar : public Component {
 public:
-    // Road layers of the contact rules.
-    static constexpr int kBulletLayer = 9;
-    static constexpr int kCarLayer = 11;
-    static constexpr int kKillerLayer = 12;
-    static constexpr int kDespawnLayer = 14;
+    // The player car's contact layers as enemies meet them.
+    static constexpr int kBulletLayer = HeroManager::kBulletLayer;
+    static constexpr int kCarLayer = HeroManager::kLethalLayer;
+    static constexpr int kKillerLayer = HeroManager::kKillerLayer;
+    static constexpr int kDespawnLayer = HeroManager::kDespawnLayer;
     static constexpr float kBottom = -25;
 
     std::string diamondPath = "Diamond";
@@ -40,7 +41,8 @@ public:
     void CarUpdate(Vec2 target);
     void Shoot();
 
-    void start() override;
+    // Full health as soon as it exists: a contact may come before its first frame.
+    void awake() override;
     void update(float dt) override;
     void onTriggerEnter2D(Collider2D& other) override;
     void onTriggerStay2D(Collider2D& other) override;

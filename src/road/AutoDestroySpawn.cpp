@@ -2,13 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/PoolManager.h"
 #include "engine/Transform.h"
+#include "road/RoadPool.h"
 
 namespace gb {
 
 void AutoDestroySpawn::update(float /*dt*/) {
-    if (transform().position().y < kLowEnd) Engine::current().pools().despawn(&gameObject());
+    if (transform().position().y < kLowEnd) RoadPool::Despawn(gameObject());
 }
 
 }  // namespace gb

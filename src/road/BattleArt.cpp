@@ -4,6 +4,7 @@
 
 #include "engine/Resources.h"
 #include "engine/SpriteAtlas.h"
+#include "road/GunArt.h"
 #include "road/RoadProps.h"
 #include "road/Shooting.h"
 
@@ -12,108 +13,88 @@ namespace {
 
 using Kind = SpriteShape::Kind;
 
-SpriteShape shape(Kind kind, Rect area, Color color, float radius = 0.3f) {
-    return {kind, area, radius, {}, color};
-}
-
-SpriteShape polygon(std::vector<Vec2> points, Color color) {
-    return {Kind::Polygon, {}, 0, std::move(points), color};
-}
-
 // A round badge with a symbol: the look of every pickup.
 Sprite badge(std::string name, Color rim, Color face, std::vector<SpriteShape> symbol) {
     Sprite sprite{std::move(name),
                   {100, 100},
-                  {shape(Kind::Ellipse, {0, 0, 1, 1}, rim), shape(Kind::Ellipse, {0.08f, 0.08f, 0.84f, 0.84f}, face)}};
+                  {SpriteShape::of(Kind::Ellipse, {0, 0, 1, 1}, rim),
+                   SpriteShape::of(Kind::Ellipse, {0.08f, 0.08f, 0.84f, 0.84f}, face)}};
     for (auto& s : symbol) sprite.shapes.push_back(std::move(s));
     return sprite;
 }
 
 void addProps(SpriteAtlas& atlas) {
     const Color gold = Color::hex(0xFFC83D), deep = Color::hex(0xB7791F), ink = Color::hex(0xFFFFFF);
-    atlas.add(badge("Dollar", deep, gold, {shape(Kind::RoundRect, {0.42f, 0.2f, 0.16f, 0.6f}, deep, 0.5f)}));
+    atlas.add(badge("Dollar", deep, gold, {SpriteShape::of(Kind::RoundRect, {0.42f, 0.2f, 0.16f, 0.6f}, deep, 0.5f)}));
+    atlas.add(badge("moneys", deep, gold,
+                    {SpriteShape::of(Kind::Ellipse, {0.2f, 0.3f, 0.3f, 0.3f}, deep),
+                     SpriteShape::of(Kind::Ellipse, {0.5f, 0.3f, 0.3f, 0.3f}, deep),
+                     SpriteShape::of(Kind::Ellipse, {0.35f, 0.52f, 0.3f, 0.3f}, deep)}));
     atlas.add(badge(
-        "moneys", deep, gold,
-        {shape(Kind::Ellipse, {0.2f, 0.3f, 0.3f, 0.3f}, deep), shape(Kind::Ellipse, {0.5f, 0.3f, 0.3f, 0.3f}, deep),
-         shape(Kind::Ellipse, {0.35f, 0.52f, 0.3f, 0.3f}, deep)}));
-    atlas.add(
-        badge("SpeedUp", Color::hex(0x0B7285), Color::hex(0x22B8CF),
-              {polygon({{0.55f, 0.85f}, {0.3f, 0.45f}, {0.5f, 0.45f}, {0.45f, 0.15f}, {0.72f, 0.58f}, {0.52f, 0.58f}},
-                       ink)}));
+        "SpeedUp", Color::hex(0x0B7285), Color::hex(0x22B8CF),
+        {SpriteShape::polygon(
+            {{0.55f, 0.85f}, {0.3f, 0.45f}, {0.5f, 0.45f}, {0.45f, 0.15f}, {0.72f, 0.58f}, {0.52f, 0.58f}}, ink)}));
     atlas.add(badge("Magnet", Color::hex(0xA61E4D), Color::hex(0xF03E3E),
-                    {shape(Kind::RoundRect, {0.22f, 0.3f, 0.16f, 0.45f}, ink, 0.2f),
-                     shape(Kind::RoundRect, {0.62f, 0.3f, 0.16f, 0.45f}, ink, 0.2f),
-                     shape(Kind::RoundRect, {0.22f, 0.2f, 0.56f, 0.16f}, ink, 0.4f)}));
+                    {SpriteShape::of(Kind::RoundRect, {0.22f, 0.3f, 0.16f, 0.45f}, ink, 0.2f),
+                     SpriteShape::of(Kind::RoundRect, {0.62f, 0.3f, 0.16f, 0.45f}, ink, 0.2f),
+                     SpriteShape::of(Kind::RoundRect, {0.22f, 0.2f, 0.56f, 0.16f}, ink, 0.4f)}));
     atlas.add(badge("Double", Color::hex(0x5F3DC4), Color::hex(0x9775FA),
-                    {polygon({{0.2f, 0.25f}, {0.35f, 0.25f}, {0.8f, 0.75f}, {0.65f, 0.75f}}, ink),
-                     polygon({{0.65f, 0.25f}, {0.8f, 0.25f}, {0.35f, 0.75f}, {0.2f, 0.75f}}, ink)}));
-    atlas.add(badge(
-        "LifeUp", Color::hex(0x2B8A3E), Color::hex(0x51CF66),
-        {shape(Kind::Rect, {0.42f, 0.2f, 0.16f, 0.6f}, ink), shape(Kind::Rect, {0.2f, 0.42f, 0.6f, 0.16f}, ink)}));
+                    {SpriteShape::polygon({{0.2f, 0.25f}, {0.35f, 0.25f}, {0.8f, 0.75f}, {0.65f, 0.75f}}, ink),
+                     SpriteShape::polygon({{0.65f, 0.25f}, {0.8f, 0.25f}, {0.35f, 0.75f}, {0.2f, 0.75f}}, ink)}));
+    atlas.add(badge("LifeUp", Color::hex(0x2B8A3E), Color::hex(0x51CF66),
+                    {SpriteShape::of(Kind::Rect, {0.42f, 0.2f, 0.16f, 0.6f}, ink),
+                     SpriteShape::of(Kind::Rect, {0.2f, 0.42f, 0.6f, 0.16f}, ink)}));
     atlas.add(badge("HurtUp", Color::hex(0xD9480F), Color::hex(0xFF922B),
-                    {polygon({{0.5f, 0.85f}, {0.2f, 0.5f}, {0.8f, 0.5f}}, ink),
-                     shape(Kind::Rect, {0.4f, 0.2f, 0.2f, 0.32f}, ink)}));
-    atlas.add(badge("Diamond", Color::hex(0x1864AB), Color::hex(0x4DABF7),
-                    {polygon({{0.5f, 0.15f}, {0.8f, 0.55f}, {0.65f, 0.75f}, {0.35f, 0.75f}, {0.2f, 0.55f}}, ink)}));
+                    {SpriteShape::polygon({{0.5f, 0.85f}, {0.2f, 0.5f}, {0.8f, 0.5f}}, ink),
+                     SpriteShape::of(Kind::Rect, {0.4f, 0.2f, 0.2f, 0.32f}, ink)}));
+    atlas.add(badge(
+        "Diamond", Color::hex(0x1864AB), Color::hex(0x4DABF7),
+        {SpriteShape::polygon({{0.5f, 0.15f}, {0.8f, 0.55f}, {0.65f, 0.75f}, {0.35f, 0.75f}, {0.2f, 0.55f}}, ink)}));
     for (auto [name, color] : {std::pair{"Star", Color::hex(0x4A5568)}, std::pair{"ActiveStar", gold}})
-        atlas.add({name, {100, 100}, {polygon({{0.5f, 0.02f}, {0.98f, 0.62f}, {0.5f, 0.98f}, {0.02f, 0.62f}}, color)}});
-}
-
-void addGuns(SpriteAtlas& atlas) {
-    for (int level = 0; level <= 16; ++level) {
-        const float heat = static_cast<float>(level) / 16;
-        const Color barrel{0.55f + 0.4f * heat, 0.6f - 0.3f * heat, 0.65f - 0.5f * heat, 1};
-        atlas.add({"Gun001LV" + std::to_string(level),
-                   {60, 120},
-                   {shape(Kind::RoundRect, {0.3f, 0.3f, 0.4f, 0.7f}, barrel, 0.4f),
-                    shape(Kind::Ellipse, {0.15f, 0, 0.7f, 0.45f}, Color::hex(0x343A40))}});
-    }
-    for (int barrels = 1; barrels <= 5; ++barrels)
-        atlas.add({"GunGround" + std::to_string(barrels),
+        atlas.add({name,
                    {100, 100},
-                   {shape(Kind::RoundRect, {0.1f, 0.1f, 0.8f, 0.8f}, Color::hex(0x495057), 0.3f),
-                    shape(Kind::Ellipse, {0.3f, 0.3f, 0.4f, 0.4f}, Color::hex(barrels > 2 ? 0xFFC83D : 0xADB5BD))}});
+                   {SpriteShape::polygon({{0.5f, 0.02f}, {0.98f, 0.62f}, {0.5f, 0.98f}, {0.02f, 0.62f}}, color)}});
 }
 
 void addBattle(SpriteAtlas& atlas) {
     const Color asphalt = Color::hex(0x3B4252), line = Color::hex(0xECEFF4), curb = Color::hex(0xBF616A);
-    Sprite tile{"RoadTile", {2600, 5000}, {shape(Kind::Rect, {0, 0, 1, 1}, asphalt)}};
-    for (float x : {0.0f, 0.97f}) tile.shapes.push_back(shape(Kind::Rect, {x, 0, 0.03f, 1}, curb));
-    for (float x : {0.035f, 0.95f}) tile.shapes.push_back(shape(Kind::Rect, {x, 0, 0.015f, 1}, line));
+    Sprite tile{"RoadTile", {2600, 5000}, {SpriteShape::of(Kind::Rect, {0, 0, 1, 1}, asphalt)}};
+    for (float x : {0.0f, 0.97f}) tile.shapes.push_back(SpriteShape::of(Kind::Rect, {x, 0, 0.03f, 1}, curb));
+    for (float x : {0.035f, 0.95f}) tile.shapes.push_back(SpriteShape::of(Kind::Rect, {x, 0, 0.015f, 1}, line));
     for (float lane : {0.3f, 0.5f, 0.7f})
         for (int dash = 0; dash < 5; ++dash)
-            tile.shapes.push_back(shape(Kind::Rect,
-                                        {lane - 0.006f, 0.2f * static_cast<float>(dash) + 0.04f, 0.012f, 0.1f},
-                                        line.withAlpha(0.7f)));
+            tile.shapes.push_back(
+                SpriteShape::of(Kind::Rect, {lane - 0.006f, 0.2f * static_cast<float>(dash) + 0.04f, 0.012f, 0.1f},
+                                line.withAlpha(0.7f)));
     atlas.add(std::move(tile));
     for (int digit = 0; digit <= 4; ++digit) {
         const Color core = digit < 2 ? Color::hex(0xFFE066) : digit < 4 ? Color::hex(0x74C0FC) : Color::hex(0xFF8787);
         atlas.add({"Bullet" + std::to_string(digit),
                    {30, 80},
-                   {shape(Kind::RoundRect, {0, 0, 1, 1}, core.withAlpha(0.5f), 0.5f),
-                    shape(Kind::RoundRect, {0.25f, 0.1f, 0.5f, 0.8f}, Color::white(), 0.5f)}});
+                   {SpriteShape::of(Kind::RoundRect, {0, 0, 1, 1}, core.withAlpha(0.5f), 0.5f),
+                    SpriteShape::of(Kind::RoundRect, {0.25f, 0.1f, 0.5f, 0.8f}, Color::white(), 0.5f)}});
     }
     atlas.add({"EnemyBullet",
                {50, 50},
-               {shape(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0xFF6B6B)),
-                shape(Kind::Ellipse, {0.3f, 0.3f, 0.4f, 0.4f}, Color::white())}});
+               {SpriteShape::of(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0xFF6B6B)),
+                SpriteShape::of(Kind::Ellipse, {0.3f, 0.3f, 0.4f, 0.4f}, Color::white())}});
     atlas.add({"Explosion",
                {200, 200},
-               {shape(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0xFF6B00, 0.8f)),
-                shape(Kind::Ellipse, {0.2f, 0.2f, 0.6f, 0.6f}, Color::hex(0xFFD43B)),
-                shape(Kind::Ellipse, {0.38f, 0.38f, 0.24f, 0.24f}, Color::white())}});
-    atlas.add({"Flash", {60, 60}, {shape(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0xFFF3BF, 0.9f))}});
+               {SpriteShape::of(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0xFF6B00, 0.8f)),
+                SpriteShape::of(Kind::Ellipse, {0.2f, 0.2f, 0.6f, 0.6f}, Color::hex(0xFFD43B)),
+                SpriteShape::of(Kind::Ellipse, {0.38f, 0.38f, 0.24f, 0.24f}, Color::white())}});
+    atlas.add({"Flash", {60, 60}, {SpriteShape::of(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0xFFF3BF, 0.9f))}});
     atlas.add({"SpeedGlow",
                {200, 360},
-               {shape(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0x66D9E8, 0.5f)),
-                shape(Kind::Ellipse, {0.2f, 0.15f, 0.6f, 0.7f}, Color::hex(0xC5F6FA, 0.4f))}});
+               {SpriteShape::of(Kind::Ellipse, {0, 0, 1, 1}, Color::hex(0x66D9E8, 0.5f)),
+                SpriteShape::of(Kind::Ellipse, {0.2f, 0.15f, 0.6f, 0.7f}, Color::hex(0xC5F6FA, 0.4f))}});
     for (auto [name, ground, speck] :
          {std::tuple{"Grass", 0x2F6B3A, 0x3F8B4C}, std::tuple{"Desert", 0xC8A165, 0xB08850},
           std::tuple{"Snow", 0xDDE6EE, 0xC3CFDA}}) {
-        Sprite backdrop{name, {6000, 5000}, {shape(Kind::Rect, {0, 0, 1, 1}, Color::hex(ground))}};
+        Sprite backdrop{name, {6000, 5000}, {SpriteShape::of(Kind::Rect, {0, 0, 1, 1}, Color::hex(ground))}};
         for (int i = 0; i < 24; ++i) {
             const float x = static_cast<float>((i * 37) % 100) / 100, y = static_cast<float>((i * 61) % 100) / 100;
-            backdrop.shapes.push_back(shape(Kind::Ellipse, {x, y, 0.04f, 0.03f}, Color::hex(speck)));
+            backdrop.shapes.push_back(SpriteShape::of(Kind::Ellipse, {x, y, 0.04f, 0.03f}, Color::hex(speck)));
         }
         atlas.add(std::move(backdrop));
     }
@@ -127,11 +108,7 @@ void BattleArt::registerAtlases(Resources& resources) {
         addProps(atlas);
         return atlas;
     });
-    resources.registerAtlas(Shooting::kGunsAtlas, [] {
-        SpriteAtlas atlas;
-        addGuns(atlas);
-        return atlas;
-    });
+    GunArt::registerAtlas(resources);
     resources.registerAtlas(kBattleAtlas, [] {
         SpriteAtlas atlas;
         addBattle(atlas);

@@ -4,6 +4,7 @@
 
 #include "core/GameInst.h"
 #include "core/LoadingManager.h"
+#include "core/SoundManager.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -16,6 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/VerticalLayoutGroup.h"
+#include "road/AICarBorn.h"
 #include "road/BattleArt.h"
 #include "road/CameraManager.h"
 #include "road/CameraShake.h"
@@ -28,11 +30,13 @@
 #include "road/RoadUi.h"
 #include "road/ShadowMove.h"
 #include "road/SmoothSteering.h"
+#include "services/CloudTable.h"
 
 namespace gb {
 namespace {
 
 constexpr float kSpawnY = 26;
+constexpr int kHudOrder = 100;
 
 SpriteRenderer& picture(GameObject& object, const std::string& name, Vec2 size, int order) {
     auto& renderer = object.addComponent<SpriteRenderer>();
@@ -70,10 +74,11 @@ void buildRoad(Scene& scene) {
     road.addComponent<Road>().setRoadsTrans(&first, &second);
     scene.createObject("ShadowMove").addComponent<ShadowMove>();
     GameObject& enemies = scene.createObject("Enemies");
-    for (int i = 0; i < 3; ++i)
-        enemies.createChild("AICarBorn" + std::to_string(i))
-            .transform()
-            .setLocalPosition({7.0f * static_cast<float>(i - 1), kSpawnY});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& place = enemies.createChild("AICarBorn" + std::to_string(i));
+        place.transform().setLocalPosition({7.0f * static_cast<float>(i - 1), kSpawnY});
+        place.addComponent<AICarBorn>();
+    }
 }
 
 GameObject& buildHero(Scene& scene) {
@@ -110,20 +115,46 @@ void buildProgress(GameObject& canvas) {
         first, finish, car.rectTransform(), Engine::current().resources().sprite(RoadProps::kPropsAtlas, "ActiveStar"));
 }
 
+// The pause section, hidden until the pause button: resume, play again, back to the menu.
+GameObject& buildPauseSection(GameObject& canvas, MatchUIManger& hud) {
+    GameObject& section = canvas.createChild("Zanting", GameObject::Kind::Ui);
+    section.rectTransform()->stretch();
+    section.addComponent<Image>().setColor(Color::hex(0x000000, 0.6f));
+    GameObject& panel = RoadUi::box(section, "Panel", {0, 0}, {800, 820}, RoadUi::kPanel, 48);
+    RoadUi::label(panel, "Title", "暂停 Paused", {0, 300}, {700, 120}, 64, RoadUi::kAccent, true);
+    struct Action {
+        const char* name;
+        const char* caption;
+        float y;
+        Color color;
+        void (MatchUIManger::*click)();
+    };
+    for (Action a : {Action{"Resume", "继续 Resume", 110, RoadUi::kGo, &MatchUIManger::ClickResume},
+                     Action{"Again", "重来 Again", -70, RoadUi::kAccent, &MatchUIManger::ClickMain},
+                     Action{"Home", "菜单 Menu", -250, RoadUi::kDim, &MatchUIManger::ClickReturn}}) {
+        Button& button = RoadUi::button(panel, a.name, a.caption, {0, a.y}, {480, 130}, a.color);
+        button.onClick().addListener(hud, [&hud, click = a.click] { (hud.*click)(); });
+    }
+    section.setActive(false);
+    return section;
+}
+
 void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
-    canvas.addComponent<Canvas>();
+    // Above every road sprite.
+    canvas.addComponent<Canvas>().setSortingOrder(kHudOrder);
     auto& hud = canvas.addComponent<MatchUIManger>();
+    canvas.addComponent<CloudTable>();  // the summary's leaderboard update
     MatchUIManger::Widgets w;
     w.scenes = backdrops;
     GameObject& top = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -90}, {1040, 150}, RoadUi::kPanel, 40);
     RoadUi::box(top, "CoinIcon", {-450, 0}, {64, 64}, RoadUi::kAccent, 32);
     w.dollorCountText = &RoadUi::label(top, "Coin", "X0", {-330, 0}, {180, 70}, 44, RoadUi::kInk, true);
     w.scoreText = &RoadUi::label(top, "Score", "0", {-130, 0}, {180, 70}, 44, RoadUi::kAccent, true);
-    w.timeText = &RoadUi::label(top, "Time", "0.00", {60, 0}, {180, 70}, 40);
-    w.distanceText = &RoadUi::label(top, "Distance", "0.00KM", {260, 0}, {220, 70}, 40);
+    w.timeText = &RoadUi::label(top, "Time", "0.00", {40, 0}, {180, 70}, 40);
+    w.distanceText = &RoadUi::label(top, "Distance", "0.00KM", {240, 0}, {260, 70}, 40);
     Button& pause = RoadUi::button(top, "Pause", "II", {450, 0}, {110, 110}, RoadUi::kDim, 48);
-    pause.onClick().addListener(hud, [&hud] { hud.ClickPause(); });
+    pause.onClick().addListener(hud, [&hud] { hud.zantingjiemianOpen(nullptr); });
 
     GameObject& blood =
         RoadUi::anchoredBox(canvas, "Blood", {0.5f, 1}, {-200, -200}, {560, 44}, Color::hex(0x111820), 22);
@@ -134,8 +165,9 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     w.timeStripParent = &strips;
     for (GameObject* object : {&top, &blood, &strips})
         if (auto* image = object->getComponent<Image>()) image->setRaycastTarget(object == &top);
-    hud.setWidgets(w);
     buildProgress(canvas);
+    w.zanting = &buildPauseSection(canvas, hud);
+    hud.setWidgets(w);
 }
 
 }  // namespace
@@ -145,6 +177,7 @@ void BattleSceneBuilder::build(Scene& scene) {
     InitScript::Ensure(scenes);
     if (!GameInst<LoadingManager>::Inst())
         scenes.keptScene().createObject("LoadingManager").addComponent<LoadingManager>();
+    SoundManager::AddTo(scene);
     Transform& rig = buildCamera(scene);
     const std::vector<GameObject*> backdrops = buildBackdrops(scene);
     buildRoad(scene);

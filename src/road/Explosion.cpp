@@ -2,14 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/PoolManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "road/RoadPool.h"
 
 namespace gb {
 
 void Explosion::DestroyObj() {
-    Engine::current().pools().despawn(&gameObject());
+    RoadPool::Despawn(gameObject());
 }
 
 void Explosion::update(float dt) {

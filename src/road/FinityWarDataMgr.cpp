@@ -115,7 +115,7 @@ GameObject* FinityWarDataMgr::GetMissile(const std::string& name) {
     const std::string path = AICarBorn::kCarFolder + name;
     if (!DataInst<ThreeToOneManager>::Inst().AddGameObjectPool(RoadPool::Pool(), name, path, kMissileLimit))
         return nullptr;
-    GameObject* spawned = RoadPool::Spawn(path, {0, 0});
+    GameObject* spawned = RoadPool::Spawn(path, Vec2{0, 0});
     if (!spawned) return nullptr;
     if (auto* carrier = spawned->getComponent<MissileEnemy>()) {
         carrier->delay = static_cast<float>(Engine::current().random().range(0, 5));

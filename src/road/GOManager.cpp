@@ -1,8 +1,8 @@
 #include "road/GOManager.h"
 
+#include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "road/BattleSound.h"
 #include "road/HeroManager.h"
 
 namespace gb {
@@ -12,22 +12,22 @@ void GOManager::Show(const char* caption) {
 }
 
 void GOManager::PlayDaoshu3() {
-    BattleSound::Play("daoshu3");
+    SoundManager::Play(SoundManager::AudioClips::daoshu3);
     Show("3");
 }
 
 void GOManager::PlayDaoshu2() {
-    BattleSound::Play("daoshu2");
+    SoundManager::Play(SoundManager::AudioClips::daoshu2);
     Show("2");
 }
 
 void GOManager::PlayDaoshu1() {
-    BattleSound::Play("daoshu1");
+    SoundManager::Play(SoundManager::AudioClips::daoshu1);
     Show("1");
 }
 
 void GOManager::PlayGo() {
-    BattleSound::Play("go");
+    SoundManager::Play(SoundManager::AudioClips::go);
     Show("GO");
 }
 

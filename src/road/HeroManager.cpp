@@ -7,6 +7,7 @@
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
 #include "core/LoadingManager.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
@@ -14,13 +15,11 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
-#include "engine/PoolManager.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
-#include "road/BattleSound.h"
 #include "road/BulletMove.h"
 #include "road/CameraShake.h"
 #include "road/EndlessWarLink.h"
@@ -28,6 +27,7 @@
 #include "road/MatchUIManger.h"
 #include "road/PropManager.h"
 #include "road/RoadProps.h"
+#include "road/RunEnd.h"
 #include "road/Shooting.h"
 #include "services/AdsTest.h"
 
@@ -104,7 +104,9 @@ void HeroManager::EnterState(GameState state) {
         case GameState::GAMING:
             showBanner(false);
             GunAni(true);
-            if (mIsPlayingSpeedUpSound) BattleSound::PlayLongSound("SPEEDUP");
+            if (mIsPlayingSpeedUpSound)
+                if (SoundManager* sound = GameInst<SoundManager>::Inst())
+                    sound->PlayLongSound(SoundManager::AudioClips::SPEEDUP, 1);
             break;
         case GameState::RELIFE:
             EnterRelife();
@@ -128,12 +130,10 @@ void HeroManager::EnterState(GameState state) {
 void HeroManager::EnterRelife() {
     showBanner(true);
     GunAni(false);
-    Resources& resources = Engine::current().resources();
-    MatchUIManger* hud = MatchUIManger::inst();
-    resources.instantiate("UI/Relife", hud ? &hud->gameObject() : nullptr, false);
+    RunEnd::OpenWindow(kReviveWindow);
     if (GameObject* car = heroCar()) car->setActive(false);
     if (BoxCollider2D* box = boxTrigger()) box->setEnabled(false);
-    Engine::current().pools().spawn(kPool, "Explosion02", nullptr, transform().position());
+    RoadPool::Spawn("Explosion02", transform().position());
 }
 
 void HeroManager::EnterBoss() {
@@ -150,9 +150,8 @@ void HeroManager::EnterBoss() {
 }
 
 void HeroManager::EnterSuccess() {
-    MatchUIManger* hud = MatchUIManger::inst();
-    Engine::current().resources().instantiate("UI/GameOver", hud ? &hud->gameObject() : nullptr, false);
     if (BoxCollider2D* box = boxTrigger()) box->setEnabled(false);
+    RunEnd::OpenResult();
     UserInfo& user = DataInst<UserInfo>::Inst();
     if (const SceneConfig* level = levelConfig()) user.UpdateEventCounter(UserInfo::EventCounter::LEVEL, level->ID);
     user.UpdateEventCounter(UserInfo::EventCounter::MATCH, 1);
@@ -173,6 +172,14 @@ void HeroManager::setCurblood(int value) {
 
 void HeroManager::HeroReLive() {
     setCurblood(mMaxBlood);
+}
+
+void HeroManager::Revive() {
+    if (GameObject* car = heroCar()) car->setActive(true);
+    if (BoxCollider2D* box = boxTrigger()) box->setEnabled(true);
+    SetGameState(GameState::GAMING);
+    HeroReLive();
+    RoadProps::SetProp(PropType::SPEEDUP);
 }
 
 GameObject* HeroManager::heroCar() {
@@ -282,20 +289,20 @@ void HeroManager::onTriggerEnter2D(Collider2D& other) {
     const int layer = body.layer();
     if (layer == kPropLayer) {
         if (PropManager* prop = body.getComponent<PropManager>()) RoadProps::SetProp(prop->curPropType());
-        if (body.activeInHierarchy()) Engine::current().pools().despawn(&body);
+        if (body.activeInHierarchy()) RoadPool::Despawn(body);
         return;
     }
     if (mIsSpeedUp) return;
     if (layer == kLethalLayer || layer == kLethalLayer2) {
         setCurblood(0);
-        BattleSound::Play("blast");
+        SoundManager::Play(SoundManager::AudioClips::blast);
         Shake();
     } else if (layer == kBulletLayer) {
         BulletMove* bullet = body.getComponent<BulletMove>();
         if (!bullet || bullet->isHero()) return;
-        BattleSound::Play("ATTACTED");
+        SoundManager::Play(SoundManager::AudioClips::ATTACTED);
         setCurblood(mCurBlood - bullet->power());
-        if (body.activeInHierarchy()) Engine::current().pools().despawn(&body);
+        if (body.activeInHierarchy()) RoadPool::Despawn(body);
         Shake();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "road/RoadPool.h"
 
 namespace gb {
 
@@ -25,11 +26,13 @@ public:
     enum class GameState { GAMING = 0, RELIFE = 1, GAMEOVER = 2, PAUSE = 3, BOSS = 4, SUCCESS = 5, INVINCIBLE = 6 };
 
     // The battle's object pool.
-    static constexpr const char* kPool = "Cars";
+    static constexpr const char* kPool = RoadPool::kName;
     static constexpr const char* kHeroCarsPath = "HeroCars/";
+    // The revive window opened on a death.
+    static constexpr const char* kReviveWindow = "UI/Relife";
     static constexpr float kClampX = 11;
     static constexpr float kClampY = 21;
-    static constexpr float kBossY = 28;
+    static constexpr float kBossY = 12;
     // Physics layers of the contact rules.
     static constexpr int kBulletLayer = 9;
     static constexpr int kPropLayer = 10;
@@ -58,6 +61,9 @@ public:
     int maxBlood() const { return mMaxBlood; }
     // Health to maximum.
     void HeroReLive();
+    // Back on the road after a death: the car shown and armed, GAMING, full health and the speed-up (which keeps
+    // the car untouchable for its time).
+    void Revive();
 
     bool isSpeedUp() const { return mIsSpeedUp; }
     void setIsSpeedUp(bool value) { mIsSpeedUp = value; }

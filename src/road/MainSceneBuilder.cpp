@@ -4,6 +4,7 @@
 
 #include "core/GameInst.h"
 #include "core/LoadingManager.h"
+#include "core/SoundManager.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -20,7 +21,6 @@
 #include "road/MenuSection.h"
 #include "road/RoadCarArt.h"
 #include "road/RoadUi.h"
-#include "core/SoundManager.h"
 
 namespace gb {
 namespace {

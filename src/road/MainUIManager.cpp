@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/Tweens.h"
+#include "road/FinityWarDataMgr.h"
 #include "road/InitScript.h"
 #include "road/MenuSection.h"
 #include "road/UIManagerData.h"
@@ -118,6 +119,12 @@ bool MainUIManager::EnterBattle(const SceneConfig* sceneConfig) {
         return false;
     }
     SoundManager::Play(SoundManager::AudioClips::startGame);
+    // No level: the endless war.
+    FinityWarDataMgr& war = DataInst<FinityWarDataMgr>::Inst();
+    if (sceneConfig)
+        war.FinityWarExit();
+    else
+        war.FinityWarInit();
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) {
         loading->setSceneConfig(sceneConfig);
         loading->ShowLoading(true);

@@ -7,6 +7,7 @@
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
 #include "core/LoadingManager.h"
+#include "core/SoundManager.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
 #include "engine/Animator.h"
@@ -16,7 +17,6 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
-#include "road/BattleSound.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroManager.h"
 #include "road/InitScript.h"
@@ -46,16 +46,17 @@ void MatchUIManger::setWidgets(const Widgets& widgets) {
     mBlood = widgets.blood;
     mBloodtiao = widgets.bloodtiao;
     mTimeStripParent = widgets.timeStripParent;
+    mZanting = widgets.zanting;
     mScenes.assign(widgets.scenes.begin(), widgets.scenes.end());
 }
 
 void MatchUIManger::setScore(int value) {
-    mScore = value;
+    mNumbers.score = value;
     if (Text* text = mScoreText.get()) text->setText(std::to_string(value));
 }
 
 void MatchUIManger::setCoinCount(int value) {
-    mDollorCount = value;
+    mNumbers.coinCount = value;
     if (Text* text = mDollorCountText.get()) text->setText("X" + std::to_string(value));
 }
 
@@ -79,8 +80,8 @@ void MatchUIManger::start() {
     }
     UserConfig* build = GameInst<UserConfig>::Inst();
     mIsChinese = build && build->languageType() == LanguageType::CHINESE;
-    setScore(mScore);
-    setCoinCount(mDollorCount);
+    setScore(mNumbers.score);
+    setCoinCount(mNumbers.coinCount);
     ShowReadouts();
 }
 
@@ -90,16 +91,17 @@ void MatchUIManger::update(float dt) {
     mShootTimes += dt;
     if (mShootTimes >= mShootTime) {
         mShootTimes = 0;
-        BattleSound::PlayOneShotBulletSound(0.2f);
+        if (SoundManager* sound = GameInst<SoundManager>::Inst()) sound->PlayOneShotBulletSound(0.2f);
     }
-    mTimes += dt;
-    if (Road* road = Road::Inst()) mDistance += road->roadSpeed() * kDistancePerRoadUnit;
+    mNumbers.times += dt;
+    if (Road* road = Road::Inst()) mNumbers.distance += road->roadSpeed() * kDistancePerRoadUnit;
     ShowReadouts();
 }
 
 void MatchUIManger::ShowReadouts() {
-    if (Text* time = mTimeText.get()) time->setText(twoDecimals(mTimes));
-    if (Text* distance = mDistanceText.get()) distance->setText(twoDecimals(mDistance) + (mIsChinese ? "公里" : "KM"));
+    if (Text* time = mTimeText.get()) time->setText(twoDecimals(mNumbers.times));
+    if (Text* distance = mDistanceText.get())
+        distance->setText(twoDecimals(mNumbers.distance) + (mIsChinese ? "公里" : "KM"));
 }
 
 void MatchUIManger::zantingjiemianOpen(Animator* animator) {
@@ -107,12 +109,14 @@ void MatchUIManger::zantingjiemianOpen(Animator* animator) {
     if (!hero || !hero->Pause()) return;
     mZantingOpen = true;
     if (animator) animator->setBool("zantingOpen", true);
+    if (GameObject* section = mZanting.get()) section->setActive(true);
 }
 
 void MatchUIManger::zantingjiemianClose(Animator* animator) {
     if (HeroManager* hero = HeroManager::Inst()) hero->Resume();
     mZantingOpen = false;
     if (animator) animator->setBool("zantingOpen", false);
+    if (GameObject* section = mZanting.get()) section->setActive(false);
 }
 
 void MatchUIManger::ClickPause() {
@@ -123,7 +127,7 @@ void MatchUIManger::ClickPause() {
 
 void MatchUIManger::ClickMain() {
     if (InitScript::Lifes() <= 0) return;
-    BattleSound::Play("clickButton");
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     InitScript::SpendLife(1);
     Engine::current().scenes().loadScene(MainUIManager::kBattleScene);
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) loading->ShowLoading(true);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Image.h"
+#include "road/RoadRun.h"
 
 namespace gb {
 
@@ -34,24 +35,27 @@ public:
         Image* blood = nullptr;
         Image* bloodtiao = nullptr;
         GameObject* timeStripParent = nullptr;
+        GameObject* zanting = nullptr;  // the pause section, shown while paused from it
         std::vector<GameObject*> scenes;
     };
     void setWidgets(const Widgets& widgets);
 
-    int score() const { return mScore; }
+    int score() const { return mNumbers.score; }
     void setScore(int value);
-    int coinCount() const { return mDollorCount; }
+    int coinCount() const { return mNumbers.coinCount; }
     void setCoinCount(int value);
-    float distance() const { return mDistance; }
-    void setDistance(float value) { mDistance = value; }
-    float times() const { return mTimes; }
+    float distance() const { return mNumbers.distance; }
+    void setDistance(float value) { mNumbers.distance = value; }
+    float times() const { return mNumbers.times; }
 
-    int movieRelifeCount() const { return mMovieRelifeCount; }
-    void setMovieRelifeCount(int count) { mMovieRelifeCount = count; }
-    int diamondRelifeCount() const { return mDiamondRelifeCount; }
-    void setDiamondRelifeCount(int count) { mDiamondRelifeCount = count; }
-    int continueMatchIndex() const { return mContinueMatchIndex; }
-    void setContinueMatchIndex(int index) { mContinueMatchIndex = index; }
+    // The run's numbers and revive allowances, as the end-of-run windows read and spend them.
+    RunNumbers& numbers() { return mNumbers; }
+    int movieRelifeCount() const { return mNumbers.movieRelifeCount; }
+    void setMovieRelifeCount(int count) { mNumbers.movieRelifeCount = count; }
+    int diamondRelifeCount() const { return mNumbers.diamondRelifeCount; }
+    void setDiamondRelifeCount(int count) { mNumbers.diamondRelifeCount = count; }
+    int continueMatchIndex() const { return mNumbers.continueMatchIndex; }
+    void setContinueMatchIndex(int index) { mNumbers.continueMatchIndex = index; }
     // Digit art of the revive countdown.
     const std::vector<const Sprite*>& numberSprites() const { return mNumberSprites; }
     void setNumberSprites(std::vector<const Sprite*> sprites) { mNumberSprites = std::move(sprites); }
@@ -66,6 +70,8 @@ public:
     void zantingjiemianClose(Animator* animator);
     // Pauses and opens the window "Pause".
     void ClickPause();
+    // The pause section's resume.
+    void ClickResume() { zantingjiemianClose(nullptr); }
     // Play again: with a life left, spends it and reloads the battle with the same level.
     void ClickMain();
     // Back to the menu.
@@ -88,17 +94,12 @@ private:
     Handle<Image> mBlood;
     Handle<Image> mBloodtiao;
     Handle<GameObject> mTimeStripParent;
+    Handle<GameObject> mZanting;
     std::vector<Handle<GameObject>> mScenes;
     std::vector<const Sprite*> mNumberSprites;
-    int mMovieRelifeCount = 1;
-    int mDiamondRelifeCount = 2;
-    int mContinueMatchIndex = 0;
-    int mDollorCount = 0;
-    int mScore = 0;
+    RunNumbers mNumbers;
     bool mIsChinese = false;
     bool mZantingOpen = false;
-    float mDistance = 0;
-    float mTimes = 0;
     float mShootTime = 0.1f;
     float mShootTimes = 0;
 };

@@ -1,5 +1,6 @@
 #include "road/MissileEnemy.h"
 
+#include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "road/RoadPool.h"
@@ -36,7 +37,7 @@ void MissileEnemy::update(float dt) {
     shootMissileTimes = 0;
     isMissileShoot = false;
     RoadPool::Despawn(gameObject());
-    RoadRun::PlayMissile();
+    SoundManager::Play(SoundManager::AudioClips::MISSILE);
 }
 
 }  // namespace gb

@@ -15,10 +15,11 @@ class MissileEnemy : public Component {
 public:
     static constexpr float kLaunchTime = 1.5f;
     static constexpr float kLaunchHeight = 10;
+    static constexpr const char* kMissileTemplate = "MissileFall";
 
     float delay = 0;
     Handle<GameObject> tip;
-    std::string missile = "MissileFall";
+    std::string missile = kMissileTemplate;
     float showTimes = 0;
     bool isShowTip = false;
     float shootMissileTimes = 0;

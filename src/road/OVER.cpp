@@ -4,6 +4,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
 #include "engine/GameObject.h"
@@ -36,7 +37,7 @@ int OVER::DiamondPrice() const {
 }
 
 void OVER::start() {
-    RoadRun::StopGunSound();
+    if (SoundManager* sound = GameInst<SoundManager>::Inst()) sound->StopBulletSound();
     const RunNumbers& numbers = Numbers();
     const UserConfig* config = GameInst<UserConfig>::Inst();
     if (numbers.movieRelifeCount <= 0 || (config && config->curADType() == kEngineAdService)) {
@@ -67,7 +68,7 @@ void OVER::ClickCoin() {
     if (resolved() || Numbers().diamondRelifeCount <= 0) return;
     setIsOverTime(false);
     const bool paid = DataInst<UserInfo>::Inst().SpendDiamond(DiamondPrice());
-    RoadRun::PlaySound("clickButton");
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     if (!paid) return;
     Numbers().diamondRelifeCount -= 1;
     ContinueSuccess();
@@ -75,7 +76,7 @@ void OVER::ClickCoin() {
 
 void OVER::ContinueSuccess02() {
     if (!Resolve()) return;
-    RoadRun::PlaySound("clickButton");
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     Numbers().continueMatchIndex += 1;
     DataInst<UIManagerData>::Inst().PopUI("", true);
     RoadRun::HeroReLive();

@@ -8,10 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/PoolManager.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "road/HeroManager.h"
+#include "road/RoadPool.h"
 
 namespace gb {
 
@@ -40,7 +40,7 @@ void PropManager::update(float dt) {
     } else {
         Hop(dt);
     }
-    if (transform().position().y < -user.screenY) Engine::current().pools().despawn(&gameObject());
+    if (transform().position().y < -user.screenY) RoadPool::Despawn(gameObject());
 }
 
 void PropManager::Hop(float dt) {

@@ -1,6 +1,7 @@
 #include "road/ReviveWindow.h"
 
 #include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "road/RoadRun.h"
 #include "road/RunEnd.h"
@@ -9,7 +10,7 @@
 namespace gb {
 
 void ReviveWindow::ClickMovie() {
-    RoadRun::PlaySound("clickButton");
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     const RunNumbers* numbers = RoadRun::Numbers();
     if (mResolved || watching() || (numbers && numbers->movieRelifeCount <= 0)) return;
     mWatching = true;
@@ -36,14 +37,14 @@ bool ReviveWindow::Resolve() {
 
 void ReviveWindow::Revive() {
     if (!Resolve()) return;
-    RoadRun::StopGunSound();
+    if (SoundManager* sound = GameInst<SoundManager>::Inst()) sound->StopBulletSound();
     RoadRun::Revive();
     GameObject::destroy(&gameObject());
 }
 
 void ReviveWindow::GiveUp() {
     if (!Resolve()) return;
-    RoadRun::PlaySound("clickButton");
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     RunEnd::GiveUp();
     GameObject::destroy(&gameObject());
 }

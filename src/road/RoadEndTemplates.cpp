@@ -1,6 +1,8 @@
 #include "road/RoadEndTemplates.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -79,9 +81,12 @@ std::unique_ptr<GameObject> resultWindow() {
         star.getComponent<Image>()->setSprite(RoadEnemyArt::sprite("StarOff"));
         result.starImages.push_back(star.getComponent<Image>());
     }
-    result.moneyCount = &RoadUi::label(panel, "Money", "0", {0, 140}, {700, 80}, 52);
-    result.distanceCount = &RoadUi::label(panel, "Distance", "0KM", {0, 40}, {700, 80}, 52);
-    result.score = &RoadUi::label(panel, "Score", "0", {0, -60}, {700, 80}, 52, RoadUi::kAccent, true);
+    for (auto [caption, y] : {std::pair{"金币 Coins", 140.0f}, {"距离 Distance", 40.0f}, {"得分 Score", -60.0f}})
+        RoadUi::label(panel, std::string("Caption ") + caption, caption, {-180, y}, {360, 80}, 44, Color::hex(0xA0AEC0),
+                      true);
+    result.moneyCount = &RoadUi::label(panel, "Money", "0", {180, 140}, {360, 80}, 52);
+    result.distanceCount = &RoadUi::label(panel, "Distance", "0KM", {180, 40}, {360, 80}, 52);
+    result.score = &RoadUi::label(panel, "Score", "0", {180, -60}, {360, 80}, 52, RoadUi::kAccent, true);
     action(panel, "Retry", "再来 Retry", {-220, -400}, RoadUi::kGo, result, &GameOverWindow::ClickRetry);
     action(panel, "Main", "菜单 Menu", {220, -400}, RoadUi::kDim, result, &GameOverWindow::ClickMain);
     return root;

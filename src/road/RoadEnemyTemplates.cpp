@@ -12,6 +12,9 @@
 #include "engine/Transform.h"
 #include "road/AICar.h"
 #include "road/BossBulletManager.h"
+#include "road/BulletMove.h"
+#include "road/HeroManager.h"
+#include "road/Missile.h"
 #include "road/MissileEnemy.h"
 #include "road/MissileTip.h"
 #include "road/OilCar.h"
@@ -22,8 +25,9 @@ namespace gb {
 
 namespace {
 
-constexpr int kLethalLayer = 13;
 constexpr Vec2 kCarSize{2, 3.2f};
+constexpr int kBossBulletPower = 25;
+constexpr float kBossBulletSpeed = 12;
 
 struct CarStats {
     const char* name;
@@ -128,7 +132,7 @@ std::unique_ptr<GameObject> bossCar(const BossStats& stats) {
     auto& enemy = boss->addComponent<AICar>();
     enemy.curEnemyType = AITYPE::BOSS;
     enemy.maxBlood = stats.maxBlood;
-    bloodBar(*boss, enemy, 7, 3.8f);
+    bloodBar(*boss, enemy, 7, -3.8f);  // below the boss, clear of the display's health bar
     auto& bullets = boss->addComponent<BossBulletManager>();
     bullets.bulletTypeList = stats.patterns;
     return boss;
@@ -145,6 +149,24 @@ std::unique_ptr<GameObject> missileCarrier() {
     tip.setActive(false);
     carrier->addComponent<MissileEnemy>();
     return carrier;
+}
+
+// The falling missile, lethal like an enemy car.
+std::unique_ptr<GameObject> fallingMissile() {
+    auto missile = body("MissileFall", "Missile", {2, 2}, HeroManager::kLethalLayer);
+    missile->getComponent<SpriteRenderer>()->setSortingOrder(9);
+    missile->addComponent<Missile>();
+    return missile;
+}
+
+// A boss pattern's bullet: an enemy bullet flying along its own up direction.
+std::unique_ptr<GameObject> bossBullet() {
+    auto bullet = body("Bullet", "BossBullet", {0.8f, 0.8f}, HeroManager::kBulletLayer);
+    bullet->getComponent<SpriteRenderer>()->setSortingOrder(8);
+    auto& move = bullet->addComponent<BulletMove>();
+    move.setPower(kBossBulletPower);
+    move.setSpeed(kBossBulletSpeed);
+    return bullet;
 }
 
 std::unique_ptr<GameObject> pattern(const PatternStats& stats) {
@@ -177,7 +199,7 @@ void RoadEnemyTemplates::registerTemplates(Resources& resources) {
     resources.registerTemplate("AICars/Missile", missileCarrier);
     for (const char* name : {"Obstacle", "Obstacle 1"})
         resources.registerTemplate(std::string("AICars/") + name, [name] {
-            return body(name, name, {3, 1.2f}, kLethalLayer);
+            return body(name, name, {3, 1.2f}, HeroManager::kLethalLayer2);
         });
     for (const BossStats& stats : kBosses)
         resources.registerTemplate(std::string("Boss/") + stats.name, [&stats] { return bossCar(stats); });
@@ -185,6 +207,8 @@ void RoadEnemyTemplates::registerTemplates(Resources& resources) {
         resources.registerTemplate(BossBulletManager::kPatternFolder + std::string(stats.name),
                                    [&stats] { return pattern(stats); });
     resources.registerTemplate("OilExplosion", oilExplosion);
+    resources.registerTemplate(MissileEnemy::kMissileTemplate, fallingMissile);
+    resources.registerTemplate(ShotPattern::kBulletTemplate, bossBullet);
 }
 
 }  // namespace gb

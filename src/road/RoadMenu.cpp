@@ -1,12 +1,12 @@
 #include "road/RoadMenu.h"
 
+#include "core/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "road/MainSceneBuilder.h"
 #include "road/MainUIManager.h"
 #include "road/MenuWindowBuilder.h"
-#include "core/GameSounds.h"
 #include "road/RoadCarArt.h"
 
 namespace gb {

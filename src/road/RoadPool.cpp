@@ -10,7 +10,7 @@ ObjectPool& RoadPool::Pool() {
     return Engine::current().pools().pool(kName);
 }
 
-GameObject* RoadPool::Spawn(std::string_view templatePath, Vec2 worldPosition, GameObject* parent) {
+GameObject* RoadPool::Spawn(std::string_view templatePath, std::optional<Vec2> worldPosition, GameObject* parent) {
     return Pool().spawn(templatePath, parent, worldPosition);
 }
 

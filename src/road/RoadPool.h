@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/Vec2.h"
@@ -12,11 +13,13 @@ class ObjectPool;
 // The battle's shared pool "Cars": everything that moves on the road is taken from it and returned to it.
 class RoadPool {
 public:
-    static constexpr std::string_view kName = "Cars";
+    static constexpr const char* kName = "Cars";
 
     static ObjectPool& Pool();
-    // An instance of the template at the world position; null when the template cannot be built.
-    static GameObject* Spawn(std::string_view templatePath, Vec2 worldPosition, GameObject* parent = nullptr);
+    // An instance of the template under parent, at the world position when given (else at the template's local
+    // placement); null when the template cannot be built.
+    static GameObject* Spawn(std::string_view templatePath, std::optional<Vec2> worldPosition,
+                             GameObject* parent = nullptr);
     static void Despawn(GameObject& object);
 };
 

@@ -4,20 +4,21 @@
 #include <limits>
 
 #include "core/DataInst.h"
+#include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
-#include "engine/PoolManager.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
-#include "road/BattleSound.h"
 #include "road/HeroManager.h"
 #include "road/MatchUIManger.h"
+#include "road/RoadPool.h"
 #include "road/Shooting.h"
 #include "road/Timestrip.h"
 
@@ -89,7 +90,7 @@ GameObject* RoadProps::CreatStrip() {
         Log::error("CreatStrip: the battle display has no strip parent");
         return nullptr;
     }
-    return Engine::current().pools().spawn(HeroManager::kPool, kStripTemplate, parent);
+    return RoadPool::Spawn(kStripTemplate, std::nullopt, parent);
 }
 
 Timestrip* RoadProps::ShowStrip(PropType type, std::string_view sprite, float seconds, bool& shownAgain) {
@@ -115,7 +116,8 @@ Timestrip* RoadProps::ShowStrip(PropType type, std::string_view sprite, float se
 void RoadProps::StartSpeedUp() {
     bool shownAgain = false;
     ShowStrip(PropType::SPEEDUP, "SpeedUp", user().speedUpTime, shownAgain);
-    if (shownAgain) BattleSound::PlayLongSound("SPEEDUP");
+    SoundManager* sound = GameInst<SoundManager>::Inst();
+    if (shownAgain && sound) sound->PlayLongSound(SoundManager::AudioClips::SPEEDUP, 1);
     user().carSpeed = 2;
     HeroManager* hero = HeroManager::Inst();
     if (!hero) return;
@@ -133,11 +135,11 @@ void RoadProps::SetProp(PropType type) {
     bool shownAgain = false;
     switch (type) {
         case PropType::DOLLAR:
-            BattleSound::Play("MONEY");
+            SoundManager::Play(SoundManager::AudioClips::MONEY);
             addCoins(info.addMoneyCount * 10);
             break;
         case PropType::DOLLARS:
-            BattleSound::Play("MOREMONEY");
+            SoundManager::Play(SoundManager::AudioClips::MOREMONEY);
             addCoins(info.addMoneyCount * 30);
             break;
         case PropType::SPEEDUP:
@@ -145,13 +147,13 @@ void RoadProps::SetProp(PropType type) {
             break;
         case PropType::MAGNET:
             ShowStrip(type, "Magnet", info.magnetTime, shownAgain);
-            if (shownAgain) BattleSound::Play("MAGNET");
+            if (shownAgain) SoundManager::Play(SoundManager::AudioClips::MAGNET);
             info.isMagnet = true;
             info.UpdateEventCounter(UserInfo::EventCounter::MAGNET, 1);
             break;
         case PropType::DOUBLE: {
             Timestrip* strip = ShowStrip(type, "Double", info.doubleTime, shownAgain);
-            if (shownAgain) BattleSound::Play("DOUBLEMONEY");
+            if (shownAgain) SoundManager::Play(SoundManager::AudioClips::DOUBLEMONEY);
             info.addMoneyCount = std::min(info.addMoneyCount * 2, kMaxMoneyCount);
             if (Text* multiplier = strip ? strip->doubleText() : nullptr)
                 multiplier->setText("X" + std::to_string(info.addMoneyCount));
@@ -160,19 +162,19 @@ void RoadProps::SetProp(PropType type) {
             break;
         }
         case PropType::LIFEUP:
-            BattleSound::Play("getBlood");
+            SoundManager::Play(SoundManager::AudioClips::getBlood);
             if (HeroManager* hero = HeroManager::Inst())
                 hero->setCurblood(SaturatingAdd(hero->curblood(), info.treatCount));
             info.UpdateEventCounter(UserInfo::EventCounter::HEART, 1);
             break;
         case PropType::HURTUP:
             ShowStrip(type, "HurtUp", info.hurtTime, shownAgain);
-            if (shownAgain) BattleSound::Play("getUpgrade");
+            if (shownAgain) SoundManager::Play(SoundManager::AudioClips::getUpgrade);
             setMainGunExtra(1);
             info.UpdateEventCounter(UserInfo::EventCounter::HURT, 1);
             break;
         case PropType::DIAMOND:
-            BattleSound::Play("DIAMOND");
+            SoundManager::Play(SoundManager::AudioClips::DIAMOND);
             info.setMyDiamond(SaturatingAdd(info.myDiamond(), 1));
             break;
         default:
@@ -186,7 +188,7 @@ void RoadProps::EndPowerUp(PropType type) {
     switch (type) {
         case PropType::SPEEDUP: {
             info.carSpeed = 1;
-            BattleSound::StopLongSound();
+            if (SoundManager* sound = GameInst<SoundManager>::Inst()) sound->StopLongSound();
             SpriteRenderer* effect = speedUpRenderer();
             if (!effect) {
                 if (HeroManager* hero = HeroManager::Inst()) hero->setIsSpeedUp(false);

@@ -36,13 +36,11 @@ public:
         std::function<void(GameObject&)> bounce;                         // a dropped pickup starts its hop
         std::function<std::optional<int>(GameObject&)> heroBulletPower;  // power of a player's bullet
         std::function<void(GameObject&)> scrollWithRoad;                 // an obstacle moves with the road
-        std::function<void(const char*)> playSound;                      // a sound effect by its clip name
         std::function<void()> revive;                                    // car shown and armed, GAMING, speed-up
         std::function<void()> heroReLive;                                // health to maximum
         std::function<void()> gameOver;                                  // run state := GAMEOVER
-        std::function<void()> stopGunSound;
-        std::function<GameObject*()> hud;      // the head-up display's object
-        std::function<RunNumbers*()> numbers;  // the run's numbers, null without a run
+        std::function<GameObject*()> hud;                                // the head-up display's object
+        std::function<RunNumbers*()> numbers;                            // the run's numbers, null without a run
     };
     static Hooks& hooks();
 
@@ -60,13 +58,9 @@ public:
     static void BossDestroyed() { run(hooks().bossDestroyed); }
     static void Bounce(GameObject& pickup) { run(hooks().bounce, pickup); }
     static void ScrollWithRoad(GameObject& obstacle) { run(hooks().scrollWithRoad, obstacle); }
-    static void PlaySound(const char* clip) { run(hooks().playSound, clip); }
-    static void PlayBlast() { PlaySound("blast"); }
-    static void PlayMissile() { PlaySound("MISSILE"); }
     static void Revive() { run(hooks().revive); }
     static void HeroReLive() { run(hooks().heroReLive); }
     static void GameOver() { run(hooks().gameOver); }
-    static void StopGunSound() { run(hooks().stopGunSound); }
 
 private:
     template <class R, class... Args>

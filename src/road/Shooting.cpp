@@ -8,12 +8,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/PoolManager.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "road/BulletMove.h"
 #include "road/HeroManager.h"
+#include "road/RoadPool.h"
 
 namespace gb {
 namespace {
@@ -105,9 +105,8 @@ void Shooting::Shoot(int gunCount) {
     placer->setParent(&gameObject(), false);
     const std::string bullet = "bullet0" + std::to_string(BulletDigit());
     const std::vector<float>* offsets = volleyOffsets(gunCount);
-    PoolManager& pools = Engine::current().pools();
     for (int i = 0; i < gunCount; ++i) {
-        GameObject* shot = pools.spawn(HeroManager::kPool, bullet);
+        GameObject* shot = RoadPool::Spawn(bullet, std::nullopt);
         if (!shot) return;
         if (gunCount == 1) {
             shot->transform().setPosition(transform().position());

@@ -5,6 +5,7 @@
 #include "core/UpgradeType.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "road/GunArt.h"
 
 namespace gb {
 
@@ -16,7 +17,7 @@ class SpriteRenderer;
 // cycling 10, 12, 14, 16 within them, plus the car's percent bonus.
 class Shooting : public Component {
 public:
-    static constexpr const char* kGunsAtlas = "Atals/Guns";
+    static constexpr const char* kGunsAtlas = GunArt::kAtlas;
     static constexpr const char* kMuzzleEffect = "Effects/bulletFire";
 
     UpgradeType curUpgradeType() const { return mCurUpgradeType; }

@@ -10,7 +10,9 @@ namespace gb {
 // down direction.
 class ShotPattern : public Component {
 public:
-    std::string bulletPath = "BossBullet/Bullet";
+    static constexpr const char* kBulletTemplate = "BossBullet/Bullet";
+
+    std::string bulletPath = kBulletTemplate;
     int count = 5;
     float spread = 60;  // degrees between the outer bullets
     float turn = 0;     // degrees added to the whole fan after every shot (spirals)

@@ -5,6 +5,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -68,7 +69,7 @@ void Summary::HideBanner() {
 
 void Summary::ClickRetry() {
     HideBanner();
-    RoadRun::PlaySound("startGame");
+    SoundManager::Play(SoundManager::AudioClips::startGame);
     RunEnd::Retry();
 }
 
@@ -78,7 +79,7 @@ void Summary::ClickInMain() {
 }
 
 void Summary::ClickNext() {
-    RoadRun::PlaySound("clickButton");
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     ClickInMain();
 }
 

@@ -64,16 +64,7 @@ protected:
         mBackend->failing = code;
     }
 
-    // Steps frames (letting the service's threads answer) until pred holds or 5 s passed.
-    bool settle(const std::function<bool()>& pred) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver->step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool settle(const std::function<bool()>& pred) { return driver->settle(pred); }
     // Steps until every request sent so far is answered, then one more frame.
     void drain() {
         EXPECT_TRUE(settle([] { return CloudService::shared().pending() == 0; }));

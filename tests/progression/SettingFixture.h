@@ -80,9 +80,9 @@ protected:
         GameObject* object = find(path);
         return object ? object->getComponent<T>() : nullptr;
     }
-    // Steps until the cloud has answered everything (at most 5 s of frames).
+    // Steps until the cloud has answered everything.
     void awaitCloud() {
-        driver->stepUntil([] { return CloudService::shared().pending() == 0; }, 3000);
+        EXPECT_TRUE(driver->settle([] { return CloudService::shared().pending() == 0; }));
         driver->step(2);
     }
 

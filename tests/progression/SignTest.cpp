@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "core/StoredDate.h"
 #include "progression/LocalTimeServer.h"
 #include "progression/NetworkTime.h"
@@ -36,12 +33,7 @@ protected:
         GameObject* window = engine->resources().instantiate("Test/Sign", &MainUIManager::inst()->gameObject());
         Sign& sign = *window->getComponent<Sign>();
         driver->step();
-        driver->stepUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return !sign.isWaiting();
-            },
-            3000);
+        EXPECT_TRUE(driver->settle([&] { return !sign.isWaiting(); }));
         driver->step();
         return sign;
     }

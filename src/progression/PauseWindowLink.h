@@ -8,7 +8,7 @@ class GameObject;
 
 // What the settings and pause window need from a running road battle, set by the battle screen while it lives
 // (each hook may be empty: no battle).
-class BattleLink {
+class PauseWindowLink {
 public:
     struct Hooks {
         std::function<GameObject*()> root;                // the battle screen's root, for the countdown window

@@ -1,0 +1,10 @@
+#include "progression/PauseWindowLink.h"
+
+namespace gb {
+
+PauseWindowLink::Hooks& PauseWindowLink::hooks() {
+    static Hooks instance;
+    return instance;
+}
+
+}  // namespace gb

@@ -1,0 +1,216 @@
+#include <string>
+
+#include "RoadCarFixture.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectPool.h"
+#include "engine/SceneManager.h"
+#include "road/BossBulletManager.h"
+#include "road/FinityWarDataMgr.h"
+#include "road/RoadMenu.h"
+#include "road/RoadPool.h"
+#include "road/RoadProps.h"
+#include "road/RoadRun.h"
+#include "road/RunEnd.h"
+#include "road/UIManagerData.h"
+#include "services/CloudReply.h"
+#include "services/CloudRow.h"
+#include "services/CloudTable.h"
+#include "services/GameScore.h"
+
+namespace gb::test {
+namespace {
+
+using State = HeroManager::GameState;
+
+constexpr int kSecond = 60;
+constexpr const char* kLevelCars[] = {"AICars/AI1", "AICars/AI2", "AICars/AI8"};
+constexpr const char* kPickups[] = {"Dollar", "moneys", "Double", "SpeedUp", "Magnet", "HurtUp", "LifeUp", "Diamond"};
+
+// Whole runs of the real battle scene: level 1 (the loading manager's default) or the endless war.
+class RoadRunTest : public RoadCarFixture {
+protected:
+    void SetUp() override {
+        resetRun();
+        RoadCarFixture::SetUp();
+    }
+    void TearDown() override {
+        RoadCarFixture::TearDown();
+        resetRun();
+    }
+    static void resetRun() {
+        DataInst<UserInfo>::Reset();
+        DataInst<UIManagerData>::Reset();
+        DataInst<FinityWarDataMgr>::Reset();
+    }
+
+    UserInfo& user() { return DataInst<UserInfo>::Inst(); }
+    FinityWarDataMgr& war() { return DataInst<FinityWarDataMgr>::Inst(); }
+    State state() { return hero()->curGameState(); }
+    GameObject* find(const std::string& path) { return engine->scenes().find(path); }
+    static size_t spawned(const char* const* paths, size_t count) {
+        size_t total = 0;
+        for (size_t i = 0; i < count; ++i) total += RoadPool::Pool().spawnedCount(paths[i]);
+        return total;
+    }
+    size_t levelCars() { return spawned(kLevelCars, std::size(kLevelCars)); }
+    size_t pickups() { return spawned(kPickups, std::size(kPickups)); }
+    bool stepUntilState(State wanted, int seconds) {
+        return driver->stepUntil([&] { return state() == wanted; }, seconds * kSecond);
+    }
+};
+
+TEST_F(RoadRunTest, LevelRunShootsEnemiesCallsTheBossAndPaysTheResultOnce) {
+    openBattle();
+    hero()->setIsSpeedUp(true);  // untouchable: the car stands still in the middle lane
+    const int coinsBefore = user().myCoin();
+
+    ASSERT_TRUE(driver->stepUntil([&] { return levelCars() > 0; }, 6 * kSecond));
+    ASSERT_TRUE(driver->stepUntil([&] { return hud()->score() > 0; }, 30 * kSecond)) << "no enemy was shot down";
+    EXPECT_GE(store().getInt(UserInfo::HAVEDESTROYPLAN), 1);
+    ASSERT_TRUE(driver->stepUntil([&] { return pickups() > 0; }, 30 * kSecond)) << "no enemy dropped a pickup";
+
+    ASSERT_TRUE(stepUntilState(State::BOSS, 70)) << static_cast<int>(state()) << " at " << hud()->distance();
+    EXPECT_GE(hud()->distance(), 8.0f);
+    driver->step(2);
+    ASSERT_NE(engine->scenes().findObjectOfType<BossBulletManager>(), nullptr);
+    EXPECT_EQ(find("Canvas/GameOver"), nullptr);
+    RoadProps::SetProp(PropType::DOLLARS);
+    const int runCoins = hud()->coinCount();
+    ASSERT_GT(runCoins, 0);
+
+    ASSERT_TRUE(stepUntilState(State::SUCCESS, 90)) << "the boss was not destroyed";
+    driver->step(2);
+    EXPECT_EQ(engine->scenes().findObjectOfType<BossBulletManager>(), nullptr);
+    ASSERT_NE(find("Canvas/GameOver"), nullptr);
+    EXPECT_EQ(driver->text("Canvas/GameOver/Panel/Money"), std::to_string(runCoins));
+    EXPECT_EQ(user().myCoin(), coinsBefore + runCoins);
+    for (int star = 1; star <= 3; ++star) EXPECT_EQ(store().getInt(UserInfo::StarKey(1, star)), 1) << star;
+
+    RunEnd::OpenResult();
+    driver->step(kSecond);
+    EXPECT_EQ(user().myCoin(), coinsBefore + runCoins);
+    int results = 0;
+    for (const auto& child : find("Canvas")->children()) results += child->name() == "GameOver";
+    EXPECT_EQ(results, 1);
+}
+
+TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
+    openBattle();
+    user().setMyDiamond(5);
+    ASSERT_TRUE(stepUntilState(State::RELIFE, 60)) << "the enemies never destroyed the car";
+
+    struct Case {
+        const char* price;
+        int diamondsAfter;
+    };
+    for (Case c : {Case{"X1", 4}, Case{"X2", 2}}) {
+        if (state() != State::RELIFE) hero()->setCurblood(0);
+        driver->step(2);
+        ASSERT_NE(find("Canvas/Relife"), nullptr) << c.price;
+        EXPECT_FALSE(hero()->heroCar()->activeSelf());
+        EXPECT_EQ(driver->text("Canvas/Relife/Panel/NeedCoin"), c.price);
+        ASSERT_TRUE(driver->tapObject("Canvas/Relife/Panel/Diamond"));
+        driver->step(2);
+        EXPECT_EQ(user().myDiamond(), c.diamondsAfter) << c.price;
+        EXPECT_EQ(state(), State::GAMING);
+        EXPECT_EQ(find("Canvas/Relife"), nullptr);
+        EXPECT_TRUE(hero()->heroCar()->activeSelf());
+        EXPECT_TRUE(hero()->boxTrigger()->enabled());
+        EXPECT_EQ(hero()->curblood(), hero()->maxBlood());
+        EXPECT_TRUE(hero()->isSpeedUp());
+        const float times = hud()->times();
+        driver->step(kSecond);
+        EXPECT_GT(hud()->times(), times) << "the run did not go on";
+    }
+    EXPECT_EQ(hud()->diamondRelifeCount(), 0);
+}
+
+TEST_F(RoadRunTest, EndlessRunEndsInTheSummaryPayingOnceAndKeepingTheBest) {
+    store().setInt(UserInfo::BESTSCORE, 3);
+    war().FinityWarInit();
+    openBattle();
+    CloudTable* cloud = engine->scenes().findObjectOfType<CloudTable>();
+    ASSERT_NE(cloud, nullptr);
+    std::string rowId;
+    cloud->createRow(CloudTable::Gearbrawl, CloudRow().set(GameScore::playername, "Tester").set(GameScore::score, "0"),
+                     nullptr, [&](const CloudReply& reply) {
+                         if (const CloudRow* row = reply.row()) rowId = row->objectId();
+                     });
+    ASSERT_TRUE(driver->settle([&] { return !rowId.empty(); }));
+    store().setString(UserInfo::OBJECTID, rowId);
+    hero()->setIsSpeedUp(true);
+    ASSERT_TRUE(driver->stepUntil([&] { return RoadPool::Pool().spawnedCount() > 10; }, 10 * kSecond));
+    driver->step(10 * kSecond);
+    EXPECT_GT(war().FinityDuringTime(), 10);
+    hud()->setCoinCount(40);
+    const int coinsBefore = user().myCoin();
+
+    hero()->setIsSpeedUp(false);
+    hero()->setCurblood(0);
+    driver->step(2);
+    ASSERT_TRUE(driver->tapObject("Canvas/Relife/Panel/Cancel"));
+    driver->step(2);
+    EXPECT_EQ(state(), State::GAMEOVER);
+    ASSERT_NE(find("Canvas/EndLessSummary"), nullptr);
+    EXPECT_EQ(find("Canvas/GameOver"), nullptr);
+    const int total = hud()->score() + static_cast<int>(hud()->distance());
+    EXPECT_EQ(driver->text("Canvas/EndLessSummary/Panel/Total"), std::to_string(total));
+    EXPECT_EQ(store().getInt(UserInfo::BESTSCORE), total);
+    EXPECT_EQ(user().myCoin(), coinsBefore + 40);
+    // The summary's update travels on the cloud's worker threads: read the row until it shows the total.
+    std::string uploaded;
+    for (int attempt = 0; attempt < 50 && uploaded != std::to_string(total); ++attempt) {
+        bool answered = false;
+        cloud->getRow(CloudTable::Gearbrawl, rowId, nullptr, [&](const CloudReply& reply) {
+            if (const CloudRow* row = reply.row()) uploaded = row->getString(GameScore::score);
+            answered = true;
+        });
+        ASSERT_TRUE(driver->settle([&] { return answered; }));
+    }
+    EXPECT_EQ(uploaded, std::to_string(total)) << "the leaderboard row keeps the best total";
+
+    RunEnd::GiveUp();
+    driver->step(kSecond);
+    EXPECT_EQ(user().myCoin(), coinsBefore + 40);
+}
+
+TEST_F(RoadRunTest, PauseMidRunFreezesTheRoadAndResumeGoesOn) {
+    openBattle();
+    driver->step(3 * kSecond);
+    ASSERT_TRUE(driver->tapObject("Canvas/Top/Pause"));
+    driver->step(1);
+    EXPECT_EQ(state(), State::PAUSE);
+    ASSERT_TRUE(find("Canvas/Zanting")->activeSelf());
+    const float times = hud()->times();
+    const float distance = hud()->distance();
+    const size_t cars = levelCars();
+    driver->step(10 * kSecond);
+    EXPECT_EQ(hud()->times(), times);
+    EXPECT_EQ(hud()->distance(), distance);
+    EXPECT_EQ(levelCars(), cars) << "cars spawned while paused";
+
+    ASSERT_TRUE(driver->tapObject("Canvas/Zanting/Panel/Resume"));
+    driver->step(kSecond);
+    EXPECT_EQ(state(), State::GAMING);
+    EXPECT_FALSE(find("Canvas/Zanting")->activeSelf());
+    EXPECT_GT(hud()->times(), times);
+    EXPECT_GT(hud()->distance(), distance);
+}
+
+// The settings screen's pause window ("UI/Pause") resumes the run it paused.
+TEST_F(RoadRunTest, PauseWindowContinueResumesTheRun) {
+    RoadMenu::registerContent(*engine);  // the menu's window family holds the pause window
+    openBattle();
+    driver->step(kSecond);
+    hud()->ClickPause();
+    driver->step(kSecond);
+    EXPECT_EQ(state(), State::PAUSE);
+    ASSERT_NE(find("Canvas/Pause"), nullptr);
+    ASSERT_TRUE(driver->tapObject("Canvas/Pause/Panel/Continue"));
+    driver->step(kSecond);
+    EXPECT_EQ(state(), State::GAMING);
+}
+
+}  // namespace
+}  // namespace gb::test
