@@ -53,8 +53,11 @@ std::string AutoPlaySummary::text() const {
     out += line;
     int fromCar = 0;
     const int wait = longestWait(fromCar);
-    std::snprintf(line, sizeof line, "  car 10 reached at minute %d; longest wait for a new car %d min (from car %d)\n",
-                  minuteReached(10), wait, fromCar);
+    const int car10 = minuteReached(10);
+    const std::string reached =
+        car10 < 0 ? std::string("car 10 not reached") : "car 10 reached at minute " + std::to_string(car10);
+    std::snprintf(line, sizeof line, "  %s; longest wait for a new car %d min (from car %d)\n", reached.c_str(), wait,
+                  fromCar);
     out += line;
     out += "balance curve\n  minute  money  level  highest car  build price\n";
     for (const Sample& s : mCurve) {

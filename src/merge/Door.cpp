@@ -37,7 +37,8 @@ bool isCarName(const std::string& name) {
 }  // namespace
 
 const Sprite* Door::Picture(const std::string& name) {
-    if (const Sprite* sprite = UserInfo::GetCarSprite(name)) return sprite;
+    if (name == "0") return nullptr;  // an empty slot shows no picture
+    if (isCarName(name)) return UserInfo::GetCarSprite(name);
     return Engine::current().resources().sprite(kAtlas, name);
 }
 
