@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/CarArt.h"
 #include "core/ComputeStringFloat.h"
 #include "core/GameInst.h"
 #include "core/NumberTool.h"
@@ -42,6 +43,15 @@
 
 namespace gb {
 namespace {
+
+// A stored count within lo..hi; one outside (a damaged profile) is logged and brought into the range.
+int storedCount(const char* key, int def, int lo, int hi) {
+    const int stored = Engine::current().settings().getInt(key, def);
+    if (stored >= lo && stored <= hi) return stored;
+    Log::warning(std::string("TafangUIManager: stored ") + key + " " + std::to_string(stored) + " is outside " +
+                 std::to_string(lo) + ".." + std::to_string(hi));
+    return std::clamp(stored, lo, hi);
+}
 
 constexpr Color kAffordable = Color::hex(0xFFD24A);
 constexpr Color kTooDear = Color::hex(0xFF5A4E);
@@ -500,7 +510,7 @@ void TafangUIManager::awake() {
     StartAgeCheck();
     OpenTopBar();
     user().LoadDerivedStats();
-    const int doorCount = std::max(settings().getInt(UserInfo::DOORCOUNT, initDoorCount), 1);
+    const int doorCount = storedCount(UserInfo::DOORCOUNT, initDoorCount, initDoorCount, maxDoorCount);
     for (int i = 0; i < doorCount; ++i) CreateDoor();
     SetDoorConstraintCount(doorCount);
     setMoney(ComputeStringInt(settings().getString(UserInfo::MYCOIN, "1000")).ToString());
@@ -510,10 +520,14 @@ void TafangUIManager::awake() {
     if (storedLevel < 1) {
         Log::warning("TafangUIManager: stored EXPLV " + std::to_string(storedLevel) + " is below 1; level 1");
         settings().setInt(UserInfo::EXPLV, 1);
+    } else if (storedLevel > maxExpLV) {
+        Log::warning("TafangUIManager: stored EXPLV " + std::to_string(storedLevel) + " is above " +
+                     std::to_string(maxExpLV) + "; level " + std::to_string(maxExpLV));
+        settings().setInt(UserInfo::EXPLV, maxExpLV);
     }
-    setExpLV(std::max(storedLevel, 1));
+    setExpLV(std::clamp(storedLevel, 1, maxExpLV));
     setExp(ComputeStringInt(settings().getString(UserInfo::EXP, "0")).ToString());
-    maxWarCarCount = settings().getInt(UserInfo::WARCARCOUNT, 4);
+    maxWarCarCount = storedCount(UserInfo::WARCARCOUNT, initWarCarCount, initWarCarCount, maxWarCarLimit);
     setWarCarCount(0);
     RestoreDoors();
     flyBoxCount = settings().getInt(UserInfo::FLYBOXCOUNT, 0);
@@ -611,7 +625,7 @@ bool TafangUIManager::PlaceBox(Door::DoorType type, int carID) {
     Door* door = IsNoneDoor();
     if (!door) return false;
     door->curDoorType = type;
-    door->setCarID(std::max(carID, 1));
+    door->setCarID(std::clamp(carID, 1, CarArt::kCarCount));  // a damaged ACTIVECARID must not make a car
     return true;
 }
 

@@ -30,6 +30,12 @@ class TafangUIManager : public Component {
 public:
     enum class TipInfo { NOMONEY = 0, NODIAMOND = 1, NODOOR = 2, NOWARCAR = 3 };
     static constexpr int initDoorCount = 4;
+    // The most garage slots and battle places the upgrade skills grant (Skill::maxCarDoorCount, maxWarCar).
+    static constexpr int maxDoorCount = 15;
+    static constexpr int initWarCarCount = 4;
+    static constexpr int maxWarCarLimit = 10;
+    // A level no play reaches (its power of two has over 300 digits); a larger stored one is a damaged profile.
+    static constexpr int maxExpLV = 1000;
 
     // Scene references, set by the scene builder.
     Handle<GameObject> continueCoinEft;

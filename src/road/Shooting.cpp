@@ -1,5 +1,6 @@
 #include "road/Shooting.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/DataInst.h"
@@ -8,17 +9,19 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PoolManager.h"
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "road/BulletMove.h"
 #include "road/HeroManager.h"
-#include "road/RoadPool.h"
 
 namespace gb {
 namespace {
 
 constexpr float kMuzzleSpacing = 0.4f;
+// Far beyond any upgrade table (one barrel per four levels); a larger stored level is a damaged profile.
+constexpr int kMaxStoredLevel = 100;
 
 // Where the bullets of one volley leave the gun, by volley size (2 to 4).
 const std::vector<float>* volleyOffsets(int count) {
@@ -43,7 +46,13 @@ void Shooting::start() {
     const int carID = hero ? std::max(hero->carID(), 1) : 1;
     mBulletTransObj = &gameObject().createChild("a");
     mCreateShootTime = mDefaultCreateShootTime;
-    const int level = Engine::current().settings().getInt(UserInfo::UpgradeKey(mCurUpgradeType, carID), 0);
+    const std::string key = UserInfo::UpgradeKey(mCurUpgradeType, carID);
+    int level = Engine::current().settings().getInt(key, 0);
+    if (level < 0 || level > kMaxStoredLevel) {
+        Log::warning("Shooting: stored " + key + " " + std::to_string(level) + " is outside 0.." +
+                     std::to_string(kMaxStoredLevel));
+        level = std::clamp(level, 0, kMaxStoredLevel);
+    }
     mMainGunLv = level;
     const UpgradeConfig* row = GetConfig::GetInst().upgradesConfig(mCurUpgradeType).GetLVCfg(level);
     if (!row)
@@ -105,8 +114,9 @@ void Shooting::Shoot(int gunCount) {
     placer->setParent(&gameObject(), false);
     const std::string bullet = "bullet0" + std::to_string(BulletDigit());
     const std::vector<float>* offsets = volleyOffsets(gunCount);
+    PoolManager& pools = Engine::current().pools();
     for (int i = 0; i < gunCount; ++i) {
-        GameObject* shot = RoadPool::Spawn(bullet, std::nullopt);
+        GameObject* shot = pools.spawn(HeroManager::kPool, bullet);
         if (!shot) return;
         if (gunCount == 1) {
             shot->transform().setPosition(transform().position());
