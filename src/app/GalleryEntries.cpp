@@ -1,0 +1,208 @@
+#include "app/GalleryEntries.h"
+
+#include <string>
+
+#include "core/GameInst.h"
+#include "core/UserInfo.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/StoredSettings.h"
+#include "merge/HomeSceneBuilder.h"
+#include "merge/MergePanels.h"
+#include "merge/TafangUIManager.h"
+#include "road/HeroManager.h"
+#include "road/MainUIManager.h"
+#include "road/MatchUIManger.h"
+#include "road/RunEnd.h"
+#include "road/UIManagerData.h"
+
+namespace gb {
+namespace {
+
+constexpr const char* kMerge = "Tafang";
+constexpr int kBattleFrames = 240;
+
+using Reach = std::function<bool(HeadlessDriver&)>;
+
+// A profile past the tutorial, with a leaderboard name, money and diamonds.
+void mergePlayer(StoredSettings& settings) {
+    settings.setInt(UserInfo::STUDY, 6);
+    settings.setString(UserInfo::USERNAME, "Racer");
+    settings.setString(UserInfo::MYCOIN, "1250000");
+    settings.setString(UserInfo::MYDIAMOND, "80");
+}
+
+void roadPlayer(StoredSettings& settings) {
+    settings.setInt(UserInfo::MYCOIN, 5200);
+    settings.setInt(UserInfo::MYDIAMOND, 60);
+}
+
+// A few cars in the garage and two of them on the battle strip.
+bool garageWithCars(HeadlessDriver& driver) {
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    if (!manager || manager->doors.size() < 4) return false;
+    const int cars[] = {3, 3, 5, 1};
+    for (size_t i = 0; i < 4; ++i)
+        if (Door* door = manager->doors[i].get()) door->setCarID(cars[i]);
+    driver.step();
+    return driver.dragObject("Canvas/Garage/Doors/Door0/Car", {170, 300}) &&
+           driver.dragObject("Canvas/Garage/Doors/Door2/Car", {370, 300});
+}
+
+GalleryEntry merge(std::string name, Reach reach, int settleFrames = 90) {
+    return {std::move(name), kMerge, mergePlayer, std::move(reach), settleFrames};
+}
+
+GalleryEntry mergePanel(std::string name, void (*open)()) {
+    return merge(std::move(name), [open](HeadlessDriver&) {
+        open();
+        return true;
+    });
+}
+
+MainUIManager* menu() {
+    return MainUIManager::inst();
+}
+
+GalleryEntry road(std::string name, Reach reach, std::function<void(StoredSettings&)> prepare = roadPlayer) {
+    return {std::move(name), MainUIManager::kMenuScene, std::move(prepare), std::move(reach), 90};
+}
+
+GalleryEntry roadWindow(std::string name, std::string window) {
+    return road(std::move(name), [window](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow(window); });
+}
+
+// Taps the first active object of that name under the scene's canvas.
+bool tapNamed(HeadlessDriver& driver, const std::string& name) {
+    std::function<std::string(const GameObject&, const std::string&)> search =
+        [&](const GameObject& object, const std::string& path) -> std::string {
+        if (!object.activeSelf()) return {};
+        if (object.name() == name) return path;
+        for (const auto& child : object.children())
+            if (std::string found = search(*child, path + "/" + child->name()); !found.empty()) return found;
+        return {};
+    };
+    GameObject* canvas = driver.engine().scenes().find("Canvas");
+    const std::string path = canvas ? search(*canvas, "Canvas") : std::string();
+    return !path.empty() && driver.tapObject(path);
+}
+
+// From the menu into a battle: a numbered level, or the endless war.
+bool enterBattle(HeadlessDriver& driver, bool endless) {
+    if (!menu()) return false;
+    endless ? menu()->ClickFinity() : menu()->ClickPlay(1);
+    return driver.stepUntil([] { return HeroManager::Inst() != nullptr; }, 600) && (driver.step(kBattleFrames), true);
+}
+
+GalleryEntry battle(std::string name, bool endless, std::function<bool()> then = {}) {
+    return road(std::move(name), [endless, then](HeadlessDriver& driver) {
+        return enterBattle(driver, endless) && (!then || then());
+    });
+}
+
+bool die() {
+    HeroManager* hero = HeroManager::Inst();
+    if (!hero) return false;
+    hero->setCurblood(0);
+    return true;
+}
+
+}  // namespace
+
+const std::vector<GalleryEntry>& GalleryEntries::all() {
+    static const std::vector<GalleryEntry> entries = {
+        {"home", HomeSceneBuilder::kSceneName, {}, {}, 30},
+
+        merge("merge-scene", garageWithCars, 300),
+        merge("merge-tip",
+              [](HeadlessDriver&) {
+                  TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+                  if (manager) manager->SetGameTip(TafangUIManager::TipInfo::NOMONEY);
+                  return manager != nullptr;
+              },
+              20),
+        {"merge-tutorial", kMerge, {}, {}, 90},
+        mergePanel("merge-shop", MergePanels::openShop),
+        merge("merge-skills",
+              [](HeadlessDriver& driver) {
+                  MergePanels::openShop();
+                  driver.step(30);
+                  return driver.tapObject("Canvas/Common/TafangShop/Window/OtherButton");
+              }),
+        mergePanel("merge-speed", MergePanels::openSpeed),
+        mergePanel("merge-get-coin", MergePanels::openGetCoin),
+        mergePanel("merge-continue-coin", MergePanels::openGetContinueCoin),
+        mergePanel("merge-get-diamond", MergePanels::openGetDiamond),
+        mergePanel("merge-more-car", MergePanels::openGetMoreCar),
+        mergePanel("merge-offline", MergePanels::openOffline),
+        mergePanel("merge-level-up", MergePanels::openLevelUp),
+        merge("merge-new-car",
+              [](HeadlessDriver&) {
+                  MergePanels::openActiveNewCar(6);
+                  return true;
+              }),
+        mergePanel("merge-gift-box", MergePanels::openGiftBox),
+        mergePanel("merge-ranking", MergePanels::openRanking),
+        mergePanel("merge-nickname", MergePanels::openSetName),
+
+        road("road-menu", {}),
+        road("road-map", [](HeadlessDriver& driver) { return driver.tapObject("Canvas/Play/Start"); }),
+        road("road-levels",
+             [](HeadlessDriver& driver) {
+                 return driver.tapObject("Canvas/Play/Start") && (driver.step(60), true) &&
+                        driver.tapObject("Canvas/MapSection/Chapters/Chapter1");
+             }),
+        road("road-upgrade",
+             [](HeadlessDriver&) {
+                 if (menu()) menu()->ClickUpgrade();
+                 return menu() != nullptr;
+             }),
+        roadWindow("road-car-change", "ChangeCar"),
+        road("road-store",
+             [](HeadlessDriver&) {
+                 if (menu()) menu()->ClickStore(0);
+                 return menu() != nullptr;
+             }),
+        road("road-store-lives",
+             [](HeadlessDriver&) {
+                 if (menu()) menu()->ClickStore(MainUIManager::kLifeStore);
+                 return menu() != nullptr;
+             }),
+        roadWindow("road-sign-in", "SignIn"),
+        roadWindow("road-achievements", "Achievement"),
+        road("road-daily-objectives",
+             [](HeadlessDriver& driver) {
+                 return menu() && menu()->ClickCreateWindow("Achievement") && (driver.step(60), true) &&
+                        tapNamed(driver, "Daily");
+             }),
+        roadWindow("road-settings", "Setting"),
+        road("road-life-tip",
+             [](HeadlessDriver&) {
+                 if (menu()) menu()->ClickPlay(1);
+                 return DataInst<UIManagerData>::Inst().IsOpen("LifeTip");
+             },
+             [](StoredSettings& settings) {
+                 roadPlayer(settings);
+                 settings.setInt(UserInfo::Lifes, 0);
+             }),
+        roadWindow("road-no-diamond", "NoDiamondTip"),
+        roadWindow("road-watch-ad", "WatchADTip"),
+
+        battle("battle-level", false),
+        battle("battle-endless", true),
+        battle("battle-revive", false, die),
+        battle("battle-result", false, [] { return RunEnd::GiveUp() != nullptr; }),
+        battle("battle-summary", true, [] { return RunEnd::GiveUp() != nullptr; }),
+        battle("battle-pause", false,
+               [] {
+                   if (MatchUIManger* hud = MatchUIManger::inst()) hud->ClickPause();
+                   return MatchUIManger::inst() != nullptr;
+               }),
+    };
+    return entries;
+}
+
+}  // namespace gb
