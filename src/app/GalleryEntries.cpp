@@ -38,6 +38,8 @@ void mergePlayer(StoredSettings& settings) {
 void roadPlayer(StoredSettings& settings) {
     settings.setInt(UserInfo::MYCOIN, 5200);
     settings.setInt(UserInfo::MYDIAMOND, 60);
+    settings.setInt(UserInfo::Lifes, 4);
+    settings.setInt(UserInfo::MaxLife, 5);
 }
 
 // A few cars in the garage and two of them on the battle strip.
@@ -179,15 +181,16 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                         tapNamed(driver, "Daily");
              }),
         roadWindow("road-settings", "Setting"),
-        road("road-life-tip",
+        road("road-no-lives",
              [](HeadlessDriver&) {
                  if (menu()) menu()->ClickPlay(1);
-                 return DataInst<UIManagerData>::Inst().IsOpen("LifeTip");
+                 return DataInst<UIManagerData>::Inst().IsOpen("Store");
              },
              [](StoredSettings& settings) {
                  roadPlayer(settings);
                  settings.setInt(UserInfo::Lifes, 0);
              }),
+        roadWindow("road-life-tip", "LifeTip"),
         roadWindow("road-no-diamond", "NoDiamondTip"),
         roadWindow("road-watch-ad", "WatchADTip"),
 

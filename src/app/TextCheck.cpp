@@ -10,7 +10,6 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/InputField.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 
@@ -48,11 +47,6 @@ bool hasPlaceholder(const std::string& text) {
     return false;
 }
 
-bool isInputText(const Text& text) {
-    const InputField* field = text.gameObject().getComponentInParent<InputField>();
-    return field && field->textComponent() == &text;
-}
-
 std::string sizeText(Vec2 size) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.0f x %.0f", size.x, size.y);
@@ -82,7 +76,7 @@ void TextCheck::check(const Text& text, const std::string& path, std::vector<Tex
     const DrawCommand& command = one.commands.front();
     if (command.color.a < kHiddenAlpha || !shownArea(command)) return;
     if (isBlank(command.text)) {
-        if (!isInputText(text)) out.push_back({TextProblem::Kind::Empty, path, command.text, {}});
+        if (!text.blankAllowed()) out.push_back({TextProblem::Kind::Empty, path, command.text, {}});
         return;
     }
     if (hasPlaceholder(command.text)) out.push_back({TextProblem::Kind::Placeholder, path, command.text, {}});

@@ -40,6 +40,7 @@ std::unique_ptr<GameObject> SignWindowBuilder::build(int signType, int items) {
     for (int day = 0; day < items; ++day) signItem(parent, day);
     GameObject& indicator = RoadUi::box(panel, "Ready", {380, 500}, {56, 56}, Color::hex(0xE63946), 28);
     Text& status = RoadUi::label(panel, "Status", "", {0, -350}, {820, 110}, 36);
+    status.setBlankAllowed(true);  // while the sign-in works
 
     Sign& sign = root->addComponent<Sign>();
     sign.setSignType(signType);

@@ -93,10 +93,11 @@ TEST_F(TextCheckTest, FindsOverflowingBlankAndPlaceholderLabelsThatShow) {
     }
 }
 
-TEST_F(TextCheckTest, IgnoresLabelsThePictureDoesNotShowAndBlankInputText) {
+TEST_F(TextCheckTest, IgnoresLabelsThePictureDoesNotShowAndAllowedBlanks) {
     label("Transparent", "", {300, 80}, 40, false).setColor(Color::hex(0xFFFFFF, 0));
     label("OffScreen", "Far too long for its rectangle", {100, 40}, 40, false, {3000, 0});
     label("Disabled", "", {300, 80}, 40, false).setEnabled(false);
+    label("TipLine", "", {300, 80}, 40, false).setBlankAllowed(true);
     GameObject& box = canvas->createChild("Input");
     InputField& field = box.addComponent<InputField>();
     field.setTextComponent(&label("InputText", "", {300, 80}, 40, false, {0, 0}, &box));
