@@ -25,7 +25,6 @@
 namespace gb {
 namespace {
 
-constexpr DateTime kNow{2024, 5, 20, 10, 0, 0};
 constexpr std::uint32_t kSeed = 2024;
 constexpr int kWidth = 540, kHeight = 960;
 
@@ -48,7 +47,8 @@ std::vector<const T*> select(const std::vector<T>& all, const std::vector<std::s
     for (const std::string& name : names)
         if (std::none_of(all.begin(), all.end(), [&](const T& item) { return nameOf(item) == name; })) unknown = name;
     for (const T& item : all)
-        if (names.empty() || std::find(names.begin(), names.end(), nameOf(item)) != names.end()) chosen.push_back(&item);
+        if (names.empty() || std::find(names.begin(), names.end(), nameOf(item)) != names.end())
+            chosen.push_back(&item);
     return chosen;
 }
 
@@ -63,10 +63,10 @@ const std::vector<Gallery::Language>& Gallery::languages() {
 int Gallery::run(const std::filesystem::path& outDir, const std::vector<std::string>& codes,
                  const std::vector<std::string>& only, std::FILE* out) {
     std::string unknown;
-    const auto chosenLanguages =
-        select(languages(), codes, [](const Language& l) { return std::string(l.code); }, unknown);
-    const auto chosenEntries =
-        select(GalleryEntries::all(), only, [](const GalleryEntry& e) { return e.name; }, unknown);
+    const auto chosenLanguages = select(
+        languages(), codes, [](const Language& l) { return std::string(l.code); }, unknown);
+    const auto chosenEntries = select(
+        GalleryEntries::all(), only, [](const GalleryEntry& e) { return e.name; }, unknown);
     if (!unknown.empty()) {
         std::fprintf(out, "gallery: no language or entry named '%s'\n", unknown.c_str());
         return -1;
@@ -78,6 +78,7 @@ int Gallery::run(const std::filesystem::path& outDir, const std::vector<std::str
         std::fprintf(out, "gallery: cannot write into %s\n", outDir.string().c_str());
         return -1;
     }
+    std::filesystem::remove(outDir / "gallery.log", ec);
     Log::setFile(outDir / "gallery.log");
     Log::setEchoToStderr(false);
 
@@ -114,7 +115,7 @@ std::vector<TextProblem> Gallery::renderOne(const GalleryEntry& entry, const Lan
     resetSingletons();
     EngineOptions options;
     options.settings = StoredSettings::inMemory();
-    options.clock = std::make_unique<ManualClock>(kNow);
+    options.clock = std::make_unique<ManualClock>(GalleryEntries::kNow);
     options.seed = kSeed;
     options.screenSize = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
     auto engine = std::make_unique<Engine>(std::move(options));

@@ -29,8 +29,8 @@ public:
                    const std::vector<std::string>& only, std::FILE* out);
 
 private:
-    static std::vector<TextProblem> renderOne(const GalleryEntry& entry, const Language& language,
-                                              Screenshot& shot, const std::filesystem::path& file, bool& reached);
+    static std::vector<TextProblem> renderOne(const GalleryEntry& entry, const Language& language, Screenshot& shot,
+                                              const std::filesystem::path& file, bool& reached);
 };
 
 }  // namespace gb

@@ -24,6 +24,10 @@ namespace {
 
 constexpr const char* kMerge = "Tafang";
 constexpr int kBattleFrames = 240;
+// Filled once the time service answered.
+constexpr const char* kFirstSignReward = "Canvas/SignIn/Panel/Items/Day0/Reward";
+// Long enough for the level-up and new-car reels to stop.
+constexpr int kReelFrames = 480;
 
 using Reach = std::function<bool(HeadlessDriver&)>;
 
@@ -54,8 +58,24 @@ bool garageWithCars(HeadlessDriver& driver) {
            driver.dragObject("Canvas/Garage/Doors/Door2/Car", {370, 300});
 }
 
-GalleryEntry merge(std::string name, Reach reach, int settleFrames = 90) {
-    return {std::move(name), kMerge, mergePlayer, std::move(reach), settleFrames};
+// A registered player with an address, as the leaderboard shows one.
+void rankedPlayer(StoredSettings& settings) {
+    mergePlayer(settings);
+    settings.setString(UserInfo::NimboOBJECTID, "gallery0001");
+    settings.setString(UserInfo::ADDRESS, "中国_广东省_深圳市");
+}
+
+// The game sent to the background and brought back three hours later.
+bool awayThreeHours(HeadlessDriver& driver) {
+    driver.engine().setApplicationPaused(true);
+    driver.setNow(GalleryEntries::kNow.addSeconds(3 * 3600));
+    driver.engine().setApplicationPaused(false);
+    return MergePanels::isOfflineOpen();
+}
+
+GalleryEntry merge(std::string name, Reach reach, int settleFrames = 90,
+                   std::function<void(StoredSettings&)> prepare = mergePlayer) {
+    return {std::move(name), kMerge, std::move(prepare), std::move(reach), settleFrames};
 }
 
 GalleryEntry mergePanel(std::string name, void (*open)()) {
@@ -100,9 +120,8 @@ bool enterBattle(HeadlessDriver& driver, bool endless) {
 }
 
 GalleryEntry battle(std::string name, bool endless, std::function<bool()> then = {}) {
-    return road(std::move(name), [endless, then](HeadlessDriver& driver) {
-        return enterBattle(driver, endless) && (!then || then());
-    });
+    return road(std::move(name),
+                [endless, then](HeadlessDriver& driver) { return enterBattle(driver, endless) && (!then || then()); });
 }
 
 bool die() {
@@ -119,13 +138,14 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
         {"home", HomeSceneBuilder::kSceneName, {}, {}, 30},
 
         merge("merge-scene", garageWithCars, 300),
-        merge("merge-tip",
-              [](HeadlessDriver&) {
-                  TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
-                  if (manager) manager->SetGameTip(TafangUIManager::TipInfo::NOMONEY);
-                  return manager != nullptr;
-              },
-              20),
+        merge(
+            "merge-tip",
+            [](HeadlessDriver&) {
+                TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+                if (manager) manager->SetGameTip(TafangUIManager::TipInfo::NOMONEY);
+                return manager != nullptr;
+            },
+            20),
         {"merge-tutorial", kMerge, {}, {}, 90},
         mergePanel("merge-shop", MergePanels::openShop),
         merge("merge-skills",
@@ -139,15 +159,29 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
         mergePanel("merge-continue-coin", MergePanels::openGetContinueCoin),
         mergePanel("merge-get-diamond", MergePanels::openGetDiamond),
         mergePanel("merge-more-car", MergePanels::openGetMoreCar),
-        mergePanel("merge-offline", MergePanels::openOffline),
-        mergePanel("merge-level-up", MergePanels::openLevelUp),
-        merge("merge-new-car",
-              [](HeadlessDriver&) {
-                  MergePanels::openActiveNewCar(6);
-                  return true;
-              }),
+        merge("merge-offline", awayThreeHours),
+        merge(
+            "merge-level-up",
+            [](HeadlessDriver&) {
+                MergePanels::openLevelUp();
+                return true;
+            },
+            kReelFrames),
+        merge(
+            "merge-new-car",
+            [](HeadlessDriver&) {
+                MergePanels::openActiveNewCar(6);
+                return true;
+            },
+            kReelFrames),
         mergePanel("merge-gift-box", MergePanels::openGiftBox),
-        mergePanel("merge-ranking", MergePanels::openRanking),
+        merge(
+            "merge-ranking",
+            [](HeadlessDriver&) {
+                MergePanels::openRanking();
+                return true;
+            },
+            90, rankedPlayer),
         mergePanel("merge-nickname", MergePanels::openSetName),
 
         road("road-menu", {}),
@@ -173,7 +207,11 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                  if (menu()) menu()->ClickStore(MainUIManager::kLifeStore);
                  return menu() != nullptr;
              }),
-        roadWindow("road-sign-in", "SignIn"),
+        road("road-sign-in",
+             [](HeadlessDriver& driver) {
+                 return menu() && menu()->ClickCreateWindow("SignIn") &&
+                        driver.settle([&] { return !driver.text(kFirstSignReward).value_or("").empty(); });
+             }),
         roadWindow("road-achievements", "Achievement"),
         road("road-daily-objectives",
              [](HeadlessDriver& driver) {
@@ -181,15 +219,16 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                         tapNamed(driver, "Daily");
              }),
         roadWindow("road-settings", "Setting"),
-        road("road-no-lives",
-             [](HeadlessDriver&) {
-                 if (menu()) menu()->ClickPlay(1);
-                 return DataInst<UIManagerData>::Inst().IsOpen("Store");
-             },
-             [](StoredSettings& settings) {
-                 roadPlayer(settings);
-                 settings.setInt(UserInfo::Lifes, 0);
-             }),
+        road(
+            "road-no-lives",
+            [](HeadlessDriver&) {
+                if (menu()) menu()->ClickPlay(1);
+                return DataInst<UIManagerData>::Inst().IsOpen("Store");
+            },
+            [](StoredSettings& settings) {
+                roadPlayer(settings);
+                settings.setInt(UserInfo::Lifes, 0);
+            }),
         roadWindow("road-life-tip", "LifeTip"),
         roadWindow("road-no-diamond", "NoDiamondTip"),
         roadWindow("road-watch-ad", "WatchADTip"),

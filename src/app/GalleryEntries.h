@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GalleryEntry.h"
+#include "engine/DateTime.h"
 
 namespace gb {
 
@@ -10,6 +11,9 @@ namespace gb {
 // its windows, and the road battle from driving to its end-of-run windows.
 class GalleryEntries {
 public:
+    // The clock of every picture.
+    static constexpr DateTime kNow{2024, 5, 20, 10, 0, 0};
+
     static const std::vector<GalleryEntry>& all();
 };
 

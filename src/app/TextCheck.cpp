@@ -21,7 +21,8 @@ Rect mapped(const Affine2& t, const Rect& r) {
     const std::array<Vec2, 4> corners{t.apply(r.min()), t.apply({r.x + r.width, r.y}), t.apply(r.max()),
                                       t.apply({r.x, r.y + r.height})};
     Vec2 lo = corners[0], hi = corners[0];
-    for (Vec2 p : corners) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    for (Vec2 p : corners)
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     return Rect::fromMinMax(lo, hi);
 }
 
@@ -88,9 +89,9 @@ void TextCheck::check(const Text& text, const std::string& path, std::vector<Tex
 
 std::optional<Rect> TextCheck::shownArea(const DrawCommand& command) const {
     const Affine2 view = mShot.view();
-    std::optional<Rect> area = intersection(
-        mapped(view * command.toWorld, command.rect),
-        {0, 0, static_cast<float>(mShot.width()), static_cast<float>(mShot.height())});
+    std::optional<Rect> area =
+        intersection(mapped(view * command.toWorld, command.rect),
+                     {0, 0, static_cast<float>(mShot.width()), static_cast<float>(mShot.height())});
     if (area && command.clipWorld) area = intersection(*area, mapped(view, *command.clipWorld));
     return area;
 }
@@ -105,7 +106,8 @@ std::optional<TextProblem> TextCheck::overflow(const DrawCommand& command) {
     const float tall = std::max(0.0f, r.y - ink->y) + std::max(0.0f, ink->max().y - r.max().y);
     if (wide * scale.x <= kTolerancePixels && tall * scale.y <= kTolerancePixels) return std::nullopt;
     char detail[160];
-    std::snprintf(detail, sizeof detail, "glyphs %s in a %s rectangle (font %.0f, wrap %s): %.0f too wide, %.0f too tall",
+    std::snprintf(detail, sizeof detail,
+                  "glyphs %s in a %s rectangle (font %.0f, wrap %s): %.0f too wide, %.0f too tall",
                   sizeText(ink->size()).c_str(), sizeText(r.size()).c_str(), command.fontSize,
                   command.wrap ? "on" : "off", std::ceil(wide), std::ceil(tall));
     return TextProblem{TextProblem::Kind::Overflow, {}, command.text, detail};

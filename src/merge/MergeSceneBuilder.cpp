@@ -28,7 +28,6 @@
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
 #include "merge/UiBuild.h"
-#include "core/SoundManager.h"
 #include "services/AdsTest.h"
 #include "services/CloudTable.h"
 
@@ -116,6 +115,7 @@ std::unique_ptr<GameObject> buildTopBar() {
     top.ExpImage = &exp;
     top.ExpText = &UiBuild::label(bar, "ExpText", {-230, -30}, {300, 36}, "0/50", 26);
     top.NameText = &UiBuild::label(bar, "Name", {-230, 30}, {300, 50}, "", 34);
+    top.NameText->setBlankAllowed(true);  // a player without a nickname
 
     UiBuild::image(bar, "MoneyBack", {150, 0}, {300, 80}, UiBuild::kPanel, 40);
     UiBuild::image(bar, "Coin", {30, 0}, {56, 56}, UiBuild::kGold, 28).setRaycastTarget(false);
