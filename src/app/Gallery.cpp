@@ -121,10 +121,10 @@ std::vector<TextProblem> Gallery::renderOne(const GalleryEntry& entry, const Lan
     auto engine = std::make_unique<Engine>(std::move(options));
     GameContent::registerAll(*engine);
     GameContent::startServices(*engine);
-    StoredSettings& settings = engine->settings();
-    settings.setString(UserInfo::LANGUAGE, std::string(language.stored));
-    settings.setInt(UserInfo::Lauched, 1);
-    if (entry.prepare) entry.prepare(settings);
+    // The profile of a player who has just chosen the language at the first start.
+    DataInst<UserInfo>::Inst().WriteFirstStartDefaults();
+    DataInst<UserInfo>::Inst().CompleteFirstStart(std::string(language.stored));
+    if (entry.prepare) entry.prepare(engine->settings());
 
     HeadlessDriver driver(*engine);
     reached = driver.loadScene(entry.scene);

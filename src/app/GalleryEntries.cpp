@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/GameInst.h"
+#include "core/LanguageInit.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessDriver.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
@@ -43,7 +45,6 @@ void roadPlayer(StoredSettings& settings) {
     settings.setInt(UserInfo::MYCOIN, 5200);
     settings.setInt(UserInfo::MYDIAMOND, 60);
     settings.setInt(UserInfo::Lifes, 4);
-    settings.setInt(UserInfo::MaxLife, 5);
 }
 
 // A few cars in the garage and two of them on the battle strip.
@@ -136,6 +137,14 @@ bool die() {
 const std::vector<GalleryEntry>& GalleryEntries::all() {
     static const std::vector<GalleryEntry> entries = {
         {"home", HomeSceneBuilder::kSceneName, {}, {}, 30},
+        {"language-chooser",
+         HomeSceneBuilder::kSceneName,
+         {},
+         [](HeadlessDriver& driver) {
+             GameObject* canvas = driver.engine().scenes().find("Canvas");
+             return canvas && driver.engine().resources().instantiate(std::string(LanguageInit::kTemplatePath), canvas);
+         },
+         30},
 
         merge("merge-scene", garageWithCars, 300),
         merge(

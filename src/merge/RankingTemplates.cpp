@@ -53,7 +53,8 @@ std::unique_ptr<GameObject> buildRankingItem() {
     UiBuild::image(score, "Coin", {-95, 0}, {40, 40}, UiBuild::kGold, 20).setRaycastTarget(false);
     UiBuild::label(score, "Text", {25, 0}, {190, 84}, "--", 34, kRowText);
     UiBuild::label(*root, "Location", {330, 0}, {200, 84}, "--", 26, kRowText);
-    UiBuild::label(*root, "LV", {430, 0}, {100, 84}, "--", 28, kRowText);
+    UiBuild::label(*root, "LV", {430, 0}, {100, 84}, "--", 28, kRowText)
+        .setBlankAllowed(true);  // a row without a level
     return root;
 }
 
