@@ -98,19 +98,12 @@ GalleryEntry roadWindow(std::string name, std::string window) {
     return road(std::move(name), [window](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow(window); });
 }
 
-// Taps the first active object of that name under the scene's canvas.
-bool tapNamed(HeadlessDriver& driver, const std::string& name) {
-    std::function<std::string(const GameObject&, const std::string&)> search =
-        [&](const GameObject& object, const std::string& path) -> std::string {
-        if (!object.activeSelf()) return {};
-        if (object.name() == name) return path;
-        for (const auto& child : object.children())
-            if (std::string found = search(*child, path + "/" + child->name()); !found.empty()) return found;
-        return {};
-    };
-    GameObject* canvas = driver.engine().scenes().find("Canvas");
-    const std::string path = canvas ? search(*canvas, "Canvas") : std::string();
-    return !path.empty() && driver.tapObject(path);
+// The achievements window with one of its lists opened by its entry button.
+GalleryEntry achievementList(std::string name, std::string entry) {
+    return road(std::move(name), [entry](HeadlessDriver& driver) {
+        return menu() && menu()->ClickCreateWindow("Achievement") && (driver.step(60), true) &&
+               driver.tapObject("Canvas/Achievement/Panel/" + entry);
+    });
 }
 
 // From the menu into a battle: a numbered level, or the endless war.
@@ -221,12 +214,8 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                  return menu() && menu()->ClickCreateWindow("SignIn") &&
                         driver.settle([&] { return !driver.text(kFirstSignReward).value_or("").empty(); });
              }),
-        roadWindow("road-achievements", "Achievement"),
-        road("road-daily-objectives",
-             [](HeadlessDriver& driver) {
-                 return menu() && menu()->ClickCreateWindow("Achievement") && (driver.step(60), true) &&
-                        tapNamed(driver, "Daily");
-             }),
+        achievementList("road-achievements", "Achievements"),
+        achievementList("road-daily-objectives", "Daily"),
         roadWindow("road-settings", "Setting"),
         road(
             "road-no-lives",
