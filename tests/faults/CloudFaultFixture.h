@@ -1,83 +1,25 @@
 #pragma once
 
-#include <chrono>
-#include <memory>
-#include <mutex>
 #include <string>
 
 #include "engine/PanelManager.h"
+#include "faults/ScriptedCloudServer.h"
 #include "merge/MergeFixture.h"
 #include "merge/TafangRanking.h"
 #include "merge/TafangSetName.h"
-#include "services/CloudError.h"
-#include "services/CloudService.h"
-#include "services/CloudSettings.h"
-#include "services/FakeHttpServer.h"
 
 namespace gb::test {
 
-// The calls the merge mode makes on the leaderboard table, told apart by their request line.
-enum class CloudCall { FindDevice, Create, Update, FindBoard, FindName };
-
-// One way the leaderboard service goes wrong for one of its calls.
-struct CloudFault {
-    const char* name;
-    std::string response;  // the whole HTTP answer; empty: nothing listens (connection refused)
-    bool slow = false;     // answers only after the client's timeout
-    int code = 0;          // the error the client must report
-};
-
-// The faults every call is put through. The texts shown come from the code alone.
-inline const CloudFault kCloudFaults[] = {
-    {"refused", "", false, CloudError::Network},
-    {"past the timeout", FakeHttpServer::response(200, R"({"results":[]})"), true, CloudError::Timeout},
-    {"500 with a body", FakeHttpServer::response(500, R"({"code":500,"error":"db down"})"), false, CloudError::Server},
-    {"503 without a body", FakeHttpServer::response(503, ""), false, CloudError::Unavailable},
-    {"400 with a body", FakeHttpServer::response(400, R"({"code":400,"error":"bad key"})"), false,
-     CloudError::BadRequest},
-    {"401 with text", FakeHttpServer::response(401, "no key"), false, CloudError::Unauthorized},
-    {"malformed JSON", FakeHttpServer::response(200, R"({"results":[{"objectId":)"), false, CloudError::BadReply},
-    {"truncated body",
-     "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 400\r\nConnection: close\r\n\r\n"
-     R"({"results":[)",
-     false, CloudError::Network},
-    {"wrong-typed members", FakeHttpServer::response(200, R"({"results":{"objectId":7},"objectId":7,"count":"x"})"),
-     false, CloudError::BadReply},
-    {"an array", FakeHttpServer::response(200, "[]"), false, CloudError::BadReply},
-};
-
-// The merge scene on a scripted leaderboard server reached over HTTP, configured through the stored settings as
-// a player's build is (CLOUDBACKEND server, CLOUDURL, CLOUDTIMEOUT). Every call gets a sound answer unless the
-// test scripts a fault for it. The timeout is short, so a service that does not answer costs 150 ms.
+// The merge scene on a scripted leaderboard server.
 class CloudFaultFixture : public MergeFixture {
 protected:
-    static constexpr int kTimeoutMs = 150;
-    static constexpr const char* kRowId = "row1";
+    static constexpr const char* kRowId = ScriptedCloudServer::kRowId;
 
-    void SetUp() override {
-        MergeFixture::SetUp();
-        {
-            FakeHttpServer closed(std::string{});
-            mRefusedUrl = closed.url();
-        }
-        mServer = std::make_unique<FakeHttpServer>([this](const std::string& line) { return answer(line); });
-    }
-    void TearDown() override {
-        CloudService::install(nullptr);  // its workers end before the server does
-        mServer.reset();
-        MergeFixture::TearDown();
-    }
+    void fail(CloudCall call, const CloudFault& fault) { cloud.fail(store(), call, fault); }
+    void heal() { cloud.heal(store()); }
+    int requests() const { return cloud.requests(); }
+    std::string reason() { return cloud.reason(); }
 
-    // From now on the leaderboard calls answer soundly except `call`, which meets `fault`.
-    void fail(CloudCall call, const CloudFault& fault) {
-        {
-            std::lock_guard lock(mMutex);
-            mFault = fault;
-        }
-        point(static_cast<int>(call), fault.response.empty() ? mRefusedUrl : mServer->url());
-    }
-    // From now on every call answers soundly.
-    void heal() { point(kNoCall, mServer->url()); }
     // A profile that has its row (and, when given, its name): the start-up registers nothing.
     void registered(const std::string& name = "") {
         store().setString(UserInfo::NimboOBJECTID, kRowId);
@@ -88,11 +30,6 @@ protected:
         EXPECT_TRUE(driver->settle([] { return CloudService::shared().pending() == 0; }));
         driver->step();
     }
-    int requests() const { return mServer->requests(); }
-    std::string reason() {
-        std::lock_guard lock(mMutex);
-        return CloudError::message(mFault.code, kRowId);
-    }
 
     UserInfo& user() { return DataInst<UserInfo>::Inst(); }
     PanelManager& panels() { return *PanelManager::current(); }
@@ -101,55 +38,7 @@ protected:
     static constexpr const char* kError = "Canvas/Common/TafangSetName/Window/Error";
     static constexpr const char* kItems = "Canvas/Common/TafangRanking/Window/Viewport/Items";
 
-private:
-    static constexpr int kNoCall = -1;
-
-    // The client is made again from the stored settings at its next use.
-    void point(int faulty, const std::string& url) {
-        CloudService::install(nullptr);
-        {
-            std::lock_guard lock(mMutex);
-            mFaulty = faulty;
-        }
-        store().setString(CloudSettings::CLOUDBACKEND, CloudSettings::kServer);
-        store().setString(CloudSettings::CLOUDURL, url);
-        store().setString(CloudSettings::CLOUDAPPKEY, "key");
-        store().setInt(CloudSettings::CLOUDTIMEOUT, kTimeoutMs);
-    }
-    static CloudCall callOf(const std::string& line) {
-        if (line.rfind("POST ", 0) == 0) return CloudCall::Create;
-        if (line.rfind("PATCH ", 0) == 0) return CloudCall::Update;
-        if (line.find("where.device=") != std::string::npos) return CloudCall::FindDevice;
-        if (line.find("where.playername=") != std::string::npos) return CloudCall::FindName;
-        return CloudCall::FindBoard;
-    }
-    FakeHttpServer::Answer answer(const std::string& line) {
-        const CloudCall call = callOf(line);
-        std::lock_guard lock(mMutex);
-        if (static_cast<int>(call) == mFaulty)
-            return {mFault.response, std::chrono::milliseconds(mFault.slow ? 3000 : 0)};
-        return {soundAnswer(call)};
-    }
-    static std::string soundAnswer(CloudCall call) {
-        switch (call) {
-            case CloudCall::Create:
-                return FakeHttpServer::response(
-                    201, R"({"objectId":"row1","createdAt":"2024-05-01 12:00:00","writeToken":"t"})");
-            case CloudCall::Update:
-                return FakeHttpServer::response(200, R"({"objectId":"row1","updatedAt":"2024-05-01 12:00:01"})");
-            case CloudCall::FindBoard:
-                return FakeHttpServer::response(
-                    200, R"({"results":[{"objectId":"other","playername":"甲","score":"ab10","lv":2}]})");
-            default:
-                return FakeHttpServer::response(200, R"({"results":[]})");
-        }
-    }
-
-    std::string mRefusedUrl;  // nothing listens there
-    std::unique_ptr<FakeHttpServer> mServer;
-    std::mutex mMutex;  // the server's threads read the script
-    int mFaulty = kNoCall;
-    CloudFault mFault;
+    ScriptedCloudServer cloud;
 };
 
 }  // namespace gb::test
