@@ -15,7 +15,9 @@ class CloudFaultTest : public CloudFaultFixture {
 protected:
     // Types a name into the nickname panel (the ranking button opens it for an unnamed player) and ends the edit.
     void enter(const std::string& name) {
-        if (!panels().get<TafangSetName>()) ASSERT_TRUE(driver->tapObject("Canvas/Ranking"));
+        if (!panels().get<TafangSetName>()) {
+            ASSERT_TRUE(driver->tapObject("Canvas/Ranking"));
+        }
         ASSERT_NE(panels().get<TafangSetName>(), nullptr);
         ASSERT_TRUE(driver->typeText(kInput, name));
         driver->pressKey(Key::Enter);
