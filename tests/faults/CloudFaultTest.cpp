@@ -61,6 +61,23 @@ TEST_F(CloudFaultTest, AFailedRegistrationLookupAtStartShowsTheTipAndKeepsNoRow)
     }
 }
 
+TEST_F(CloudFaultTest, ALookupAnsweringARowWithoutAUsableIdStoresNoId) {
+    const char* rows[] = {R"({"objectId":5,"device":"d"})", R"({"device":"d"})", R"({"objectId":"../../etc"})",
+                          R"({"objectId":""})"};
+    for (const char* row : rows) {
+        SCOPED_TRACE(row);
+        startFresh();
+        fail(CloudCall::FindDevice,
+             {"odd row", FakeHttpServer::response(200, std::string(R"({"results":[)") + row + "]}"), false,
+              CloudError::BadReply});
+        loadAfterTutorial();
+        drain();
+        EXPECT_EQ(user().NimboObjectID(), "");
+        EXPECT_EQ(store().getString(UserInfo::NimboOBJECTID), "");
+        EXPECT_EQ(topText("Tip"), "查询失败, 失败原因为： " + reason());
+    }
+}
+
 TEST_F(CloudFaultTest, AFailedRowCreationShowsTheTipAndTheNextAskTriesAgain) {
     fail(CloudCall::Create, kCloudFaults[2]);
     loadAfterTutorial();  // registers at start
