@@ -45,10 +45,10 @@ inline const CloudFault kCloudFaults[] = {
 
 // A leaderboard server over HTTP on 127.0.0.1 whose calls answer soundly except the one a test scripts a fault
 // for. The game reaches it as a player's build does, through the stored settings (CLOUDBACKEND server, CLOUDURL,
-// CLOUDTIMEOUT); the timeout is short, so a service that does not answer costs 150 ms.
+// CLOUDTIMEOUT); the timeout is short, so a service that does not answer costs 300 ms.
 class ScriptedCloudServer {
 public:
-    static constexpr int kTimeoutMs = 150;
+    static constexpr int kTimeoutMs = 300;
     static constexpr const char* kRowId = "row1";
 
     ScriptedCloudServer() {

@@ -24,12 +24,12 @@ std::string answerAt(const DateTime& utc) {
 }
 
 // The daily sign-in of the road menu against a time service that fails or lies. The requests time out after
-// 150 ms, so a service that does not answer costs that, not the 4 s of a player's build.
+// 300 ms, so a service that does not answer costs that, not the 4 s of a player's build.
 class TimeFaultTest : public StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        NetworkTime::setTimeout(150ms);
+        NetworkTime::setTimeout(300ms);
         openMenu();
         engine->resources().registerTemplate("Test/Sign", [this] { return SignWindowBuilder::build(signType); });
     }
