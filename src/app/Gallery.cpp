@@ -21,6 +21,7 @@
 #include "road/FinityWarDataMgr.h"
 #include "road/ThreeToOneManager.h"
 #include "road/UIManagerData.h"
+#include "services/CloudService.h"
 
 namespace gb {
 namespace {
@@ -28,7 +29,7 @@ namespace {
 constexpr std::uint32_t kSeed = 2024;
 constexpr int kWidth = 540, kHeight = 960;
 
-// The data singletons a picture may have changed; each picture starts from fresh ones.
+// The process-wide singletons a picture may have changed; each picture starts from fresh ones.
 void resetSingletons() {
     DataInst<UserInfo>::Reset();
     DataInst<UIManagerData>::Reset();
@@ -36,6 +37,7 @@ void resetSingletons() {
     DataInst<FinityWarDataMgr>::Reset();
     DataInst<ThreeToOneManager>::Reset();
     GetConfig::ResetInst();
+    CloudService::install(nullptr);  // the next use opens the next picture's (in-memory) leaderboard
 }
 
 // The items of `all` named in `names` (all of them when empty), in the order of `all`; an unknown name goes to

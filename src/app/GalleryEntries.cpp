@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/LanguageInit.h"
 #include "core/UserInfo.h"
@@ -20,6 +21,7 @@
 #include "road/MatchUIManger.h"
 #include "road/RunEnd.h"
 #include "road/UIManagerData.h"
+#include "services/CloudService.h"
 
 namespace gb {
 namespace {
@@ -59,11 +61,17 @@ bool garageWithCars(HeadlessDriver& driver) {
            driver.dragObject("Canvas/Garage/Doors/Door2/Car", {370, 300});
 }
 
-// A registered player with an address, as the leaderboard shows one.
-void rankedPlayer(StoredSettings& settings) {
+// A player with an address, as the location service gives one.
+void locatedPlayer(StoredSettings& settings) {
     mergePlayer(settings);
-    settings.setString(UserInfo::NimboOBJECTID, "gallery0001");
     settings.setString(UserInfo::ADDRESS, "中国_广东省_深圳市");
+}
+
+// The leaderboard once the player's row is registered and the board has answered.
+bool rankingBoard(HeadlessDriver& driver) {
+    if (!driver.settle([] { return !DataInst<UserInfo>::Inst().NimboObjectID().empty(); })) return false;
+    MergePanels::openRanking();
+    return driver.settle([] { return CloudService::shared().pending() == 0; });
 }
 
 // The game sent to the background and brought back three hours later.
@@ -177,13 +185,7 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
             },
             kReelFrames),
         mergePanel("merge-gift-box", MergePanels::openGiftBox),
-        merge(
-            "merge-ranking",
-            [](HeadlessDriver&) {
-                MergePanels::openRanking();
-                return true;
-            },
-            90, rankedPlayer),
+        merge("merge-ranking", rankingBoard, 90, locatedPlayer),
         mergePanel("merge-nickname", MergePanels::openSetName),
 
         road("road-menu", {}),
