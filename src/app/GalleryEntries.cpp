@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
 #include "merge/HomeSceneBuilder.h"
@@ -28,6 +27,8 @@ namespace {
 
 constexpr const char* kMerge = "Tafang";
 constexpr int kBattleFrames = 240;
+// Long enough for the first enemy cars to come down the battle strip.
+constexpr int kEnemyFrames = 1200;
 // Filled once the time service answered.
 constexpr const char* kFirstSignReward = "Canvas/SignIn/Panel/Items/Day0/Reward";
 // Long enough for the level-up and new-car reels to stop.
@@ -43,6 +44,7 @@ void mergePlayer(StoredSettings& settings) {
     settings.setString(UserInfo::MYDIAMOND, "80");
 }
 
+// A road player with coins, diamonds and a life short of the cap.
 void roadPlayer(StoredSettings& settings) {
     settings.setInt(UserInfo::MYCOIN, 5200);
     settings.setInt(UserInfo::MYDIAMOND, 60);
@@ -109,8 +111,9 @@ GalleryEntry roadWindow(std::string name, std::string window) {
 // The achievements window with one of its lists opened by its entry button.
 GalleryEntry achievementList(std::string name, std::string entry) {
     return road(std::move(name), [entry](HeadlessDriver& driver) {
-        return menu() && menu()->ClickCreateWindow("Achievement") && (driver.step(60), true) &&
-               driver.tapObject("Canvas/Achievement/Panel/" + entry);
+        if (!menu() || !menu()->ClickCreateWindow("Achievement")) return false;
+        driver.step(60);  // slid in
+        return driver.tapObject("Canvas/Achievement/Panel/" + entry);
     });
 }
 
@@ -118,7 +121,9 @@ GalleryEntry achievementList(std::string name, std::string entry) {
 bool enterBattle(HeadlessDriver& driver, bool endless) {
     if (!menu()) return false;
     endless ? menu()->ClickFinity() : menu()->ClickPlay(1);
-    return driver.stepUntil([] { return HeroManager::Inst() != nullptr; }, 600) && (driver.step(kBattleFrames), true);
+    if (!driver.stepUntil([] { return HeroManager::Inst() != nullptr; }, 600)) return false;
+    driver.step(kBattleFrames);
+    return true;
 }
 
 GalleryEntry battle(std::string name, bool endless, std::function<bool()> then = {}) {
@@ -147,7 +152,7 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
          },
          30},
 
-        merge("merge-scene", garageWithCars, 300),
+        merge("merge-scene", garageWithCars, kEnemyFrames),
         merge(
             "merge-tip",
             [](HeadlessDriver&) {
@@ -192,8 +197,9 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
         road("road-map", [](HeadlessDriver& driver) { return driver.tapObject("Canvas/Play/Start"); }),
         road("road-levels",
              [](HeadlessDriver& driver) {
-                 return driver.tapObject("Canvas/Play/Start") && (driver.step(60), true) &&
-                        driver.tapObject("Canvas/MapSection/Chapters/Chapter1");
+                 if (!driver.tapObject("Canvas/Play/Start")) return false;
+                 driver.step(60);  // the map slid in
+                 return driver.tapObject("Canvas/MapSection/Chapters/Chapter1");
              }),
         road("road-upgrade",
              [](HeadlessDriver&) {
