@@ -11,11 +11,15 @@
 namespace gb {
 
 class GameObject;
+class SceneManager;
 
 // Loads the configuration tables when it wakes, carries the chosen level and the main-menu page between
 // scenes, and shows or hides the loading cover.
 class LoadingManager : public Component {
 public:
+    // The loading manager kept across scene loads, created (loading the tables) when there is none.
+    static LoadingManager& Ensure(SceneManager& scenes);
+
     // Runs the loading pass; tables that fail are logged and listed in failedTables().
     void awake() override;
     // Selects the level with ID 1 (or, logged, the first level of the table).

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/DataInst.h"
+#include "core/GetLanguage.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -17,6 +18,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 UserInfo& user() {
     return DataInst<UserInfo>::Inst();
@@ -61,7 +64,7 @@ void TafangRegistration::CreateNewNimbo(TafangUIManager& owner, Action action) {
 void TafangRegistration::Found(TafangUIManager& owner, CloudTable& client, const CloudReply& reply) {
     if (!reply.ok()) {
         Log::warning("CreateNewNimbo: find failed: " + reply.detail);
-        Fail(owner, "查询失败, 失败原因为： " + reply.error);
+        Fail(owner, GetLanguage::Format(Key::queryFailed, "查询失败, 失败原因为： {0}", {reply.error}));
         return;
     }
     if (const CloudRow* row = reply.row()) {
@@ -77,7 +80,7 @@ void TafangRegistration::Found(TafangUIManager& owner, CloudTable& client, const
 void TafangRegistration::Created(TafangUIManager& owner, const CloudReply& reply) {
     if (!reply.ok() || !reply.row()) {
         Log::warning("CreateNewNimbo: create failed: " + reply.detail);
-        Fail(owner, "保存失败, 失败原因为： " + reply.error);
+        Fail(owner, GetLanguage::Format(Key::saveFailed, "保存失败, 失败原因为： {0}", {reply.error}));
         return;
     }
     Log::info("CreateNewNimbo: row created at " + reply.row()->createdAt());
