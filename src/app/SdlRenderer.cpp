@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/ShapeGeometry.h"
+#include "engine/RichText.h"
 
 namespace gb {
 namespace {
@@ -134,12 +135,18 @@ void SdlRenderer::drawText(const DrawCommand& command, const Affine2& toOutput) 
     TextCache::Key key{
         command.text, std::clamp(static_cast<int>(std::lround(command.fontSize * scale.y)), 1, kMaxFontPixels),
         command.bold, command.wrap ? std::max(1, static_cast<int>(r.width * scale.x)) : 0, align.wrapped};
+    SDL_Color c = toSdl(command.color);
+    if (RichText::mayHoldTags(command.text)) {
+        // The texture holds the colours; the vertices only fade it.
+        key.baseColor = static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+                        static_cast<std::uint32_t>(c.b) << 8 | 0xFF;
+        c = {255, 255, 255, c.a};
+    }
     const TextCache::Texture* t = mText.get(key);
     if (!t) return;
     const Vec2 size{t->width / scale.x, t->height / scale.y};
     const float left = r.x + (r.width - size.x) * align.horizontal;
     const float top = r.y + r.height - (r.height - size.y) * align.vertical;
-    const SDL_Color c = toSdl(command.color);
     const SDL_Vertex quad[] = {vertex(toOutput.apply({left, top}), c, {0, 0}),
                                vertex(toOutput.apply({left + size.x, top}), c, {1, 0}),
                                vertex(toOutput.apply({left + size.x, top - size.y}), c, {1, 1}),
