@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameInst.h"
+#include "core/LoadingManager.h"
 #include "core/SoundManager.h"
 #include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
@@ -28,7 +29,6 @@
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
 #include "merge/UiBuild.h"
-#include "core/SoundManager.h"
 #include "services/AdsTest.h"
 #include "services/CloudTable.h"
 
@@ -245,9 +245,10 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     UiBuild::label(scrap, "Text", {0, 0}, {150, 130}, "回收", 38);
 }
 
-// The build settings live across scenes; the ad manager serves the network they choose.
+// The build settings and the tables live across scenes; the ad manager serves the network they choose.
 void buildServices(Scene& scene) {
     UserConfig::Ensure();
+    LoadingManager::Ensure(Engine::current().scenes());
     scene.createObject("AdsTest").addComponent<AdsTest>();
 }
 

@@ -48,8 +48,8 @@ protected:
         std::filesystem::remove_all(mDir);
     }
 
-    // A new engine on the same profile file of a returning player (no language chooser), the clock at `now`,
-    // no tables loaded; the scene is not loaded.
+    // A new engine on the same profile file of a returning player who chose Chinese, the clock at `now`, no
+    // tables loaded yet; the scene is not loaded.
     void startEngine(DateTime now = kStart) {
         driver.reset();
         engine.reset();
@@ -63,6 +63,7 @@ protected:
         MergeMode::registerContent(*engine);
         driver = std::make_unique<HeadlessDriver>(*engine);
         store().setInt(UserInfo::Lauched, 1);
+        store().setString(UserInfo::LANGUAGE, UserInfo::CHINESE);
     }
     // A new engine on a new, empty profile.
     void startFresh() {
