@@ -239,8 +239,35 @@ public:
         renameFailed = 222,
         renameTaken = 223,
         serverFailed = 224,
+        doubleClaim = 225,
+        levelUpTitle = 226,
+        luckySkill = 227,
+        newCarTitle = 228,
+        carSkillDraw = 229,
+        rankingButton = 230,
+        speedBoosting = 231,
+        coinBoostMark = 232,
+        homeButton = 233,
+        scrapLabel = 234,
+        worldBoard = 235,
+        enterNickname = 236,
+        nicknameHint = 237,
+        offlineTitle = 238,
+        offlineCaption = 239,
+        watchToClaim = 240,
+        speedInfo = 241,
+        watchToSpeed = 242,
+        coinGiftTitle = 243,
+        coinBoostTitle = 244,
+        coinBoostInfo = 245,
+        closeButton = 246,
+        diamondGiftTitle = 247,
+        watchForFree = 248,
+        diamondReward = 249,
+        carGiftTitle = 250,
+        carsTab = 251,
     };
-    static constexpr int kKeyCount = 225;
+    static constexpr int kKeyCount = 252;
 
     static GetLanguage& GetInst();
 

@@ -251,6 +251,33 @@ struct LanguageConfig {
     std::string renameFailed;
     std::string renameTaken;
     std::string serverFailed;
+    std::string doubleClaim;
+    std::string levelUpTitle;
+    std::string luckySkill;
+    std::string newCarTitle;
+    std::string carSkillDraw;
+    std::string rankingButton;
+    std::string speedBoosting;
+    std::string coinBoostMark;
+    std::string homeButton;
+    std::string scrapLabel;
+    std::string worldBoard;
+    std::string enterNickname;
+    std::string nicknameHint;
+    std::string offlineTitle;
+    std::string offlineCaption;
+    std::string watchToClaim;
+    std::string speedInfo;
+    std::string watchToSpeed;
+    std::string coinGiftTitle;
+    std::string coinBoostTitle;
+    std::string coinBoostInfo;
+    std::string closeButton;
+    std::string diamondGiftTitle;
+    std::string watchForFree;
+    std::string diamondReward;
+    std::string carGiftTitle;
+    std::string carsTab;
 };
 
 // The members read and written by name (all but "or").
@@ -276,14 +303,18 @@ struct LanguageConfig {
         weaponUpgrade, addLife, speedUp, doubleMoney, loading, km
 
 // The members of the start screen and the merge mode.
-#define GB_LANGUAGE_CONFIG_MERGE_MEMBERS                                                                              \
-    mergeMode, roadMode, comingSoon, noMoneyTip, noDiamondTip, noDoorTip, offlineTime, skillAddTable, skillAddWarCar, \
-        skillAllAddExp, skillAllAddMoney, skillAllAttactBullet, skillAllCrit, skillAllCritPersent,                    \
-        skillAllOfflineReward, skillAllRecover, skillAllSale, skillAllSpeedBullet, skillAddBullet, skillAngleBullet,  \
-        skillAttactBullet, skillCrit, skillCritPersent, skillCrossBullet, skillDoubleBullet, skillIceBullet,          \
-        skillOutBullet, skillSpeedBullet, carPower, carShootSpeed, newSkillWon, coinFactor, offlineFactor,            \
-        moreCarInfo, studyCreateCar, studyMerge, studyDrag, studyOpenBox, studyRecall, rankingBoard, queryFailed,     \
-        saveFailed, renameEmpty, renameNoNetwork, renameForbidden, renameFailed, renameTaken, serverFailed
+#define GB_LANGUAGE_CONFIG_MERGE_MEMBERS                                                                               \
+    mergeMode, roadMode, comingSoon, noMoneyTip, noDiamondTip, noDoorTip, offlineTime, skillAddTable, skillAddWarCar,  \
+        skillAllAddExp, skillAllAddMoney, skillAllAttactBullet, skillAllCrit, skillAllCritPersent,                     \
+        skillAllOfflineReward, skillAllRecover, skillAllSale, skillAllSpeedBullet, skillAddBullet, skillAngleBullet,   \
+        skillAttactBullet, skillCrit, skillCritPersent, skillCrossBullet, skillDoubleBullet, skillIceBullet,           \
+        skillOutBullet, skillSpeedBullet, carPower, carShootSpeed, newSkillWon, coinFactor, offlineFactor,             \
+        moreCarInfo, studyCreateCar, studyMerge, studyDrag, studyOpenBox, studyRecall, rankingBoard, queryFailed,      \
+        saveFailed, renameEmpty, renameNoNetwork, renameForbidden, renameFailed, renameTaken, serverFailed,            \
+        doubleClaim, levelUpTitle, luckySkill, newCarTitle, carSkillDraw, rankingButton, speedBoosting, coinBoostMark, \
+        homeButton, scrapLabel, worldBoard, enterNickname, nicknameHint, offlineTitle, offlineCaption, watchToClaim,   \
+        speedInfo, watchToSpeed, coinGiftTitle, coinBoostTitle, coinBoostInfo, closeButton, diamondGiftTitle,          \
+        watchForFree, diamondReward, carGiftTitle, carsTab
 
 // GB_JSON_RECORD's mapping, spelled out for the member "or", which cannot be a field name.
 inline void from_json(const nlohmann::json& gbJson, LanguageConfig& gbRecord) {
