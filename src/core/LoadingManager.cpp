@@ -2,6 +2,7 @@
 
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
+#include "core/StoredLanguage.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -11,6 +12,7 @@ namespace gb {
 
 LoadingManager& LoadingManager::Ensure(SceneManager& scenes) {
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) return *loading;
+    StoredLanguage::ApplyBuild();
     return scenes.keptScene().createObject("LoadingManager").addComponent<LoadingManager>();
 }
 

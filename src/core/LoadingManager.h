@@ -17,7 +17,9 @@ class SceneManager;
 // scenes, and shows or hides the loading cover.
 class LoadingManager : public Component {
 public:
-    // The loading manager kept across scene loads, created (loading the tables) when there is none.
+    // The loading manager kept across scene loads. When there is none, the build's fixed language is applied
+    // (StoredLanguage::ApplyBuild, with the build settings of the scenes) and it is created, loading the tables
+    // in the stored language.
     static LoadingManager& Ensure(SceneManager& scenes);
 
     // Runs the loading pass; tables that fail are logged and listed in failedTables().

@@ -4,7 +4,6 @@
 #include "core/LanguageText.h"
 #include "core/LoadingManager.h"
 #include "core/SoundManager.h"
-#include "core/StoredLanguage.h"
 #include "core/UserConfig.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -43,15 +42,9 @@ void bind(Text& label, Key key) {
     label.gameObject().addComponent<LanguageText>().setLanguageTextEnum(key);
 }
 
-// The build settings, the build's fixed language and the tables in the stored language, kept across scenes.
-void startUp() {
-    UserConfig::Ensure();
-    StoredLanguage::ApplyBuild();
-    LoadingManager::Ensure(Engine::current().scenes());
-}
-
 void build(Scene& scene) {
-    startUp();
+    UserConfig::Ensure();
+    LoadingManager::Ensure(Engine::current().scenes());
     scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
     SoundManager::AddTo(scene);
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
