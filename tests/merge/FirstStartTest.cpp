@@ -119,17 +119,31 @@ TEST_F(FirstStartTest, SecondStartGoesStraightHomeInTheChosenLanguage) {
     EXPECT_EQ(label("Canvas/Merge/Text"), "전차 합성");
 }
 
+// A build with a fixed language stores it on the first start; a Chinese build on every start.
 TEST_F(FirstStartTest, FixedLanguageBuildNeverShowsTheChooser) {
-    engine->scenes()
-        .keptScene()
-        .createObject("UserConfig")
-        .addComponent<UserConfig>()
-        .setLanguageType(LanguageType::KOREA);
-    openHome();
-    EXPECT_FALSE(chooserOpen());
-    EXPECT_EQ(store().getString(UserInfo::LANGUAGE), UserInfo::KOREA);
-    EXPECT_EQ(store().getInt(UserInfo::Lauched), 1);
-    EXPECT_EQ(label("Canvas/Merge/Text"), "전차 합성");
+    struct Case {
+        LanguageType build;
+        const char* stored;  // null: a first start
+        const char* language;
+        const char* merge;
+    };
+    const Case cases[] = {{LanguageType::KOREA, nullptr, UserInfo::KOREA, "전차 합성"},
+                          {LanguageType::ENGLISH, UserInfo::KOREA, UserInfo::KOREA, "전차 합성"},
+                          {LanguageType::CHINESE, UserInfo::ENGLISH, UserInfo::CHINESE, "合成战车"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        startFresh();
+        if (c.stored) {
+            store().setString(UserInfo::LANGUAGE, c.stored);
+            store().setInt(UserInfo::Lauched, 1);
+        }
+        engine->scenes().keptScene().createObject("UserConfig").addComponent<UserConfig>().setLanguageType(c.build);
+        openHome();
+        EXPECT_FALSE(chooserOpen());
+        EXPECT_EQ(store().getString(UserInfo::LANGUAGE), c.language);
+        EXPECT_EQ(store().getInt(UserInfo::Lauched), 1);
+        EXPECT_EQ(label("Canvas/Merge/Text"), c.merge);
+    }
 }
 
 // The merge mode speaks the chosen language: a purchase that cannot be paid tips in English.
