@@ -73,7 +73,8 @@ void TafangRegistration::Found(TafangUIManager& owner, CloudTable& client, const
         if (!CloudSchema::isValidId(row->objectId())) {
             Log::warning("CreateNewNimbo: the device's row has no usable id ('" + row->objectId().substr(0, 64) +
                          "'); nothing is stored");
-            Fail(owner, "查询失败, 失败原因为： " + CloudError::message(CloudError::BadReply));
+            Fail(owner, GetLanguage::Format(Key::queryFailed, "查询失败, 失败原因为： {0}",
+                                            {CloudError::message(CloudError::BadReply)}));
             return;
         }
         Finish(row->objectId());
