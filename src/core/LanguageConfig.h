@@ -278,6 +278,69 @@ struct LanguageConfig {
     std::string diamondReward;
     std::string carGiftTitle;
     std::string carsTab;
+    // The road mode, the progression windows and the cloud service.
+    std::string homePage;
+    std::string roadPlay;
+    std::string roadEndless;
+    std::string signIn;
+    std::string changeCar;
+    std::string resetButton;
+    std::string chapterNumber;
+    std::string levelNumber;
+    std::string levelMap;
+    std::string locked;
+    std::string goButton;
+    std::string noLives;
+    std::string nextLife;
+    std::string buyLives;
+    std::string continueGame;
+    std::string videoRevive;
+    std::string diamondRevive;
+    std::string stopCountdown;
+    std::string giveUp;
+    std::string playAgain;
+    std::string menuButton;
+    std::string endlessSummary;
+    std::string doubleButton;
+    std::string nextButton;
+    std::string restartButton;
+    std::string develop;
+    std::string buyCarFirst;
+    std::string lives;
+    std::string notEnough;
+    std::string missing;
+    std::string toStore;
+    std::string okay;
+    std::string watchForDiamonds;
+    std::string checkout;
+    std::string checkoutInfo;
+    std::string pay;
+    std::string coinsReceived;
+    std::string diamondsReceived;
+    std::string owned;
+    std::string gettingTime;
+    std::string noNetworkTime;
+    std::string tomorrow;
+    std::string dayNumber;
+    std::string signStreak;
+    std::string dailySign;
+    std::string languageLabel;
+    std::string qqGroup;
+    std::string dailyTab;
+    std::string wrongCode;
+    std::string usedCode;
+    std::string adTitle;
+    std::string cloudNetwork;
+    std::string cloudTimeout;
+    std::string cloudBadReply;
+    std::string cloudBadRequest;
+    std::string cloudNoPermission;
+    std::string cloudForbidden;
+    std::string cloudExists;
+    std::string cloudTooLarge;
+    std::string cloudServerError;
+    std::string cloudUnavailable;
+    std::string cloudUnknown;
 };
 
 // The members read and written by name (all but "or").
@@ -316,11 +379,23 @@ struct LanguageConfig {
         speedInfo, watchToSpeed, coinGiftTitle, coinBoostTitle, coinBoostInfo, closeButton, diamondGiftTitle,          \
         watchForFree, diamondReward, carGiftTitle, carsTab
 
+// The members of the road mode, the progression windows and the cloud service.
+#define GB_LANGUAGE_CONFIG_ROAD_MEMBERS                                                                              \
+    homePage, roadPlay, roadEndless, signIn, changeCar, resetButton, chapterNumber, levelNumber, levelMap, locked,   \
+        goButton, noLives, nextLife, buyLives, continueGame, videoRevive, diamondRevive, stopCountdown, giveUp,      \
+        playAgain, menuButton, endlessSummary, doubleButton, nextButton, restartButton, develop, buyCarFirst, lives, \
+        notEnough, missing, toStore, okay, watchForDiamonds, checkout, checkoutInfo, pay, coinsReceived,             \
+        diamondsReceived, owned, gettingTime, noNetworkTime, tomorrow, dayNumber, signStreak, dailySign,             \
+        languageLabel, qqGroup, dailyTab, wrongCode, usedCode, adTitle, cloudNetwork, cloudTimeout, cloudBadReply,   \
+        cloudBadRequest, cloudNoPermission, cloudForbidden, cloudExists, cloudTooLarge, cloudServerError,            \
+        cloudUnavailable, cloudUnknown
+
 // GB_JSON_RECORD's mapping, spelled out for the member "or", which cannot be a field name.
 inline void from_json(const nlohmann::json& gbJson, LanguageConfig& gbRecord) {
     ::gb::jsonmap::requireObject(gbJson);
     GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_MEMBERS)
     GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_MERGE_MEMBERS)
+    GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_ROAD_MEMBERS)
     ::gb::jsonmap::readMember(gbJson, "or", gbRecord.or_);
 }
 
@@ -328,6 +403,7 @@ inline void to_json(nlohmann::json& gbJson, const LanguageConfig& gbRecord) {
     gbJson = nlohmann::json::object();
     GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, GB_LANGUAGE_CONFIG_MEMBERS)
     GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, GB_LANGUAGE_CONFIG_MERGE_MEMBERS)
+    GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, GB_LANGUAGE_CONFIG_ROAD_MEMBERS)
     gbJson["or"] = gbRecord.or_;
 }
 

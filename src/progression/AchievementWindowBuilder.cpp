@@ -1,7 +1,9 @@
 #include "progression/AchievementWindowBuilder.h"
 
 #include <memory>
+#include <string>
 
+#include "core/GetLanguage.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/ScrollRect.h"
@@ -11,6 +13,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr Color kRed = Color::hex(0xE63946);
 
@@ -31,7 +35,7 @@ std::unique_ptr<GameObject> missionItem() {
 }
 
 // An entry button with its red dot and daily badge, and the list it opens.
-void entry(GameObject& panel, GameObject& lists, int type, const char* name, const char* caption, float x) {
+void entry(GameObject& panel, GameObject& lists, int type, const char* name, const std::string& caption, float x) {
     Button& button = RoadUi::button(panel, name, caption, {x, 330}, {380, 110}, RoadUi::kDim, 38);
     GameObject& object = button.gameObject();
     GameObject& dot = RoadUi::box(object, "Red", {170, 40}, {40, 40}, kRed, 20);
@@ -66,12 +70,12 @@ void entry(GameObject& panel, GameObject& lists, int type, const char* name, con
 
 std::unique_ptr<GameObject> achievementWindow() {
     auto root = std::make_unique<GameObject>("Achievement", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, "成就 Achievements");
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::achieve, "成就"));
     GameObject& lists = panel.createChild("Lists");
     lists.rectTransform()->setSizeDelta({820, 620});
     lists.rectTransform()->setAnchoredPosition({0, -40});
-    entry(panel, lists, Achievement::Achievements, "Achievements", "成就 Achievements", -200);
-    entry(panel, lists, Achievement::Daily, "Daily", "每日 Daily", 200);
+    entry(panel, lists, Achievement::Achievements, "Achievements", GetLanguage::Text(Key::achieve, "成就"), -200);
+    entry(panel, lists, Achievement::Daily, "Daily", GetLanguage::Text(Key::dailyTab, "每日"), 200);
     return root;
 }
 

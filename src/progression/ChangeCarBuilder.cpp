@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GetConfig.h"
+#include "core/GetLanguage.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -15,6 +16,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr float kViewWidth = 900;
 constexpr float kViewHeight = 760;
@@ -43,15 +46,15 @@ void buildRow(GameObject& content, const CarConfig& car, float x) {
 
     GameObject& locked = RoadUi::box(row, "Locked", {0, -230}, {300, 100}, Color::hex(0x000000, 0));
     locked.getComponent<Image>()->setRaycastTarget(false);
-    RoadUi::button(locked, "Buy", "购买 Buy", {0, -20}, {220, 70}, RoadUi::kGo, 30);
+    RoadUi::button(locked, "Buy", GetLanguage::Text(Key::buy, "购买"), {0, -20}, {220, 70}, RoadUi::kGo, 30);
     RoadUi::label(locked, "Price", "", {20, 40}, {180, 50}, 32, RoadUi::kAccent, true);
     picture(locked, "Icon", {-80, 40}, {40, 40});
-    RoadUi::label(row, "Owned", "已拥有 Owned", {0, -230}, {300, 60}, 32, RoadUi::kGo, true);
+    RoadUi::label(row, "Owned", GetLanguage::Text(Key::owned, "已拥有"), {0, -230}, {300, 60}, 32, RoadUi::kGo, true);
 }
 
 std::unique_ptr<GameObject> changeCarWindow() {
     auto root = std::make_unique<GameObject>("ChangeCar", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, "换车 Cars");
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::changeCar, "换车"));
     GameObject& strip = RoadUi::box(panel, "Strip", {0, 20}, {kViewWidth, kViewHeight}, Color::hex(0x111820, 0.6f));
     const auto& cars = GetConfig::GetInst().carsConfig().records();
     GameObject& content = strip.createChild("Content");

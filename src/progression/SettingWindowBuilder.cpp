@@ -85,25 +85,25 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     w.itemsTrans = items.rectTransform();
 
     GameObject& sound = row(items, "Sound");
-    caption(sound, "音效 Sound", Key::sound);
+    caption(sound, "音效", Key::sound);
     w.soundSlider = &slider(sound);
     GameObject& music = row(items, "Music");
-    caption(music, "音乐 Music", Key::music);
+    caption(music, "音乐", Key::music);
     w.musicSlider = &slider(music);
     GameObject& sensitivity = row(items, "Sensitivity");
-    caption(sensitivity, "灵敏度 Sensitivity", Key::sensitivity);
+    caption(sensitivity, "灵敏度", Key::sensitivity);
     w.sensitivitySlider = &slider(sensitivity);
     w.sensitivityText = &RoadUi::label(sensitivity, "Value", "", {350, 0}, {80, 60}, 34, RoadUi::kAccent, true);
     GameObject& vibrate = row(items, "Vibrate");
-    caption(vibrate, "震动 Vibration", Key::vibrate);
+    caption(vibrate, "震动", Key::vibrate);
     w.vibrateToggle = &toggle(vibrate);
     GameObject& ad = row(items, "AD");
-    caption(ad, "广告 Ads", Key::showAD);
+    caption(ad, "广告", Key::showAD);
     w.enableADToggle = &toggle(ad);
 
     GameObject& language = row(items, "Language");
     w.languageButton = &language;
-    caption(language, "语言 Language", Key::setting);
+    caption(language, "语言", Key::languageLabel);
     RoadUi::button(language, "Left", "<", {-20, 0}, {80, 70}, RoadUi::kDim).onClick().addListener(manager, [&manager] {
         manager.ClickLanguage(false);
     });
@@ -113,7 +113,7 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     });
 
     GameObject& name = row(items, "Name");
-    caption(name, "昵称 Name", Key::name);
+    caption(name, "昵称", Key::name);
     w.userName = &input(name, "...");
     Text& tip = RoadUi::label(name, "Tip", "", {kControlX, -50}, {420, 40}, 26, Color::hex(0xFF6B6B));
     LanguageText& tipText = tip.gameObject().addComponent<LanguageText>();
@@ -121,15 +121,15 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     nickname.setWidgets({w.userName, &tipText});
 
     GameObject& code = row(items, "Code");
-    caption(code, "兑换码 Gift code", Key::giftCode);
+    caption(code, "兑换码", Key::giftCode);
     w.duihuanmaInputfield = &input(code, "...");
     redeem.setInput(w.duihuanmaInputfield.get());
 
     GameObject& qq = row(items, "QQ");
-    RoadUi::label(qq, "Text", "QQ群: 000000000", {0, 0}, {kRowWidth, 60}, 32);
+    RoadUi::label(qq, "Text", GetLanguage::Text(Key::qqGroup, "QQ群: 000000000"), {0, 0}, {kRowWidth, 60}, 32);
     w.qqObj = &qq;
     GameObject& restore = row(items, "Restore");
-    RoadUi::button(restore, "Button", "恢复购买", {300, 0}, {200, 60}, RoadUi::kDim);
+    RoadUi::button(restore, "Button", GetLanguage::Text(Key::restore, "恢复购买"), {300, 0}, {200, 60}, RoadUi::kDim);
     w.restoreButton = &restore;
 
     manager.setWidgets(std::move(w));
@@ -138,7 +138,7 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
 
 std::unique_ptr<GameObject> settingWindow() {
     auto root = std::make_unique<GameObject>("Setting", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, "设置 Settings");
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::setting, "设置"));
     panel.child(0)->addComponent<LanguageText>().setLanguageTextEnum(Key::setting);
     buildSettings(*root, panel);
     return root;
@@ -146,7 +146,7 @@ std::unique_ptr<GameObject> settingWindow() {
 
 std::unique_ptr<GameObject> pauseWindow() {
     auto root = std::make_unique<GameObject>("Pause", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, "暂停 Paused");
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::pause, "暂停"));
     panel.child(0)->addComponent<LanguageText>().setLanguageTextEnum(Key::pause);
     panel.rectTransform()->setSizeDelta({900, 1400});
     panel.find("Title")->rectTransform()->setAnchoredPosition({0, -90});
@@ -160,10 +160,9 @@ std::unique_ptr<GameObject> pauseWindow() {
         void (SettingManager::*click)();
         float x;
     };
-    for (const Action& a :
-         {Action{"Continue", "继续 Resume", Key::resume, &SettingManager::ClickClosePauseWindow, -280},
-          Action{"Restart", "重来 Retry", Key::retry, &SettingManager::ClickRestart, 0},
-          Action{"Home", "主页 Home", Key::exit, &SettingManager::SetHome, 280}}) {
+    for (const Action& a : {Action{"Continue", "继续", Key::resume, &SettingManager::ClickClosePauseWindow, -280},
+                            Action{"Restart", "重来", Key::retry, &SettingManager::ClickRestart, 0},
+                            Action{"Home", "主页", Key::exit, &SettingManager::SetHome, 280}}) {
         Button& button = RoadUi::button(panel, a.name, a.caption, {a.x, -560}, {250, 120}, RoadUi::kGo, 38);
         button.gameObject().find("Text")->addComponent<LanguageText>().setLanguageTextEnum(a.key);
         button.onClick().addListener(manager, [&manager, click = a.click] { (manager.*click)(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DataInst.h"
+#include "core/GetLanguage.h"
 #include "core/SoundManager.h"
 #include "core/StoredDate.h"
 #include "core/UserInfo.h"
@@ -13,6 +14,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 enum ItemPart { Claimed = 0, Highlight = 1, Waiting = 2, RewardLabel = 4, Overlay = 5 };
 
@@ -38,7 +41,7 @@ void Sign::start() {
     if (GameObject* indicator = mIndicator.get()) indicator->setActive(false);
     if (GameObject* parent = mSignItemParent.get())
         for (const auto& item : parent->children()) setInteractable(*item, false);
-    if (Text* status = mStatusText.get()) status->setText("正在获取时间 Getting the time…");
+    if (Text* status = mStatusText.get()) status->setText(GetLanguage::Text(Key::gettingTime, "正在获取时间"));
     mIsOpen = false;
     mRequest = NetworkTime::Fetch();
 }
@@ -58,7 +61,7 @@ void Sign::update(float) {
 void Sign::Close(const std::string& why) {
     Log::warning("Sign: " + why + "; the sign-in stays closed");
     if (Text* status = mStatusText.get())
-        status->setText("无法获取时间，签到暂不可用\nNo network time: sign-in closed");
+        status->setText(GetLanguage::Text(Key::noNetworkTime, "无法获取时间，签到暂不可用"));
 }
 
 const std::vector<int>* Sign::Rewards() const {

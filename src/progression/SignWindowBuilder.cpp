@@ -1,5 +1,6 @@
 #include "progression/SignWindowBuilder.h"
 
+#include "core/GetLanguage.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -9,15 +10,17 @@
 namespace gb {
 namespace {
 
+using Key = GetLanguage::LanguageTextEnum;
+
 // Children in the order Sign reads them.
 void signItem(GameObject& parent, int day) {
     GameObject& item = RoadUi::box(parent, "Day" + std::to_string(day), {0, 0}, {250, 230}, Color::hex(0x2B3A52), 24);
     item.addComponent<Button>();
     RoadUi::box(item, "Claimed", {80, 80}, {60, 60}, RoadUi::kGo, 30);
     RoadUi::box(item, "Highlight", {0, 0}, {250, 230}, Color::hex(0xFFB627, 0.35f), 24);
-    RoadUi::label(item, "Waiting", "明天 Later", {0, -85}, {240, 50}, 30, RoadUi::kInk);
-    RoadUi::label(item, "Day", "第" + std::to_string(day + 1) + "天 Day " + std::to_string(day + 1), {0, 70}, {240, 60},
-                  34);
+    RoadUi::label(item, "Waiting", GetLanguage::Text(Key::tomorrow, "明天"), {0, -85}, {240, 50}, 30, RoadUi::kInk);
+    RoadUi::label(item, "Day", GetLanguage::Format(Key::dayNumber, "第{0}天", {std::to_string(day + 1)}), {0, 70},
+                  {240, 60}, 34);
     RoadUi::label(item, "Reward", "", {0, 0}, {240, 70}, 48, RoadUi::kAccent, true);
     RoadUi::box(item, "Overlay", {0, 0}, {250, 230}, Color::hex(0x000000, 0.45f), 24);
 }
@@ -27,7 +30,8 @@ void signItem(GameObject& parent, int day) {
 std::unique_ptr<GameObject> SignWindowBuilder::build(int signType, int items) {
     auto root = std::make_unique<GameObject>("SignIn", GameObject::Kind::Ui);
     GameObject& panel =
-        RoadUi::window(*root, signType == Sign::Consecutive ? "连续签到 Daily streak" : "每日签到 Sign-in");
+        RoadUi::window(*root, signType == Sign::Consecutive ? GetLanguage::Text(Key::signStreak, "连续签到")
+                                                            : GetLanguage::Text(Key::dailySign, "每日签到"));
     GameObject& parent = panel.createChild("Items");
     parent.rectTransform()->setSizeDelta({820, 720});
     parent.rectTransform()->setAnchoredPosition({0, 20});

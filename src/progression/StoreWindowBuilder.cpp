@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GetLanguage.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -15,6 +16,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr Color kDiamond = Color::hex(0x4CC9F0);
 constexpr Color kCoin = Color::hex(0xFFD166);
@@ -37,13 +40,14 @@ std::vector<Store::Infos> lifeGoods() {
 
 std::unique_ptr<GameObject> store() {
     auto root = std::make_unique<GameObject>("Store", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, "商店 Store");
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::store, "商店"));
     GameObject& tabs = panel.createChild("Tabs");
     GameObject& pages = panel.createChild("Pages");
     pages.rectTransform()->setSizeDelta({860, 660});
     pages.rectTransform()->setAnchoredPosition({0, -60});
     const char* names[] = {"Diamond", "Coin", "Life"};
-    const char* captions[] = {"钻石 Diamonds", "金币 Coins", "体力 Lives"};
+    const std::string captions[] = {GetLanguage::Text(Key::diamond, "钻石"), GetLanguage::Text(Key::coin, "金币"),
+                                    GetLanguage::Text(Key::lives, "体力")};
     Store::Widgets widgets;
     for (int i = 0; i < Store::kTabs; ++i) {
         Button& tab =
@@ -85,10 +89,11 @@ std::unique_ptr<GameObject> storeItem() {
 
 std::unique_ptr<GameObject> noDiamondTip() {
     auto root = std::make_unique<GameObject>("NoDiamondTip", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, "余额不足 Not enough");
-    RoadUi::label(panel, "Info", "还差 Missing", {0, 160}, {800, 90}, 52);
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::notEnough, "余额不足"));
+    RoadUi::label(panel, "Info", GetLanguage::Text(Key::missing, "还差"), {0, 160}, {800, 90}, 52);
     Text& need = RoadUi::label(panel, "Need", "", {0, 40}, {800, 120}, 88, RoadUi::kAccent, true);
-    Button& buy = RoadUi::button(panel, "Buy", "去商店 To the store", {0, -180}, {560, 130}, RoadUi::kGo);
+    Button& buy =
+        RoadUi::button(panel, "Buy", GetLanguage::Text(Key::toStore, "去商店"), {0, -180}, {560, 130}, RoadUi::kGo);
     NoDiamondTip& tip = root->addComponent<NoDiamondTip>();
     tip.setHaveCoinText(&need);
     tip.setBuyCoinButton(&buy.gameObject());
@@ -96,12 +101,13 @@ std::unique_ptr<GameObject> noDiamondTip() {
     return root;
 }
 
-std::unique_ptr<GameObject> rewardTip(const std::string& name, const char* title, Color icon, Store::StoreType type) {
+std::unique_ptr<GameObject> rewardTip(const std::string& name, const std::string& title, Color icon,
+                                      Store::StoreType type) {
     auto root = std::make_unique<GameObject>(name, GameObject::Kind::Ui);
     GameObject& panel = RoadUi::window(*root, title);
     RoadUi::box(panel, "Icon", {0, 200}, {160, 160}, icon, 80);
     Text& count = RoadUi::label(panel, "Count", "", {0, 20}, {800, 140}, 96, RoadUi::kAccent, true);
-    Button& ok = RoadUi::button(panel, "OK", "好的 OK", {0, -200}, {420, 130}, RoadUi::kGo);
+    Button& ok = RoadUi::button(panel, "OK", GetLanguage::Text(Key::okay, "好的"), {0, -200}, {420, 130}, RoadUi::kGo);
     GetCoinTip& tip = root->addComponent<GetCoinTip>();
     tip.setCurStoreType(type);
     tip.setGetCoinCount(&count);
@@ -111,22 +117,27 @@ std::unique_ptr<GameObject> rewardTip(const std::string& name, const char* title
 
 std::unique_ptr<GameObject> watchAdTip() {
     auto root = std::make_unique<GameObject>("WatchADTip", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, "免费钻石 Free diamonds");
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::freeDiamond, "免费钻石"));
     WatchADTip& tip = root->addComponent<WatchADTip>();
-    RoadUi::label(panel, "Info", "看视频得 " + std::to_string(tip.rewardDiamond()) + " 钻石\nWatch a video", {0, 80},
-                  {800, 240}, 56);
-    Button& watch = RoadUi::button(panel, "Watch", "观看 Watch", {0, -180}, {480, 130}, RoadUi::kGo);
+    RoadUi::label(
+        panel, "Info",
+        GetLanguage::Format(Key::watchForDiamonds, "看视频得 {0} 钻石", {std::to_string(tip.rewardDiamond())}), {0, 80},
+        {800, 240}, 56);
+    Button& watch =
+        RoadUi::button(panel, "Watch", GetLanguage::Text(Key::watch, "观看"), {0, -180}, {480, 130}, RoadUi::kGo);
     watch.onClick().addListener(tip, [&tip] { tip.ClickWatchAD(); });
     return root;
 }
 
 std::unique_ptr<GameObject> purchaseOverlay() {
     auto root = std::make_unique<GameObject>("PurchaseOverlay", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, "模拟支付 Checkout");
-    RoadUi::label(panel, "Info", "桌面版模拟支付\nDesktop test checkout", {0, 200}, {820, 180}, 48);
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::checkout, "模拟支付"));
+    RoadUi::label(panel, "Info", GetLanguage::Text(Key::checkoutInfo, "桌面版模拟支付"), {0, 200}, {820, 180}, 48);
     Text& product = RoadUi::label(panel, "Product", "", {0, 40}, {820, 90}, 44, RoadUi::kAccent, true);
-    Button& confirm = RoadUi::button(panel, "Confirm", "支付 Pay", {-210, -200}, {380, 130}, RoadUi::kGo);
-    Button& cancel = RoadUi::button(panel, "Cancel", "取消 Cancel", {210, -200}, {380, 130}, RoadUi::kDim);
+    Button& confirm =
+        RoadUi::button(panel, "Confirm", GetLanguage::Text(Key::pay, "支付"), {-210, -200}, {380, 130}, RoadUi::kGo);
+    Button& cancel =
+        RoadUi::button(panel, "Cancel", GetLanguage::Text(Key::cancel, "取消"), {210, -200}, {380, 130}, RoadUi::kDim);
     PurchaseOverlay& overlay = root->addComponent<PurchaseOverlay>();
     overlay.setProductText(&product);
     confirm.onClick().addListener(overlay, [&overlay] { overlay.ClickConfirm(); });
@@ -141,10 +152,12 @@ void StoreWindowBuilder::registerTemplates(Resources& resources) {
     resources.registerTemplate("UI/StoreItem", storeItem);
     resources.registerTemplate("UI/NoDiamondTip", noDiamondTip);
     resources.registerTemplate("UI/GetCoinTip", [] {
-        return rewardTip("GetCoinTip", "获得金币 Coins received", kCoin, Store::StoreType::COIN);
+        return rewardTip("GetCoinTip", GetLanguage::Text(Key::coinsReceived, "获得金币"), kCoin,
+                         Store::StoreType::COIN);
     });
     resources.registerTemplate("UI/GetDiamondTip", [] {
-        return rewardTip("GetDiamondTip", "获得钻石 Diamonds received", kDiamond, Store::StoreType::DIAMOND);
+        return rewardTip("GetDiamondTip", GetLanguage::Text(Key::diamondsReceived, "获得钻石"), kDiamond,
+                         Store::StoreType::DIAMOND);
     });
     resources.registerTemplate("UI/WatchADTip", watchAdTip);
     resources.registerTemplate("UI/PurchaseOverlay", purchaseOverlay);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GetLanguage.h"
 #include "core/UserInfo.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -15,6 +16,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr Color kRow = Color::hex(0x2B3A52);
 constexpr Color kPip = Color::hex(0x2DBE60);
@@ -50,14 +53,17 @@ UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
     w.upObj = &RoadUi::label(row, "Up", "▲", {40, -45}, {60, 40}, 28, RoadUi::kGo, true).gameObject();
     w.maxObj = &RoadUi::label(row, "Max", "MAX", {40, -45}, {120, 40}, 28, RoadUi::kAccent, true).gameObject();
 
-    Button& buy = RoadUi::button(row, "Buy", "升级 Up", {190, 20}, {130, 64}, RoadUi::kGo, 28);
+    Button& buy =
+        RoadUi::button(row, "Buy", GetLanguage::Text(Key::upgrade, "升级"), {190, 20}, {130, 64}, RoadUi::kGo, 28);
     w.upgradeButton = &buy;
     w.upgradeButtonObj = &buy.gameObject();
-    GameObject& developing =
-        RoadUi::button(row, "Developing", "研发中", {190, 20}, {130, 64}, RoadUi::kDim, 26).gameObject();
+    GameObject& developing = RoadUi::button(row, "Developing", GetLanguage::Text(Key::developing, "研发中"), {190, 20},
+                                            {130, 64}, RoadUi::kDim, 26)
+                                 .gameObject();
     developing.setActive(false);
     w.MovieButtonOBJ = &developing;
-    w.developButton = &RoadUi::button(row, "Develop", "研发 Develop", {190, -40}, {130, 44}, Color::hex(0x3B82F6), 20);
+    w.developButton = &RoadUi::button(row, "Develop", GetLanguage::Text(Key::develop, "研发"), {190, -40}, {130, 44},
+                                      Color::hex(0x3B82F6), 20);
     w.developButton->gameObject().findChild("Text")->getComponent<Text>()->setWrap(false);
     counter.setText(&RoadUi::label(row, "Timer", "", {-150, -45}, {200, 40}, 26, RoadUi::kAccent, true));
     w.lvText->rectTransform()->setAnchoredPosition({-40, -45});
@@ -75,8 +81,9 @@ std::unique_ptr<GameObject> upgradePanel() {
     root->addComponent<Image>().setColor(RoadUi::kPanel);
     Upgrade& upgrade = root->addComponent<Upgrade>();
     Upgrade::Widgets w;
-    RoadUi::label(*root, "Title", "升级 Upgrades", {-200, 300}, {600, 80}, 52, RoadUi::kAccent, true);
-    RoadUi::button(*root, "Close", "返回 Back", {400, 300}, {220, 80}, RoadUi::kDim, 34)
+    RoadUi::label(*root, "Title", GetLanguage::Text(Key::upgrade, "升级"), {-200, 300}, {600, 80}, 52, RoadUi::kAccent,
+                  true);
+    RoadUi::button(*root, "Close", GetLanguage::Text(Key::back, "返回"), {400, 300}, {220, 80}, RoadUi::kDim, 34)
         .onClick()
         .addListener(upgrade, [&upgrade] { upgrade.ClickCloseUpgrade(); });
 
@@ -93,18 +100,20 @@ std::unique_ptr<GameObject> upgradePanel() {
     clearBox(noCar);
     noCar.setActive(false);
     w.noCarObj = &noCar;
-    RoadUi::label(noCar, "Info", "先购买这辆车 Buy this car first", {0, 200}, {900, 80}, 40);
+    RoadUi::label(noCar, "Info", GetLanguage::Text(Key::buyCarFirst, "先购买这辆车"), {0, 200}, {900, 80}, 40);
     struct Bonus {
         const char* name;
+        Key key;
+        const char* chinese;
         Handle<Text> Upgrade::Widgets::*field;
     };
     float y = 90;
-    for (const Bonus& b : {Bonus{"金币 Coins", &Upgrade::Widgets::addMoneyCountText},
-                           Bonus{"主炮 Main gun", &Upgrade::Widgets::addMainGunCountText},
-                           Bonus{"副炮 Sub gun", &Upgrade::Widgets::addMSubGunCountText},
-                           Bonus{"生命 Life", &Upgrade::Widgets::addLifeCountText}}) {
-        RoadUi::label(noCar, std::string("Label") + std::to_string(static_cast<int>(y)), b.name, {-150, y}, {400, 70},
-                      38);
+    for (const Bonus& b : {Bonus{"Coins", Key::coin, "金币", &Upgrade::Widgets::addMoneyCountText},
+                           Bonus{"Main gun", Key::mainGun, "主炮", &Upgrade::Widgets::addMainGunCountText},
+                           Bonus{"Sub gun", Key::subGun, "副炮", &Upgrade::Widgets::addMSubGunCountText},
+                           Bonus{"Life", Key::life, "生命", &Upgrade::Widgets::addLifeCountText}}) {
+        RoadUi::label(noCar, std::string("Label") + std::to_string(static_cast<int>(y)),
+                      GetLanguage::Text(b.key, b.chinese), {-150, y}, {400, 70}, 38);
         w.*(b.field) = &RoadUi::label(noCar, b.name, "", {200, y}, {200, 70}, 38, RoadUi::kGo, true);
         y -= 90;
     }

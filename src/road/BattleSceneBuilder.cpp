@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GetLanguage.h"
 #include "core/LoadingManager.h"
 #include "core/SoundManager.h"
 #include "engine/BoxCollider2D.h"
@@ -33,6 +34,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr float kSpawnY = 26;
 constexpr int kHudOrder = 100;
@@ -120,17 +123,21 @@ GameObject& buildPauseSection(GameObject& canvas, MatchUIManger& hud) {
     section.rectTransform()->stretch();
     section.addComponent<Image>().setColor(Color::hex(0x000000, 0.6f));
     GameObject& panel = RoadUi::box(section, "Panel", {0, 0}, {800, 820}, RoadUi::kPanel, 48);
-    RoadUi::label(panel, "Title", "暂停 Paused", {0, 300}, {700, 120}, 64, RoadUi::kAccent, true);
+    RoadUi::label(panel, "Title", GetLanguage::Text(Key::pause, "暂停"), {0, 300}, {700, 120}, 64, RoadUi::kAccent,
+                  true);
     struct Action {
         const char* name;
-        const char* caption;
+        std::string caption;
         float y;
         Color color;
         void (MatchUIManger::*click)();
     };
-    for (Action a : {Action{"Resume", "继续 Resume", 110, RoadUi::kGo, &MatchUIManger::ClickResume},
-                     Action{"Again", "重来 Again", -70, RoadUi::kAccent, &MatchUIManger::ClickMain},
-                     Action{"Home", "菜单 Menu", -250, RoadUi::kDim, &MatchUIManger::ClickReturn}}) {
+    for (const Action& a :
+         {Action{"Resume", GetLanguage::Text(Key::resume, "继续"), 110, RoadUi::kGo, &MatchUIManger::ClickResume},
+          Action{"Again", GetLanguage::Text(Key::restartButton, "重来"), -70, RoadUi::kAccent,
+                 &MatchUIManger::ClickMain},
+          Action{"Home", GetLanguage::Text(Key::menuButton, "菜单"), -250, RoadUi::kDim,
+                 &MatchUIManger::ClickReturn}}) {
         Button& button = RoadUi::button(panel, a.name, a.caption, {0, a.y}, {480, 130}, a.color);
         button.onClick().addListener(hud, [&hud, click = a.click] { (hud.*click)(); });
     }

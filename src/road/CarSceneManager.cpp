@@ -3,12 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "core/GetLanguage.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "road/LevelItem.h"
 #include "road/MainUIManager.h"
 
 namespace gb {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 void CarSceneManager::SelectActive(LevelItem& item) {
     mLastLevel = &item;
@@ -44,8 +47,8 @@ void CarSceneManager::SetInfo(const SceneConfig* levelConfig) {
         return;
     }
     const long tenths = std::lround(levelConfig->distance * 10);
-    info->setText("第" + std::to_string(levelConfig->ID) + "关  " + std::to_string(tenths / 10) + "." +
-                  std::to_string(tenths % 10) + " km");
+    info->setText(GetLanguage::Format(Key::levelNumber, "第{0}关", {std::to_string(levelConfig->ID)}) + "  " +
+                  std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " km");
 }
 
 void CarSceneManager::ClickPlaySelected() {

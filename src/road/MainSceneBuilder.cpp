@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GetLanguage.h"
 #include "core/LoadingManager.h"
 #include "core/SoundManager.h"
 #include "engine/Camera.h"
@@ -23,6 +24,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr int kChapters = 6;
 constexpr Color kAsphalt = Color::hex(0x2E3440);
@@ -49,7 +52,7 @@ void buildBackground(GameObject& canvas) {
 
 void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets& w) {
     GameObject& bar = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -100}, {1040, 170}, RoadUi::kPanel, 40);
-    RoadUi::button(bar, "Home", "主页 Home", {-390, 0}, {220, 110}, RoadUi::kDim, 38)
+    RoadUi::button(bar, "Home", GetLanguage::Text(Key::homePage, "主页"), {-390, 0}, {220, 110}, RoadUi::kDim, 38)
         .onClick()
         .addListener(menu, [&menu] { menu.ClickHome(); });
     RoadUi::box(bar, "CoinIcon", {-200, 0}, {70, 70}, RoadUi::kAccent, 35);
@@ -57,9 +60,9 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
     GameObject& gem = RoadUi::box(bar, "DiamondIcon", {50, 0}, {56, 56}, Color::hex(0x4CC9F0), 8);
     gem.transform().setLocalRotation(45);
     w.myDiamondText = &RoadUi::label(bar, "Diamond", "0", {160, 0}, {170, 80}, 44, RoadUi::kInk, true);
-    RoadUi::button(bar, "Setting", "设置", {400, 0}, {180, 110}, RoadUi::kDim, 38).onClick().addListener(menu, [&menu] {
-        menu.ClickSetting();
-    });
+    RoadUi::button(bar, "Setting", GetLanguage::Text(Key::setting, "设置"), {400, 0}, {180, 110}, RoadUi::kDim, 38)
+        .onClick()
+        .addListener(menu, [&menu] { menu.ClickSetting(); });
 
     GameObject& lives = RoadUi::anchoredBox(canvas, "Lives", {0.5f, 1}, {-170, -260}, {700, 110}, RoadUi::kPanel, 30);
     RoadUi::box(lives, "Heart", {-300, 0}, {76, 76}, Color::hex(0xE63946), 38);
@@ -81,7 +84,8 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
 }
 
 void buildShowroom(GameObject& canvas) {
-    RoadUi::label(canvas, "Title", "公路战斗", {0, 540}, {1000, 150}, 110, RoadUi::kAccent, true);
+    RoadUi::label(canvas, "Title", GetLanguage::Text(Key::roadMode, "公路战斗"), {0, 540}, {1000, 150}, 110,
+                  RoadUi::kAccent, true);
     RoadUi::label(canvas, "Subtitle", "Road combat", {0, 435}, {1000, 80}, 52);
     GameObject& car = RoadUi::box(canvas, "Car", {0, 130}, {260, 416}, Color::white());
     Image& picture = *car.getComponent<Image>();
@@ -100,35 +104,38 @@ GameObject& bottomPanel(GameObject& canvas, std::string name) {
 void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets& w, MenuSection& map) {
     GameObject& panel = bottomPanel(canvas, "Play");
     w.playObj = &panel;
-    RoadUi::button(panel, "Start", "开始游戏 Play", {0, 230}, {700, 160}, RoadUi::kGo, 60)
+    RoadUi::button(panel, "Start", GetLanguage::Text(Key::roadPlay, "开始游戏"), {0, 230}, {700, 160}, RoadUi::kGo, 60)
         .onClick()
         .addListener(menu, [&menu, &map] { menu.mapOpen(map); });
-    Button& finity =
-        RoadUi::button(panel, "Finity", "无尽模式 Endless war", {0, 50}, {700, 130}, Color::hex(0xD9480F), 50);
+    Button& finity = RoadUi::button(panel, "Finity", GetLanguage::Text(Key::roadEndless, "无尽模式"), {0, 50},
+                                    {700, 130}, Color::hex(0xD9480F), 50);
     w.btn_Finity = &finity;
 
     struct Entry {
         const char* name;
-        const char* caption;
+        Key key;
+        const char* chinese;
         void (*open)(MainUIManager&);
     };
     static constexpr Entry kEntries[] = {
-        {"Store", "商店\nStore", [](MainUIManager& m) { m.ClickStore(0); }},
-        {"SignIn", "签到\nSign-in", [](MainUIManager& m) { m.ClickCreateWindowStr("SignIn"); }},
-        {"Achievement", "成就\nAwards", [](MainUIManager& m) { m.ClickCreateWindowStr("Achievement"); }},
-        {"Upgrade", "升级\nUpgrade", [](MainUIManager& m) { m.ClickUpgrade(); }},
-        {"ChangeCar", "换车\nCars", [](MainUIManager& m) { m.ClickCreateWindowStr("ChangeCar"); }},
+        {"Store", Key::store, "商店", [](MainUIManager& m) { m.ClickStore(0); }},
+        {"SignIn", Key::signIn, "签到", [](MainUIManager& m) { m.ClickCreateWindowStr("SignIn"); }},
+        {"Achievement", Key::achieve, "成就", [](MainUIManager& m) { m.ClickCreateWindowStr("Achievement"); }},
+        {"Upgrade", Key::upgrade, "升级", [](MainUIManager& m) { m.ClickUpgrade(); }},
+        {"ChangeCar", Key::changeCar, "换车", [](MainUIManager& m) { m.ClickCreateWindowStr("ChangeCar"); }},
     };
     float x = -400;
     for (const Entry& entry : kEntries) {
         auto open = entry.open;
-        RoadUi::button(panel, entry.name, entry.caption, {x, -150}, {180, 180}, RoadUi::kDim, 36)
+        RoadUi::button(panel, entry.name, GetLanguage::Text(entry.key, entry.chinese), {x, -150}, {180, 180},
+                       RoadUi::kDim, 36)
             .onClick()
             .addListener(menu, [&menu, open] { open(menu); });
         x += 200;
     }
 #if GB_DEVELOPER
-    RoadUi::button(panel, "Reset", "重置", {-440, -300}, {160, 70}, Color::hex(0x7F1D1D), 30)
+    RoadUi::button(panel, "Reset", GetLanguage::Text(Key::resetButton, "重置"), {-440, -300}, {160, 70},
+                   Color::hex(0x7F1D1D), 30)
         .onClick()
         .addListener(menu, [&menu] { menu.Chongzhi(); });
     RoadUi::button(panel, "Rich", "+$", {440, -300}, {160, 70}, Color::hex(0x14532D), 30)
@@ -155,8 +162,8 @@ void buildLevelMap(GameObject& section, MainUIManager& menu) {
             RoadUi::box(map, "Bend", {row % 2 == 0 ? 700.0f : -700.0f, y + 105}, {40, 250}, kRoad)
                 .getComponent<Image>()
                 ->setRaycastTarget(false);
-        RoadUi::label(map, "Chapter", "第" + std::to_string(row + 1) + "章", {-950, y}, {260, 80}, 44, RoadUi::kAccent,
-                      true);
+        RoadUi::label(map, "Chapter", GetLanguage::Format(Key::chapterNumber, "第{0}章", {std::to_string(row + 1)}),
+                      {-950, y}, {260, 80}, 44, RoadUi::kAccent, true);
     }
     Resources& resources = Engine::current().resources();
     GameObject& arrow = RoadUi::box(map, "Arrow", {0, 0}, {90, 110}, Color::white());
@@ -174,18 +181,20 @@ void buildLevelMap(GameObject& section, MainUIManager& menu) {
     }
 
     GameObject& header = RoadUi::anchoredBox(section, "Header", {0.5f, 1}, {0, -100}, {1040, 170}, RoadUi::kPanel, 40);
-    RoadUi::label(header, "Title", "关卡地图 Level map", {60, 0}, {700, 110}, 56, RoadUi::kAccent, true);
+    RoadUi::label(header, "Title", GetLanguage::Text(Key::levelMap, "关卡地图"), {60, 0}, {700, 110}, 56,
+                  RoadUi::kAccent, true);
     MenuSection& sectionAnimator = *section.getComponent<MenuSection>();
-    RoadUi::button(header, "Back", "返回", {-400, 0}, {200, 110}, RoadUi::kDim, 40)
+    RoadUi::button(header, "Back", GetLanguage::Text(Key::back, "返回"), {-400, 0}, {200, 110}, RoadUi::kDim, 40)
         .onClick()
         .addListener(menu, [&menu, &sectionAnimator] { menu.mapClose(sectionAnimator); });
 
     GameObject& info = RoadUi::anchoredBox(section, "Info", {0.5f, 0}, {0, 160}, {1040, 260}, RoadUi::kPanel, 40);
     Text& infoText = RoadUi::label(info, "MatchInfo", "", {-200, 40}, {600, 90}, 48, RoadUi::kInk, true);
-    GameObject& earn =
-        RoadUi::label(info, "Earn", "未解锁 Locked", {-200, -60}, {600, 70}, 38, RoadUi::kAccent).gameObject();
+    GameObject& earn = RoadUi::label(info, "Earn", GetLanguage::Text(Key::locked, "未解锁"), {-200, -60}, {600, 70}, 38,
+                                     RoadUi::kAccent)
+                           .gameObject();
     earn.setActive(false);
-    RoadUi::button(info, "Go", "开始 Go", {330, 0}, {300, 150}, RoadUi::kGo, 52)
+    RoadUi::button(info, "Go", GetLanguage::Text(Key::goButton, "开始"), {330, 0}, {300, 150}, RoadUi::kGo, 52)
         .onClick()
         .addListener(manager, [&manager] { manager.ClickPlaySelected(); });
     manager.setWidgets({&infoText, &earn, &arrow, resources.sprite(RoadCarArt::kMenuAtlas, "Lock")});
@@ -195,7 +204,8 @@ void buildChapterButtons(GameObject& mapSection, MainUIManager& menu, MenuSectio
     GameObject& row =
         RoadUi::anchoredBox(mapSection, "Chapters", {0.5f, 1}, {0, -260}, {1040, 120}, RoadUi::kPanel, 30);
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
-        RoadUi::button(row, "Chapter" + std::to_string(chapter), "第" + std::to_string(chapter) + "章",
+        RoadUi::button(row, "Chapter" + std::to_string(chapter),
+                       GetLanguage::Format(Key::chapterNumber, "第{0}章", {std::to_string(chapter)}),
                        {-430.0f + 172.0f * static_cast<float>(chapter - 1), 0}, {160, 90}, RoadUi::kDim, 36)
             .onClick()
             .addListener(menu, [&menu, &levels, chapter] {
@@ -210,14 +220,15 @@ MenuSection& buildLevelSection(GameObject& canvas, MainUIManager& menu) {
     GameObject& section = RoadUi::box(canvas, "Section", {0, 0}, {1080, 1920}, Color::hex(0x000000, 0.6f));
     section.rectTransform()->stretch();
     MenuSection& animator = section.addComponent<MenuSection>();
-    RoadUi::label(section, "Title", "选择关卡 Choose a level", {0, 560}, {1000, 120}, 64, RoadUi::kAccent, true);
+    RoadUi::label(section, "Title", GetLanguage::Text(Key::selectLevel, "选择关卡"), {0, 560}, {1000, 120}, 64,
+                  RoadUi::kAccent, true);
     for (int level = 1; level <= MainUIManager::kLevelsPerChapter; ++level) {
         RoadUi::button(section, "Level" + std::to_string(level), "", {0, 400.0f - 170.0f * static_cast<float>(level)},
                        {600, 140}, RoadUi::kGo, 56)
             .onClick()
             .addListener(menu, [&menu, level] { menu.ClickPlay(level); });
     }
-    RoadUi::button(section, "Close", "返回 Back", {0, -620}, {420, 120}, RoadUi::kDim)
+    RoadUi::button(section, "Close", GetLanguage::Text(Key::back, "返回"), {0, -620}, {420, 120}, RoadUi::kDim)
         .onClick()
         .addListener(menu, [&menu, &animator] { menu.sctionClose(animator); });
     section.setActive(false);

@@ -5,6 +5,7 @@
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
+#include "core/GetLanguage.h"
 #include "core/LoadingManager.h"
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
@@ -20,6 +21,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr float kPanelSlideTime = 0.3f;
 constexpr float kPanelHidden = -1000;
@@ -146,7 +149,9 @@ void MainUIManager::sectionOpen(MenuSection& section) {
     for (int i = 1; i <= kLevelsPerChapter; ++i) {
         GameObject* item = buttons.child(static_cast<size_t>(i));
         Text* label = item && item->child(0) ? item->child(0)->getComponent<Text>() : nullptr;
-        if (label) label->setText("第" + std::to_string(LevelID(mChapterCount, i)) + "关");
+        if (label)
+            label->setText(
+                GetLanguage::Format(Key::levelNumber, "第{0}关", {std::to_string(LevelID(mChapterCount, i))}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
+#include "core/GetLanguage.h"
 #include "core/LoadingManager.h"
 #include "core/SoundManager.h"
 #include "core/UserConfig.h"
@@ -26,6 +27,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 std::string twoDecimals(float value) {
     char text[32];
@@ -101,7 +104,7 @@ void MatchUIManger::update(float dt) {
 void MatchUIManger::ShowReadouts() {
     if (Text* time = mTimeText.get()) time->setText(twoDecimals(mNumbers.times));
     if (Text* distance = mDistanceText.get())
-        distance->setText(twoDecimals(mNumbers.distance) + (mIsChinese ? "公里" : "KM"));
+        distance->setText(twoDecimals(mNumbers.distance) + (mIsChinese ? "公里" : GetLanguage::Text(Key::km, "KM")));
 }
 
 void MatchUIManger::zantingjiemianOpen(Animator* animator) {

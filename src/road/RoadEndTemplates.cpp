@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/GetLanguage.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -22,6 +23,8 @@ namespace gb {
 
 namespace {
 
+using Key = GetLanguage::LanguageTextEnum;
+
 constexpr Vec2 kButton{380, 120};
 
 // A full-screen window with a dimmed backdrop and a centred panel carrying the title; returns the panel.
@@ -34,7 +37,7 @@ GameObject& frame(GameObject& root, const std::string& title) {
 }
 
 template <class Window, class Owner>
-Button& action(GameObject& panel, const char* name, const char* caption, Vec2 at, Color color, Window& window,
+Button& action(GameObject& panel, const char* name, const std::string& caption, Vec2 at, Color color, Window& window,
                void (Owner::*click)()) {
     Button& button = RoadUi::button(panel, name, caption, at, kButton, color);
     button.onClick().addListener(window, [&window, click] { (window.*click)(); });
@@ -44,36 +47,41 @@ Button& action(GameObject& panel, const char* name, const char* caption, Vec2 at
 std::unique_ptr<GameObject> overWindow() {
     auto root = std::make_unique<GameObject>("Relife", GameObject::Kind::Ui);
     auto& over = root->addComponent<OVER>();
-    GameObject& panel = frame(*root, "继续游戏 Continue?");
+    GameObject& panel = frame(*root, GetLanguage::Text(Key::continueGame, "继续游戏"));
     over.overTimeImage = &RoadUi::label(panel, "Count", "5", {0, 280}, {300, 200}, 160, RoadUi::kInk, true);
-    over.movieButtonObj =
-        &action(panel, "Movie", "视频复活", {-220, 0}, RoadUi::kGo, over, &ReviveWindow::ClickMovie).gameObject();
+    over.movieButtonObj = &action(panel, "Movie", GetLanguage::Text(Key::videoRevive, "视频复活"), {-220, 0},
+                                  RoadUi::kGo, over, &ReviveWindow::ClickMovie)
+                               .gameObject();
     over.movieCountText = &RoadUi::label(panel, "MovieCount", "1/1", {-220, -100}, {300, 60}, 40);
-    over.diamondButtonObj =
-        &action(panel, "Diamond", "钻石复活", {220, 0}, RoadUi::kAccent, over, &OVER::ClickCoin).gameObject();
+    over.diamondButtonObj = &action(panel, "Diamond", GetLanguage::Text(Key::diamondRevive, "钻石复活"), {220, 0},
+                                    RoadUi::kAccent, over, &OVER::ClickCoin)
+                                 .gameObject();
     over.diamondCountText = &RoadUi::label(panel, "DiamondCount", "2/2", {220, -100}, {300, 60}, 40);
     over.needCoin = &RoadUi::label(panel, "NeedCoin", "X1", {220, 90}, {300, 60}, 40, RoadUi::kAccent);
-    action(panel, "Stop", "暂停倒计时", {0, -260}, RoadUi::kDim, over, &OVER::ClickContinue);
-    action(panel, "Cancel", "放弃 Give up", {0, -440}, RoadUi::kDim, over, &OVER::ClickCancel);
+    action(panel, "Stop", GetLanguage::Text(Key::stopCountdown, "暂停倒计时"), {0, -260}, RoadUi::kDim, over,
+           &OVER::ClickContinue);
+    action(panel, "Cancel", GetLanguage::Text(Key::giveUp, "放弃"), {0, -440}, RoadUi::kDim, over, &OVER::ClickCancel);
     return root;
 }
 
 std::unique_ptr<GameObject> relifeWindow() {
     auto root = std::make_unique<GameObject>("RelifeSimple", GameObject::Kind::Ui);
     auto& relife = root->addComponent<Relife>();
-    GameObject& panel = frame(*root, "继续游戏 Continue?");
+    GameObject& panel = frame(*root, GetLanguage::Text(Key::continueGame, "继续游戏"));
     GameObject& bar = RoadUi::box(panel, "Bar", {0, 250}, {700, 50}, RoadUi::kAccent, 0);
     relife.endRelifeImage = bar.getComponent<Image>();
-    action(panel, "Movie", "视频复活", {0, 40}, RoadUi::kGo, relife, &ReviveWindow::ClickMovie);
-    action(panel, "Continue", "继续 Continue", {0, -140}, RoadUi::kAccent, relife, &Relife::ClickContinue);
-    action(panel, "Next", "放弃 Give up", {0, -400}, RoadUi::kDim, relife, &Relife::ClickNext);
+    action(panel, "Movie", GetLanguage::Text(Key::videoRevive, "视频复活"), {0, 40}, RoadUi::kGo, relife,
+           &ReviveWindow::ClickMovie);
+    action(panel, "Continue", GetLanguage::Text(Key::resume, "继续"), {0, -140}, RoadUi::kAccent, relife,
+           &Relife::ClickContinue);
+    action(panel, "Next", GetLanguage::Text(Key::giveUp, "放弃"), {0, -400}, RoadUi::kDim, relife, &Relife::ClickNext);
     return root;
 }
 
 std::unique_ptr<GameObject> resultWindow() {
     auto root = std::make_unique<GameObject>("GameOver", GameObject::Kind::Ui);
     auto& result = root->addComponent<GameOverWindow>();
-    GameObject& panel = frame(*root, "结算 Result");
+    GameObject& panel = frame(*root, GetLanguage::Text(Key::summary, "结算"));
     result.activtStar = RoadEnemyArt::sprite("StarOn");
     for (int i = 0; i < GameOverWindow::kStars; ++i) {
         GameObject& star =
@@ -81,33 +89,46 @@ std::unique_ptr<GameObject> resultWindow() {
         star.getComponent<Image>()->setSprite(RoadEnemyArt::sprite("StarOff"));
         result.starImages.push_back(star.getComponent<Image>());
     }
-    for (auto [caption, y] : {std::pair{"金币 Coins", 140.0f}, {"距离 Distance", 40.0f}, {"得分 Score", -60.0f}})
-        RoadUi::label(panel, std::string("Caption ") + caption, caption, {-180, y}, {360, 80}, 44, Color::hex(0xA0AEC0),
-                      true);
+    struct Caption {
+        const char* name;
+        Key key;
+        const char* chinese;
+        float y;
+    };
+    for (const Caption& c : {Caption{"Coins", Key::coin, "金币", 140}, Caption{"Distance", Key::distance, "距离", 40},
+                             Caption{"Score", Key::score, "得分", -60}})
+        RoadUi::label(panel, std::string("Caption ") + c.name, GetLanguage::Text(c.key, c.chinese), {-180, c.y},
+                      {360, 80}, 44, Color::hex(0xA0AEC0), true);
     result.moneyCount = &RoadUi::label(panel, "Money", "0", {180, 140}, {360, 80}, 52);
     result.distanceCount = &RoadUi::label(panel, "Distance", "0KM", {180, 40}, {360, 80}, 52);
     result.score = &RoadUi::label(panel, "Score", "0", {180, -60}, {360, 80}, 52, RoadUi::kAccent, true);
-    action(panel, "Retry", "再来 Retry", {-220, -400}, RoadUi::kGo, result, &GameOverWindow::ClickRetry);
-    action(panel, "Main", "菜单 Menu", {220, -400}, RoadUi::kDim, result, &GameOverWindow::ClickMain);
+    action(panel, "Retry", GetLanguage::Text(Key::playAgain, "再来"), {-220, -400}, RoadUi::kGo, result,
+           &GameOverWindow::ClickRetry);
+    action(panel, "Main", GetLanguage::Text(Key::menuButton, "菜单"), {220, -400}, RoadUi::kDim, result,
+           &GameOverWindow::ClickMain);
     return root;
 }
 
 std::unique_ptr<GameObject> summaryWindow() {
     auto root = std::make_unique<GameObject>("EndLessSummary", GameObject::Kind::Ui);
     auto& summary = root->addComponent<Summary>();
-    GameObject& panel = frame(*root, "无尽结算 Summary");
+    GameObject& panel = frame(*root, GetLanguage::Text(Key::endlessSummary, "无尽结算"));
     summary.coinCountText = &RoadUi::label(panel, "Coin", "X0", {0, 380}, {700, 70}, 48);
     summary.timeText = &RoadUi::label(panel, "Time", "0.00", {0, 300}, {700, 70}, 48);
     summary.scoreText = &RoadUi::label(panel, "Score", "0", {0, 220}, {700, 70}, 48);
     summary.distanceText = &RoadUi::label(panel, "Distance", "0", {0, 140}, {700, 70}, 48);
     summary.totalText = &RoadUi::label(panel, "Total", "0", {0, 40}, {700, 100}, 72, RoadUi::kAccent, true);
     summary.bestScoreText = &RoadUi::label(panel, "Best", "0", {0, -60}, {700, 70}, 44);
-    summary.doubleButton =
-        &action(panel, "Double", "双倍 X2", {0, -170}, RoadUi::kGo, summary, &Summary::ClickGetDoubleCoin);
-    action(panel, "Retry", "再来 Retry", {-220, -300}, RoadUi::kGo, summary, &Summary::ClickRetry);
-    action(panel, "Upgrade", "升级 Upgrade", {220, -300}, RoadUi::kAccent, summary, &Summary::ClickInUpgrade);
-    action(panel, "Main", "菜单 Menu", {-220, -460}, RoadUi::kDim, summary, &Summary::ClickInMain);
-    action(panel, "Next", "继续 Next", {220, -460}, RoadUi::kDim, summary, &Summary::ClickNext);
+    summary.doubleButton = &action(panel, "Double", GetLanguage::Text(Key::doubleButton, "双倍"), {0, -170},
+                                   RoadUi::kGo, summary, &Summary::ClickGetDoubleCoin);
+    action(panel, "Retry", GetLanguage::Text(Key::playAgain, "再来"), {-220, -300}, RoadUi::kGo, summary,
+           &Summary::ClickRetry);
+    action(panel, "Upgrade", GetLanguage::Text(Key::upgrade, "升级"), {220, -300}, RoadUi::kAccent, summary,
+           &Summary::ClickInUpgrade);
+    action(panel, "Main", GetLanguage::Text(Key::menuButton, "菜单"), {-220, -460}, RoadUi::kDim, summary,
+           &Summary::ClickInMain);
+    action(panel, "Next", GetLanguage::Text(Key::nextButton, "继续"), {220, -460}, RoadUi::kDim, summary,
+           &Summary::ClickNext);
     return root;
 }
 

@@ -1,33 +1,37 @@
 #include "services/CloudError.h"
 
+#include "core/GetLanguage.h"
+
 namespace gb {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 std::string CloudError::message(int code, std::string_view objectId) {
     switch (code) {
         case Network:
-            return "网络连接失败";
+            return GetLanguage::Text(Key::cloudNetwork, "网络连接失败");
         case Timeout:
-            return "请求超时";
+            return GetLanguage::Text(Key::cloudTimeout, "请求超时");
         case BadReply:
-            return "服务器应答无效";
+            return GetLanguage::Text(Key::cloudBadReply, "服务器应答无效");
         case BadRequest:
-            return "请求参数无效";
+            return GetLanguage::Text(Key::cloudBadRequest, "请求参数无效");
         case Unauthorized:
-            return "没有写入权限";
+            return GetLanguage::Text(Key::cloudNoPermission, "没有写入权限");
         case Forbidden:
-            return "不允许的操作";
+            return GetLanguage::Text(Key::cloudForbidden, "不允许的操作");
         case NotFound:
             return objectId.empty() ? std::string("object not found") : "object not found for " + std::string(objectId);
         case Conflict:
-            return "数据已存在";
+            return GetLanguage::Text(Key::cloudExists, "数据已存在");
         case TooLarge:
-            return "请求数据过大";
+            return GetLanguage::Text(Key::cloudTooLarge, "请求数据过大");
         case Server:
-            return "服务器内部错误";
+            return GetLanguage::Text(Key::cloudServerError, "服务器内部错误");
         case Unavailable:
-            return "服务暂不可用";
+            return GetLanguage::Text(Key::cloudUnavailable, "服务暂不可用");
         default:
-            return "异常错误";
+            return GetLanguage::Text(Key::cloudUnknown, "异常错误");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/UserInfo.h"
+#include "core/GetLanguage.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "services/AdNetworkListener.h"
@@ -12,10 +12,11 @@
 namespace gb {
 namespace {
 
+using Key = GetLanguage::LanguageTextEnum;
+
 // The overlay's title in the player's language.
 std::string title() {
-    const std::string language = Engine::current().settings().getString(UserInfo::LANGUAGE);
-    return language == UserInfo::ENGLISH || language == UserInfo::KOREA ? "Ad" : "广告";
+    return GetLanguage::Text(Key::adTitle, "广告");
 }
 
 }  // namespace
