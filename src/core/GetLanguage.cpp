@@ -337,6 +337,7 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(cloudServerError),
     GB_TEXT(cloudUnavailable),
     GB_TEXT(cloudUnknown),
+    GB_TEXT(distanceUnit),
 }};
 
 #undef GB_TEXT

@@ -329,8 +329,9 @@ public:
         cloudServerError = 311,
         cloudUnavailable = 312,
         cloudUnknown = 313,
+        distanceUnit = 314,
     };
-    static constexpr int kKeyCount = 314;
+    static constexpr int kKeyCount = 315;
 
     static GetLanguage& GetInst();
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/NumberUnit.h"
 #include "engine/JsonMapper.h"
 
 namespace gb {
@@ -341,6 +344,9 @@ struct LanguageConfig {
     std::string cloudServerError;
     std::string cloudUnavailable;
     std::string cloudUnknown;
+    std::string distanceUnit;
+    // The large-number units, smallest first; empty: the built-in Chinese units.
+    std::vector<NumberUnit> numberUnits;
 };
 
 // The members read and written by name (all but "or").
@@ -388,7 +394,7 @@ struct LanguageConfig {
         diamondsReceived, owned, gettingTime, noNetworkTime, tomorrow, dayNumber, signStreak, dailySign,             \
         languageLabel, qqGroup, dailyTab, wrongCode, usedCode, adTitle, cloudNetwork, cloudTimeout, cloudBadReply,   \
         cloudBadRequest, cloudNoPermission, cloudForbidden, cloudExists, cloudTooLarge, cloudServerError,            \
-        cloudUnavailable, cloudUnknown
+        cloudUnavailable, cloudUnknown, distanceUnit
 
 // GB_JSON_RECORD's mapping, spelled out for the member "or", which cannot be a field name.
 inline void from_json(const nlohmann::json& gbJson, LanguageConfig& gbRecord) {
@@ -397,6 +403,8 @@ inline void from_json(const nlohmann::json& gbJson, LanguageConfig& gbRecord) {
     GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_MERGE_MEMBERS)
     GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_ROAD_MEMBERS)
     ::gb::jsonmap::readMember(gbJson, "or", gbRecord.or_);
+    ::gb::jsonmap::readMember(gbJson, "numberUnits", gbRecord.numberUnits);
+    gbRecord.numberUnits = NumberUnit::Checked(std::move(gbRecord.numberUnits), "language table");
 }
 
 inline void to_json(nlohmann::json& gbJson, const LanguageConfig& gbRecord) {
@@ -405,6 +413,7 @@ inline void to_json(nlohmann::json& gbJson, const LanguageConfig& gbRecord) {
     GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, GB_LANGUAGE_CONFIG_MERGE_MEMBERS)
     GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, GB_LANGUAGE_CONFIG_ROAD_MEMBERS)
     gbJson["or"] = gbRecord.or_;
+    gbJson["numberUnits"] = gbRecord.numberUnits;
 }
 
 }  // namespace gb

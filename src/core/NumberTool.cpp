@@ -1,59 +1,43 @@
 #include "core/NumberTool.h"
 
-#include <algorithm>
-#include <array>
+#include <vector>
 
 #include "core/ComputeStringInt.h"
+#include "core/GetConfig.h"
+#include "core/GetLanguage.h"
+#include "core/NumberUnit.h"
+#include "core/TextFormat.h"
 
 namespace gb {
 namespace {
 
-struct Unit {
-    std::size_t power;
-    std::string_view name;
-};
+// The Chinese units: 千 at three digits, then one unit every four digits; the last one has no upper bound.
+const std::vector<NumberUnit>& chineseUnits() {
+    static const std::vector<NumberUnit> units{
+        {3, "{0}.{1}千"},        {4, "{0}.{1}万"},      {8, "{0}.{1}亿"},      {12, "{0}.{1}兆"},
+        {16, "{0}.{1}京"},       {20, "{0}.{1}垓"},     {24, "{0}.{1}姊"},     {28, "{0}.{1}穰"},
+        {32, "{0}.{1}沟"},       {36, "{0}.{1}涧"},     {40, "{0}.{1}正"},     {44, "{0}.{1}载"},
+        {48, "{0}.{1}极"},       {52, "{0}.{1}恒何沙"}, {56, "{0}.{1}阿僧祗"}, {60, "{0}.{1}那由他"},
+        {64, "{0}.{1}不可思议"}, {68, "{0}.{1}无量"},   {72, "{0}.{1}大数"},
+    };
+    return units;
+}
 
-// Units from 万 on, each covering four more digits than the one before; the last one has no upper bound.
-constexpr std::array<Unit, 18> kUnits{{
-    {4, "万"},
-    {8, "亿"},
-    {12, "兆"},
-    {16, "京"},
-    {20, "垓"},
-    {24, "姊"},
-    {28, "穰"},
-    {32, "沟"},
-    {36, "涧"},
-    {40, "正"},
-    {44, "载"},
-    {48, "极"},
-    {52, "恒何沙"},
-    {56, "阿僧祗"},
-    {60, "那由他"},
-    {64, "不可思议"},
-    {68, "无量"},
-    {72, "大数"},
-}};
-
-std::string withUnit(std::string_view digits, std::size_t power, std::string_view unit) {
-    const std::size_t integerLength = digits.size() - power;
-    std::string label(digits.substr(0, integerLength));
-    label += '.';
-    label += digits[integerLength];
-    label += unit;
-    return label;
+// The loaded language's units, or the Chinese ones before a table is loaded or when it has none.
+const std::vector<NumberUnit>& units() {
+    if (!GetLanguage::HasTable()) return chineseUnits();
+    const LanguageConfig* record = GetConfig::GetInst().languagesConfig().GetCfg();
+    return record && !record->numberUnits.empty() ? record->numberUnits : chineseUnits();
 }
 
 std::string formatMagnitude(std::string_view digits) {
-    const std::size_t length = digits.size();
-    if (length <= 3) {
-        return std::string(digits);
-    }
-    if (length == 4) {
-        return withUnit(digits, 3, "千");
-    }
-    const std::size_t index = std::min((length - 5) / 4, kUnits.size() - 1);
-    return withUnit(digits, kUnits[index].power, kUnits[index].name);
+    const NumberUnit* chosen = nullptr;
+    for (const NumberUnit& unit : units())
+        if (static_cast<std::size_t>(unit.power) < digits.size()) chosen = &unit;
+    if (!chosen) return std::string(digits);
+    const std::size_t integerLength = digits.size() - static_cast<std::size_t>(chosen->power);
+    return TextFormat::Format(chosen->format,
+                              {std::string(digits.substr(0, integerLength)), std::string(1, digits[integerLength])});
 }
 
 }  // namespace

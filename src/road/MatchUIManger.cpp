@@ -104,7 +104,8 @@ void MatchUIManger::update(float dt) {
 void MatchUIManger::ShowReadouts() {
     if (Text* time = mTimeText.get()) time->setText(twoDecimals(mNumbers.times));
     if (Text* distance = mDistanceText.get())
-        distance->setText(twoDecimals(mNumbers.distance) + (mIsChinese ? "公里" : GetLanguage::Text(Key::km, "KM")));
+        distance->setText(twoDecimals(mNumbers.distance) +
+                          (mIsChinese ? "公里" : GetLanguage::Text(Key::distanceUnit, "KM")));
 }
 
 void MatchUIManger::zantingjiemianOpen(Animator* animator) {

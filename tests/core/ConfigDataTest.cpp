@@ -133,7 +133,11 @@ TEST_F(ConfigDataTest, LanguageFilesHaveEveryKeyTranslated) {
         EXPECT_EQ(record.size(), keys.size());
         for (const auto& [key, unused] : keys.items()) {
             ASSERT_TRUE(record.contains(key)) << key;
-            ASSERT_TRUE(record[key].is_string()) << key;
+            ASSERT_EQ(record[key].type(), keys[key].type()) << key;
+            if (!record[key].is_string()) {
+                EXPECT_FALSE(record[key].empty()) << key;
+                continue;
+            }
             const std::string text = record[key].get<std::string>();
             EXPECT_FALSE(text.empty()) << key;
             if (std::string(file) != "english") {
@@ -162,11 +166,13 @@ TEST_F(ConfigDataTest, OnlyTheAchievementDescriptionsAreFormatTexts) {
         "getsprintEffect", "killBOSS",
         // the merge mode's texts with a number or a name in them
         "offlineTime", "carPower", "carShootSpeed", "coinFactor", "offlineFactor", "moreCarInfo", "studyCreateCar",
-        "rankingBoard", "queryFailed", "saveFailed"};
+        "rankingBoard", "queryFailed", "saveFailed",
+        // the road mode's numbered labels
+        "chapterNumber", "levelNumber", "dayNumber", "watchForDiamonds"};
     for (const char* file : {"english", "chinese", "korea"}) {
         const Json record = languageRecord(file);
         for (const auto& [key, text] : record.items()) {
-            if (formatTexts.contains(key)) continue;
+            if (formatTexts.contains(key) || !text.is_string()) continue;
             EXPECT_EQ(text.get<std::string>().find_first_of("{}"), std::string::npos)
                 << file << " " << key << ": a plain label would show the braces";
         }

@@ -120,8 +120,7 @@ TEST_F(TimeFaultTest, AServiceThatFailsKeepsTheSignInClosedAndTheCycleAsItWas) {
         EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << "the timeout ended the wait";
         EXPECT_FALSE(sign.isOpen());
         EXPECT_EQ(claimable(), -1);
-        EXPECT_EQ(driver->text("Canvas/SignIn/Panel/Status"),
-                  "无法获取时间，签到暂不可用\nNo network time: sign-in closed");
+        EXPECT_EQ(driver->text("Canvas/SignIn/Panel/Status"), "No network time: sign-in closed");
         sign.OnClickGetSignButton(3);
         EXPECT_EQ(user().myCoin(), 100);
         EXPECT_EQ(cycle(), before);

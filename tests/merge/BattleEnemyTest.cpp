@@ -125,14 +125,14 @@ TEST_F(BattleEnemyTest, AHitShowsHealthAndOnlyACriticalHitShowsItsNumber) {
     driver->step();
     EXPECT_EQ(killed.curBlood(), "-500");
     EXPECT_TRUE(killed.isCrit);
-    EXPECT_EQ(driver->text("Canvas/AICars/AI2/bloodStr"), "750/1.0千");
+    EXPECT_EQ(driver->text("Canvas/AICars/AI2/bloodStr"), "750/1.0K");
     EXPECT_NEAR(hurt.bloodImage->fillAmount(), 0.75f, 1e-6);
     std::vector<GameObject*> labels;
     for (const auto& child : manager().myCarsParent->gameObject().children())
         if (child->name() == "AttackedEft" && child->activeSelf()) labels.push_back(child->child(0));
     ASSERT_EQ(labels.size(), 2u);
     EXPECT_TRUE(labels[0]->activeSelf());
-    EXPECT_EQ(labels[0]->getComponent<Text>()->text(), "1.5千");
+    EXPECT_EQ(labels[0]->getComponent<Text>()->text(), "1.5K");
     EXPECT_FALSE(labels[1]->activeSelf()) << "an ordinary hit shows no number";
     EXPECT_FLOAT_EQ(labels[0]->parent()->transform().localRotation(), 90);
 }

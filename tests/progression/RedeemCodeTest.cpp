@@ -30,14 +30,14 @@ TEST_F(RedeemTest, ACodeUsedTwiceGrantsOnce) {
     settings->SetDuihuanma("gift500");
     awaitCloud();
     EXPECT_EQ(user().myCoin(), before + 500);
-    EXPECT_EQ(field(), RedeemCode::kUsedCode);
+    EXPECT_EQ(field(), "This gift code has expired");
 
     // Another device (no memory of the code) is refused by the service.
     store().deleteKey(RedeemCode::RedeemedKey("gift500"));
     settings->SetDuihuanma("gift500");
     awaitCloud();
     EXPECT_EQ(user().myCoin(), before + 500);
-    EXPECT_EQ(field(), RedeemCode::kUsedCode);
+    EXPECT_EQ(field(), "This gift code has expired");
 }
 
 TEST_F(RedeemTest, TextThatIsNoCodeOrAnUnknownCodeIsRefused) {
@@ -47,7 +47,7 @@ TEST_F(RedeemTest, TextThatIsNoCodeOrAnUnknownCodeIsRefused) {
     for (const char* typed : {"", "x' OR '1'='1", "../gift", "nosuchcode"}) {
         settings->SetDuihuanma(typed);
         awaitCloud();
-        EXPECT_EQ(field(), RedeemCode::kWrongCode) << typed;
+        EXPECT_EQ(field(), "Wrong gift code") << typed;
     }
     EXPECT_EQ(user().myCoin(), before);
 }

@@ -43,8 +43,8 @@ TEST_F(MenuTest, LevelSectionLabelsTheChapterAndClampsItToTheTable) {
     MainUIManager& menu = *MainUIManager::inst();
     ASSERT_TRUE(driver->tapObject("Canvas/Play/Start"));
     ASSERT_TRUE(driver->tapObject("Canvas/MapSection/Chapters/Chapter2"));
-    EXPECT_EQ(driver->text("Canvas/Section/Level1/Text"), "第6关");
-    EXPECT_EQ(driver->text("Canvas/Section/Level5/Text"), "第10关");
+    EXPECT_EQ(driver->text("Canvas/Section/Level1/Text"), "Level 6");
+    EXPECT_EQ(driver->text("Canvas/Section/Level5/Text"), "Level 10");
     menu.sectionOpen(9);
     EXPECT_EQ(menu.chapterCount(), 6);
     menu.sectionOpen(0);

@@ -1,4 +1,5 @@
 #include "AdsFixture.h"
+#include "core/GetConfig.h"
 #include "core/UserInfo.h"
 #include "services/AdSettings.h"
 
@@ -57,6 +58,7 @@ TEST_P(AdsDesktopOverlayTest, TheCountdownAndTitleAreSettings) {
     engine->settings().setInt(AdSettings::COUNTDOWN, 2);
     engine->settings().setString(UserInfo::LANGUAGE, UserInfo::ENGLISH);
     startDesktop();
+    ASSERT_TRUE(GetConfig::GetInst().GetLanguages());
     panels().open<MoreCarPanel>();
     AdsTest::WatchGetMoreCarAD();
     step();
