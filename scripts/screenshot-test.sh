@@ -58,4 +58,4 @@ if len(colours) <= MIN_COLOURS:
 PY
 
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a "$binary" --gallery "$work/gallery" \
-    --only merge-scene,merge-shop,road-settings,battle-result
+    --only merge-scene,merge-shop,merge-tutorial,road-upgrade,road-settings,battle-result

@@ -25,8 +25,7 @@ namespace {
 using Key = GetLanguage::LanguageTextEnum;
 
 constexpr Color kDim = Color::hex(0x000000, 0.6f);
-constexpr Color kRow = Color::hex(0xDCE3EE);
-constexpr Color kRowText = Color::hex(0x12223F);
+constexpr Color kRowText = TafangRanking::kRowTextColor;
 constexpr Vec2 kRowSize{960, 84};
 
 Sprite tab(const char* name, Color face, Color edge) {
@@ -47,7 +46,7 @@ std::unique_ptr<GameObject> buildRankingItem() {
     auto root = std::make_unique<GameObject>("TafangRankingItem", GameObject::Kind::Ui);
     root->rectTransform()->setSizeDelta(kRowSize);
     Image& back = root->addComponent<Image>();
-    back.setColor(kRow);
+    back.setColor(TafangRanking::kRowColor);
     back.setCornerRadius(16);
     back.setRaycastTarget(false);
     UiBuild::label(*root, "Rank", {-420, 0}, {100, 84}, "--", 36, kRowText).setBold(true);

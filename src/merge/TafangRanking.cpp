@@ -227,6 +227,9 @@ void TafangRanking::FillItem(GameObject& item, int rank, const CloudRow* row, bo
     setText(textOf(group ? group->child(1) : nullptr), row ? ShownScore(*row) : kNone);
     setText(textOf(item.child(3)), row ? ShownLocation(*row) : kNone);
     setText(textOf(item.child(4)), row ? ShownLevel(*row) : kNone);
+    if (Image* back = item.getComponent<Image>()) back->setColor(own ? kOwnRowColor : kRowColor);
+    for (GameObject* other : {item.child(0), group ? group->child(1) : nullptr, item.child(3), item.child(4)})
+        if (Text* text = textOf(other)) text->setColor(own ? kOwnRowTextColor : kRowTextColor);
     if (name) name->setColor(own ? Color::yellow() : kOtherName);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Handle.h"
 #include "engine/Panel.h"
 #include "services/CloudRow.h"
@@ -25,6 +26,12 @@ class TafangRanking : public Panel {
 public:
     static constexpr std::string_view kTemplatePath = "UI/TafangRanking";
     static constexpr std::string_view kItemPath = "UI/TafangRankingItem";
+    // A row's background and the colour of its texts but the name; the player's own row is dark so that its
+    // yellow name stands out.
+    static constexpr Color kRowColor = Color::hex(0xDCE3EE);
+    static constexpr Color kRowTextColor = Color::hex(0x12223F);
+    static constexpr Color kOwnRowColor = Color::hex(0x1F2A3A);
+    static constexpr Color kOwnRowTextColor = Color::hex(0xF4F1E8);
     static constexpr const char* RichWorld = "RichWorld";
     static constexpr const char* RichProvince = "RichProvince";
     static constexpr const char* RichCity = "RichCity";

@@ -111,7 +111,7 @@ std::unique_ptr<GameObject> buildOtherItem() {
     icon.setRaycastTarget(false);
     item.skillImage = &icon;
     item.lvText = &UiBuild::label(*root, "LV", {-150, 40}, {260, 60}, "", 40, UiBuild::kGold);
-    item.infoText = &UiBuild::label(*root, "Info", {-60, -35}, {440, 60}, "", 32);
+    item.infoText = &UiBuild::label(*root, "Info", {-60, -40}, {440, 80}, "", 32);
     item.needMoneyText = &priceButton(*root, item.buyButton);
     return root;
 }

@@ -26,14 +26,14 @@ constexpr float kRowWidth = 800;
 constexpr float kControlX = 160;
 constexpr Color kTrack = Color::hex(0x111820);
 
-Text& caption(GameObject& row, const std::string& text, Key key) {
-    Text& label = RoadUi::label(row, "Label", text, {-260, 0}, {280, 70}, 36);
+Text& caption(GameObject& row, const std::string& text, Key key, float y = 0) {
+    Text& label = RoadUi::label(row, "Label", text, {-260, y}, {280, 70}, 36);
     label.gameObject().addComponent<LanguageText>().setLanguageTextEnum(key);
     return label;
 }
 
-GameObject& row(GameObject& items, const std::string& name) {
-    GameObject& r = RoadUi::box(items, name, {0, 0}, {kRowWidth, 80}, Color::hex(0x000000, 0));
+GameObject& row(GameObject& items, const std::string& name, float height = 80) {
+    GameObject& r = RoadUi::box(items, name, {0, 0}, {kRowWidth, height}, Color::hex(0x000000, 0));
     r.getComponent<Image>()->setRaycastTarget(false);
     return r;
 }
@@ -56,8 +56,8 @@ Toggle& toggle(GameObject& parent) {
     return t;
 }
 
-InputField& input(GameObject& parent, const std::string& placeholder) {
-    GameObject& box = RoadUi::box(parent, "Input", {kControlX, 0}, {420, 70}, Color::hex(0xF4F1E8), 12);
+InputField& input(GameObject& parent, const std::string& placeholder, float y = 0) {
+    GameObject& box = RoadUi::box(parent, "Input", {kControlX, y}, {420, 70}, Color::hex(0xF4F1E8), 12);
     Text& text = RoadUi::label(box, "Text", "", {0, 0}, {400, 60}, 34, Color::hex(0x1F2A3A));
     Text& hint = RoadUi::label(box, "Placeholder", placeholder, {0, 0}, {400, 60}, 30, Color::hex(0x8A94A6));
     InputField& field = box.addComponent<InputField>();
@@ -112,10 +112,11 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
         manager.ClickLanguage(true);
     });
 
-    GameObject& name = row(items, "Name");
-    caption(name, "昵称", Key::name);
-    w.userName = &input(name, "...");
-    Text& tip = RoadUi::label(name, "Tip", "", {kControlX, -50}, {420, 40}, 26, Color::hex(0xFF6B6B));
+    // The name row leaves room under the input for the error line.
+    GameObject& name = row(items, "Name", 120);
+    caption(name, "昵称", Key::name, 20);
+    w.userName = &input(name, "...", 20);
+    Text& tip = RoadUi::label(name, "Tip", "", {kControlX, -38}, {420, 40}, 26, Color::hex(0xFF6B6B));
     LanguageText& tipText = tip.gameObject().addComponent<LanguageText>();
     tipText.setIsInit(false);
     nickname.setWidgets({w.userName, &tipText});

@@ -36,7 +36,7 @@ UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
     UpgradeItem::Widgets w;
     RoadUi::label(row, "Name", UserInfo::UpgradeName(type), {-150, 45}, {200, 40}, 28, RoadUi::kAccent, true);
     w.developText = &RoadUi::label(row, "Value", "", {-150, 0}, {200, 40}, 26);
-    w.lvText = &RoadUi::label(row, "Lv", "", {-150, -45}, {200, 40}, 26);
+    w.lvText = &RoadUi::label(row, "Lv", "", {-45, -45}, {80, 40}, 26);
 
     GameObject& pips = RoadUi::box(row, "Elements", {40, 45}, {180, 24}, Color::hex(0x111820), 6);
     clearBox(pips);
@@ -50,8 +50,8 @@ UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
     GameObject& icon = RoadUi::box(price, "Icon", {-65, 0}, {36, 36}, Color::white());
     w.moneyImage = &clearBox(icon);
     w.needCoin = &RoadUi::label(price, "Text", "", {20, 0}, {130, 44}, 28);
-    w.upObj = &RoadUi::label(row, "Up", "▲", {40, -45}, {60, 40}, 28, RoadUi::kGo, true).gameObject();
-    w.maxObj = &RoadUi::label(row, "Max", "MAX", {40, -45}, {120, 40}, 28, RoadUi::kAccent, true).gameObject();
+    w.upObj = &RoadUi::label(row, "Up", "▲", {55, -45}, {60, 40}, 28, RoadUi::kGo, true).gameObject();
+    w.maxObj = &RoadUi::label(row, "Max", "MAX", {55, -45}, {110, 40}, 28, RoadUi::kAccent, true).gameObject();
 
     Button& buy =
         RoadUi::button(row, "Buy", GetLanguage::Text(Key::upgrade, "升级"), {190, 20}, {130, 64}, RoadUi::kGo, 28);
@@ -65,9 +65,7 @@ UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
     w.developButton = &RoadUi::button(row, "Develop", GetLanguage::Text(Key::develop, "研发"), {190, -40}, {130, 44},
                                       Color::hex(0x3B82F6), 20);
     w.developButton->gameObject().findChild("Text")->getComponent<Text>()->setWrap(false);
-    counter.setText(&RoadUi::label(row, "Timer", "", {-150, -45}, {200, 40}, 26, RoadUi::kAccent, true));
-    w.lvText->rectTransform()->setAnchoredPosition({-40, -45});
-    w.lvText->rectTransform()->setSizeDelta({90, 40});
+    counter.setText(&RoadUi::label(row, "Timer", "", {-170, -45}, {160, 40}, 26, RoadUi::kAccent, true));
     item.setWidgets(std::move(w));
     return item;
 }
