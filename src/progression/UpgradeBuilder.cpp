@@ -54,7 +54,8 @@ UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
     w.maxObj = &RoadUi::label(row, "Max", "MAX", {55, -45}, {110, 40}, 28, RoadUi::kAccent, true).gameObject();
 
     Button& buy =
-        RoadUi::button(row, "Buy", GetLanguage::Text(Key::upgrade, "升级"), {190, 20}, {130, 64}, RoadUi::kGo, 28);
+        RoadUi::button(row, "Buy", GetLanguage::Text(Key::upgrade, "升级"), {190, 20}, {130, 64}, RoadUi::kGo, 24);
+    buy.gameObject().findChild("Text")->getComponent<Text>()->setWrap(false);
     w.upgradeButton = &buy;
     w.upgradeButtonObj = &buy.gameObject();
     GameObject& developing = RoadUi::button(row, "Developing", GetLanguage::Text(Key::developing, "研发中"), {190, 20},

@@ -86,7 +86,6 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
 void buildShowroom(GameObject& canvas) {
     RoadUi::label(canvas, "Title", GetLanguage::Text(Key::roadMode, "公路战斗"), {0, 540}, {1000, 150}, 110,
                   RoadUi::kAccent, true);
-    RoadUi::label(canvas, "Subtitle", "Road combat", {0, 435}, {1000, 80}, 52);
     GameObject& car = RoadUi::box(canvas, "Car", {0, 130}, {260, 416}, Color::white());
     Image& picture = *car.getComponent<Image>();
     picture.setSprite(
