@@ -28,6 +28,32 @@ int AutoPlaySummary::AchievementsReached(const StoredSettings& settings) {
     return reached;
 }
 
+int AutoPlaySummary::roadCoins() const {
+    int coins = 0;
+    for (const RoadRunPlayer::Run& run : mRuns) coins += run.coins;
+    return coins;
+}
+
+int AutoPlaySummary::pickups() const {
+    int pickups = 0;
+    for (const RoadRunPlayer::Run& run : mRuns) pickups += run.pickups;
+    return pickups;
+}
+
+std::string AutoPlaySummary::roadText() const {
+    char line[256];
+    std::snprintf(line, sizeof line, "  on the road: %d pickups, %d coins earned\n", pickups(), roadCoins());
+    std::string out = line;
+    int number = 0;
+    for (const RoadRunPlayer::Run& run : mRuns) {
+        std::snprintf(line, sizeof line, "    run %d: level %d %s, %.1f min, %d pickups, %d coins, %d hits\n", ++number,
+                      run.level, run.won ? "won" : (run.ended ? "lost" : "left"), run.minutes, run.pickups, run.coins,
+                      run.hits);
+        out += line;
+    }
+    return out;
+}
+
 int AutoPlaySummary::minuteReached(int carID) const {
     for (const Sample& sample : mCurve)
         if (sample.highestCar >= carID) return sample.minute;
@@ -49,8 +75,10 @@ std::string AutoPlaySummary::text() const {
     std::string out = "autoplay summary\n";
     std::snprintf(line, sizeof line,
                   "  money %s, level %d, highest car %d, road runs %d, coins earned %s, achievements reached %d\n",
-                  mMoney.c_str(), mLevel, mHighestCar, mRuns, mCoinsEarned.ToString().c_str(), mAchievements);
+                  mMoney.c_str(), mLevel, mHighestCar, static_cast<int>(mRuns.size()), mCoinsEarned.ToString().c_str(),
+                  mAchievements);
     out += line;
+    out += roadText();
     int fromCar = 0;
     const int wait = longestWait(fromCar);
     const int car10 = minuteReached(10);
