@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <cstdio>
+#include <cstdlib>
 
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/RoadSteering.h"
@@ -110,7 +112,7 @@ void RoadRunPlayer::drive(Run& run) {
     mVideoTried.reset();
     SceneManager& scenes = mHands.engine().scenes();
     const double start = mHands.minutes();
-    float target = 0;
+    Vec2 target{0, RoadSteering::kHomeY};
     std::optional<int> blood;
     while (!mHands.closed() && mHands.minutes() - start < kMaxRunMinutes) {
         HeroManager* hero = HeroManager::Inst();
@@ -119,7 +121,10 @@ void RoadRunPlayer::drive(Run& run) {
             run.ended = true;
             break;
         }
-        if (blood && hero->curblood() < *blood) ++run.hits;
+        if (blood && hero->curblood() < *blood) { ++run.hits;
+            const Vec2 p = hero->transform().position(); float best = 99; Vec2 bf, bv;
+            for (const auto& t : mSight.things()) if (t.kind == RoadSight::Kind::Bullet && (t.position - p).length() < best) best = (t.position - p).length(), bf = t.first - p, bv = t.velocity;
+            std::fprintf(stderr, "HIT firstrel %.1f,%.1f (%.1f) v %.1f,%.1f target %.1f x %.1f\n", bf.x, bf.y, bf.length(), bv.x, bv.y, target.x, p.x); if (hero->curblood() <= 0 && *blood > 20) std::fprintf(stderr, "CRASH\n"); }
         blood = hero->curblood();
         if (auto* window = scenes.findObjectOfType<ReviveWindow>()) {
             revive(window->gameObject());
@@ -134,12 +139,14 @@ void RoadRunPlayer::drive(Run& run) {
     run.minutes = mHands.minutes() - start;
 }
 
-void RoadRunPlayer::steer(float& target) {
+void RoadRunPlayer::steer(Vec2& target) {
     HeroManager* hero = HeroManager::Inst();
     const RoadSight::Car car = carOf(*hero);
     mSight.look(car, mHands.engine().time().deltaTime());
     if (!mSteering) return;
     target = RoadSteering::target(mSight.things(), car, target);
+    if (std::getenv("DBG2")) for (const auto& t : mSight.things()) if (t.kind == RoadSight::Kind::Bullet && (t.position - car.position).length() < 7)
+        std::fprintf(stderr, "  car %.2f,%.2f tgt %.2f,%.2f bullet rel %.2f,%.2f v %.1f,%.1f\n", car.position.x, car.position.y, target.x, target.y, t.position.x - car.position.x, t.position.y - car.position.y, t.velocity.x, t.velocity.y);
     RoadSteering::steer(mHands, target);
 }
 

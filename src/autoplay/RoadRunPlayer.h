@@ -44,7 +44,7 @@ private:
     bool startLevel(int level);
     void drive(Run& run);
     // One look at the road and one frame of the finger.
-    void steer(float& target);
+    void steer(Vec2& target);
     // The revive window: its free option once, then giving up.
     void revive(GameObject& window);
     void watchVideo();

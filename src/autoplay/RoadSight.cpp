@@ -18,8 +18,9 @@ namespace gb {
 namespace {
 
 constexpr float kJump = 4;                 // a move this long in one frame is a pooled object placed anew
-constexpr float kMissileHalfWidth = 1.2f;  // the missile that falls under a warning
+constexpr Vec2 kMissileHalf{1.2f, 1.2f};  // the missile that falls under a warning
 constexpr float kCatchMargin = 0.6f;
+constexpr float kBulletSpeed = 14;  // an enemy bullet before its motion is seen
 constexpr float kFrameRate = 30;  // the slowest frames a pickup is followed at
 
 std::optional<RoadSight::Kind> kindOf(GameObject& object) {
@@ -34,7 +35,7 @@ std::optional<RoadSight::Kind> kindOf(GameObject& object) {
             break;
         case HeroManager::kLethalLayer:
             if (const AICar* car = object.getComponent<AICar>())
-                return car->curEnemyType == AITYPE::BOSS ? Kind::Boss : Kind::Car;
+                return car->curEnemyType == AITYPE::BOSS ? Kind::Boss : (car->isShoot ? Kind::Gunner : Kind::Car);
             return Kind::Lethal;
         case HeroManager::kLethalLayer2:
             return Kind::Lethal;
@@ -60,12 +61,11 @@ void RoadSight::look(const Car& car, float dt) {
     for (Collider2D* collider : scenes.findObjectsOfType<Collider2D>()) {
         if (!collider->enabled()) continue;
         if (const std::optional<Kind> kind = kindOf(collider->gameObject())) {
-            const Rect bounds = collider->worldShape().bounds();
-            see(collider->gameObject(), *kind, bounds.width / 2, dt);
+            see(collider->gameObject(), *kind, collider->worldShape().bounds().size() * 0.5f, dt);
         }
     }
     for (MissileTip* tip : scenes.findObjectsOfType<MissileTip>())
-        see(tip->gameObject(), Kind::Warning, kMissileHalfWidth, dt);
+        see(tip->gameObject(), Kind::Warning, kMissileHalf, dt);
     for (auto it = mSeen.begin(); it != mSeen.end();) {
         if (it->second.frame == mFrame) {
             ++it;
@@ -76,7 +76,7 @@ void RoadSight::look(const Car& car, float dt) {
     }
 }
 
-void RoadSight::see(GameObject& object, Kind kind, float halfWidth, float dt) {
+void RoadSight::see(GameObject& object, Kind kind, Vec2 halfSize, float dt) {
     const Vec2 position = object.transform().position();
     auto [it, fresh] = mSeen.try_emplace(&object);
     Seen& seen = it->second;
@@ -84,12 +84,21 @@ void RoadSight::see(GameObject& object, Kind kind, float halfWidth, float dt) {
                          seen.thing.kind == kind && (position - seen.thing.position).length() < kJump;
     // A pooled object gone and placed anew within one frame.
     if (!fresh && !tracked) vanished(seen, mCar);
-    Vec2 velocity;
-    if (tracked && dt > 0) velocity = (seen.thing.velocity + (position - seen.thing.position) / dt) * 0.5f;
+    Vec2 velocity = tracked ? seen.thing.velocity : firstGuess(kind, position);
+    if (tracked && dt > 0) velocity = (velocity + (position - seen.thing.position) / dt) * 0.5f;
     seen.object = &object;
-    seen.thing = {kind, position, velocity, halfWidth};
+    Vec2 first = tracked ? seen.thing.first : position;
+    seen.thing = {kind, position, velocity, halfSize, first};
     seen.frame = mFrame;
     mThings.push_back(seen.thing);
+}
+
+Vec2 RoadSight::firstGuess(Kind kind, Vec2 position) const {
+    // Enemy cars aim their bullets at the player's car.
+    if (kind != Kind::Bullet) return {};
+    const Vec2 toCar = mCar.position - position;
+    const float distance = toCar.length();
+    return distance > 0 ? toCar * (kBulletSpeed / distance) : Vec2{0, -kBulletSpeed};
 }
 
 void RoadSight::vanished(const Seen& seen, const Car& car) {
@@ -97,8 +106,8 @@ void RoadSight::vanished(const Seen& seen, const Car& car) {
     const Thing& thing = seen.thing;
     if (thing.kind != Kind::Pickup || seen.frame != mFrame - 1) return;
     const Vec2 gap = thing.position - car.position;
-    const float reach = thing.halfWidth + thing.velocity.length() / kFrameRate + kCatchMargin;
-    if (std::abs(gap.x) <= car.halfSize.x + reach && std::abs(gap.y) <= car.halfSize.y + reach) ++mCaught;
+    const Vec2 reach = thing.halfSize + car.halfSize + Vec2{1, 1} * (thing.velocity.length() / kFrameRate + kCatchMargin);
+    if (std::abs(gap.x) <= reach.x && std::abs(gap.y) <= reach.y) ++mCaught;
 }
 
 }  // namespace gb

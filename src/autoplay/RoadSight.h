@@ -14,12 +14,14 @@ namespace gb {
 // motion estimated from the last frames; and the pickups that vanished on the player's car (caught).
 class RoadSight {
 public:
-    enum class Kind { Pickup, Bullet, Car, Boss, Lethal, Warning };
+    // Gunner: an enemy car that fires at the player's car.
+    enum class Kind { Pickup, Bullet, Car, Gunner, Boss, Lethal, Warning };
     struct Thing {
         Kind kind = Kind::Pickup;
         Vec2 position;
         Vec2 velocity;  // units per second
-        float halfWidth = 0;
+        Vec2 halfSize;
+        Vec2 first;
     };
     // The player's car as the road sees it.
     struct Car {
@@ -42,7 +44,9 @@ private:
         Thing thing;
         int frame = 0;
     };
-    void see(GameObject& object, Kind kind, float halfWidth, float dt);
+    void see(GameObject& object, Kind kind, Vec2 halfSize, float dt);
+    // The motion of a thing seen for the first time.
+    Vec2 firstGuess(Kind kind, Vec2 position) const;
     // Counts a pickup that went while touching the car.
     void vanished(const Seen& seen, const Car& car);
 

@@ -1,7 +1,9 @@
 #include "autoplay/RoadSteering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -14,92 +16,181 @@
 
 namespace gb {
 namespace {
+float envf(const char* n, float d) {
+    const char* v = std::getenv(n);
+    return v ? std::strtof(v, nullptr) : d;
+}
 
 using Kind = RoadSight::Kind;
+using Thing = RoadSight::Thing;
+using Car = RoadSight::Car;
 
-constexpr float kLaneStep = 0.5f;
-constexpr float kMoveCost = 0.4f;   // per unit moved
-constexpr float kKeep = 2;          // staying with the last choice
-constexpr float kLookAhead = 3;     // seconds
-constexpr float kDodgeTime = 1.6f;  // seconds before a bullet arrives that it counts
-constexpr float kBulletGuess = 14;  // a bullet's speed before its motion is known
-constexpr float kShootRange = 16;   // enemy cars further ahead are targets, nearer ones dangers
-constexpr float kMargin = 0.4f;     // clearance kept from dangers
-constexpr float kPickupPull = 12;
-constexpr float kShootPull = 3;
-constexpr float kBulletPush = 40;
-constexpr float kCrashPush = 200;
-constexpr float kNever = std::numeric_limits<float>::max();
+constexpr float kStepX = 0.5f, kStepY = 1;
+constexpr int kColumns = static_cast<int>(2 * RoadSteering::kRoadHalfWidth / kStepX) + 1;
+constexpr int kRows = static_cast<int>((RoadSteering::kHighY - RoadSteering::kLowY) / kStepY) + 1;
+constexpr int kWaySamples = 4;  // points checked on the way to a place
+static const float kMoveCost = envf("kMoveCost", 0.3f);  // per unit moved
+static const float kHomeCost = envf("kHomeCost", 0.15f);  // per unit off the home row
+static const float kKeep = envf("kKeep", 2);  // staying with the last choice
+static const float kOnTheWay = envf("kOnTheWay", 0.7f);  // share of the worst danger on the way to a place
+constexpr float kStill = 0.05f;  // slower than this (units per second) is standing
+static const float kPickupTime = envf("kPickupTime", 2.5f);  // seconds ahead that things count
+static const float kDodgeTime = envf("kDodgeTime", 1.2f);
+static const float kCrashTime = envf("kCrashTime", 0.8f);
+static const float kMargin = envf("kMargin", 0.4f);  // clearance kept from dangers
+static const float kNearMiss = envf("kNearMiss", 1.2f);  // a wider clearance, counted at a share
+static const float kNearMissShare = envf("kNearMissShare", 0.3f);
+static const float kPickupPull = envf("kPickupPull", 12);
+static const float kShootPull = envf("kShootPull", 3);
+static const float kBulletPush = envf("kBulletPush", 60);
+static const float kCrashPush = envf("kCrashPush", 200);
+static const float kPointBlankPush = envf("kPointBlankPush", 10);
+static const float kPointBlankWidth = envf("kPointBlankWidth", 4);
+constexpr float kShootAhead = 6;  // enemy cars at least this far ahead are targets
 // The finger: how far it moves in a frame (in road units before the steering's gain), where it goes down and
-// how close to the screen's side it may come.
+// how close to the screen's sides it may come.
 constexpr float kMaxFingerMove = 0.35f;
 constexpr float kClose = 0.05f;
-constexpr float kGripX = 0.5f, kGripY = 0.72f, kEdge = 0.1f;
+constexpr Vec2 kGrip{0.5f, 0.7f};
+constexpr float kEdgeX = 0.1f, kTopY = 0.3f, kBottomY = 0.95f;
 
 // 1 inside the reach, falling off over `width` outside it.
 float nearness(float gap, float width) {
     return gap <= 0 ? 1 : std::exp(-(gap / width) * (gap / width));
 }
 
-}  // namespace
-
-float RoadSteering::laneScore(const RoadSight::Thing& thing, const RoadSight::Car& car, float x) {
-    const float dy = thing.position.y - car.position.y;
-    if (dy < -(car.halfSize.y + thing.halfWidth)) return 0;  // behind the car
-    Vec2 velocity = thing.velocity;
-    if (thing.kind == Kind::Bullet && velocity.length() < 0.1f) velocity = {0, -kBulletGuess};
-    const float ahead = std::max(0.0f, dy - car.halfSize.y);
-    const float closing = -velocity.y;
-    const float arrive = closing > 0.5f ? ahead / closing : (ahead < 1 ? 0 : kNever);
-    const float at = thing.position.x + velocity.x * std::min(arrive, kLookAhead);
-    const float gap = std::abs(x - at) - (thing.halfWidth + car.halfSize.x);
-    switch (thing.kind) {
-        case Kind::Pickup:
-            return arrive < kLookAhead ? kPickupPull * nearness(gap, 1) / (1 + arrive) : 0;
-        case Kind::Bullet:
-            return arrive < kDodgeTime ? -kBulletPush * nearness(gap - kMargin, 0.7f) / (1 + 2 * arrive) : 0;
-        case Kind::Car:
-            if (dy > kShootRange) return kShootPull * nearness(std::abs(x - thing.position.x) - 0.5f, 1.5f);
-            return -kCrashPush * nearness(gap - kMargin, 0.8f);
-        case Kind::Lethal:
-            return arrive < kLookAhead ? -kCrashPush * nearness(gap - kMargin, 0.8f) : 0;
-        case Kind::Warning:
-            return -kCrashPush * nearness(std::abs(x - thing.position.x) - thing.halfWidth - car.halfSize.x, 0.8f);
-        case Kind::Boss:
-            return kShootPull * nearness(std::abs(x - thing.position.x) - 1, 3);
+// When a thing on its straight course first overlaps the box of half size `reach` around `at`, within
+// `horizon` seconds; nothing when it does not.
+std::optional<float> meets(const Thing& thing, Vec2 at, Vec2 reach, float horizon) {
+    float enter = 0, leave = horizon;
+    const float offsets[] = {thing.position.x - at.x, thing.position.y - at.y};
+    const float speeds[] = {thing.velocity.x, thing.velocity.y};
+    const float reaches[] = {reach.x, reach.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float offset = offsets[axis], speed = speeds[axis], r = reaches[axis];
+        if (std::abs(speed) < kStill) {
+            if (std::abs(offset) > r) return std::nullopt;
+            continue;
+        }
+        const float first = (-r - offset) / speed, second = (r - offset) / speed;
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
     }
+    if (enter > leave) return std::nullopt;
+    return enter;
+}
+
+// A danger of weight `push` running into the car at `at` within `horizon`, sooner weighing more; a near miss
+// counts at a share.
+float runsInto(const Thing& thing, const Car& car, Vec2 at, float horizon, float push) {
+    const Vec2 reach = car.halfSize + thing.halfSize + Vec2{kMargin, kMargin};
+    if (const std::optional<float> enter = meets(thing, at, reach, horizon)) return push / (1 + 3 * *enter);
+    const Vec2 wide = reach + Vec2{kNearMiss, kNearMiss};
+    if (const std::optional<float> enter = meets(thing, at, wide, horizon))
+        return kNearMissShare * push / (1 + 3 * *enter);
     return 0;
 }
 
-float RoadSteering::target(const std::vector<RoadSight::Thing>& things, const RoadSight::Car& car, float lastTarget) {
-    float best = car.position.x, bestScore = -kNever;
-    for (float x = -kRoadHalfWidth; x <= kRoadHalfWidth + kLaneStep / 2; x += kLaneStep) {
-        float score = -kMoveCost * std::abs(x - car.position.x) + kKeep * nearness(std::abs(x - lastTarget), 1);
-        for (const RoadSight::Thing& thing : things) score += laneScore(thing, car, x);
-        if (score > bestScore) best = x, bestScore = score;
+Vec2 place(int column, int row) {
+    return {-RoadSteering::kRoadHalfWidth + kStepX * static_cast<float>(column),
+            RoadSteering::kLowY + kStepY * static_cast<float>(row)};
+}
+
+std::pair<int, int> cellOf(Vec2 at) {
+    const int column = static_cast<int>(std::lround((at.x + RoadSteering::kRoadHalfWidth) / kStepX));
+    const int row = static_cast<int>(std::lround((at.y - RoadSteering::kLowY) / kStepY));
+    return {std::clamp(column, 0, kColumns - 1), std::clamp(row, 0, kRows - 1)};
+}
+
+}  // namespace
+
+float RoadSteering::gain(const Thing& thing, const Car& car, Vec2 at) {
+    switch (thing.kind) {
+        case Kind::Pickup: {
+            const std::optional<float> enter = meets(thing, at, car.halfSize + thing.halfSize, kPickupTime);
+            return enter ? kPickupPull / (1 + *enter) : 0;
+        }
+        case Kind::Car:
+        case Kind::Gunner:
+            // Far enough ahead to be shot down before it comes.
+            if (thing.position.y - at.y < kShootAhead) return 0;
+            return kShootPull * nearness(std::abs(at.x - thing.position.x) - 0.5f, 1.5f);
+        case Kind::Boss:
+            return kShootPull * nearness(std::abs(at.x - thing.position.x) - 1, 3);
+        default:
+            return 0;
     }
+}
+
+float RoadSteering::danger(const Thing& thing, const Car& car, Vec2 at) {
+    switch (thing.kind) {
+        case Kind::Bullet:
+            return runsInto(thing, car, at, kDodgeTime, kBulletPush);
+        case Kind::Gunner: {
+            // A gunner close by fires from too near to dodge.
+            const float gap = (thing.position - at).length() - thing.halfSize.x - car.halfSize.x;
+            const float pointBlank = thing.position.y > at.y ? kPointBlankPush * nearness(gap, kPointBlankWidth) : 0;
+            return runsInto(thing, car, at, kCrashTime, kCrashPush) + pointBlank;
+        }
+        case Kind::Car:
+        case Kind::Lethal:
+            return runsInto(thing, car, at, kCrashTime, kCrashPush);
+        case Kind::Warning: {
+            const float gap = std::abs(at.x - thing.position.x) - thing.halfSize.x - car.halfSize.x - kMargin;
+            return kCrashPush * nearness(gap, 0.8f);
+        }
+        default:
+            return 0;
+    }
+}
+
+Vec2 RoadSteering::target(const std::vector<Thing>& things, const Car& car, Vec2 lastTarget) {
+    std::array<std::array<float, kRows>, kColumns> value{}, risk{};
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 0; row < kRows; ++row) {
+            const Vec2 at = place(column, row);
+            for (const Thing& thing : things) {
+                value[column][row] += gain(thing, car, at);
+                risk[column][row] += danger(thing, car, at);
+            }
+        }
+    Vec2 best = car.position;
+    float bestScore = -std::numeric_limits<float>::max();
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 0; row < kRows; ++row) {
+            const Vec2 at = place(column, row);
+            float onTheWay = 0;
+            for (int i = 1; i < kWaySamples; ++i) {
+                const auto [c, r] = cellOf(Vec2::lerp(car.position, at, static_cast<float>(i) / kWaySamples));
+                onTheWay = std::max(onTheWay, risk[c][r]);
+            }
+            const float score = value[column][row] - risk[column][row] - kOnTheWay * onTheWay -
+                                kMoveCost * (at - car.position).length() - kHomeCost * std::abs(at.y - kHomeY) +
+                                kKeep * nearness((at - lastTarget).length(), 1);
+            if (score > bestScore) best = at, bestScore = score;
+        }
     return best;
 }
 
-void RoadSteering::steer(AutoPlayHands& hands, float x) {
+void RoadSteering::steer(AutoPlayHands& hands, Vec2 to) {
     HeroManager* hero = HeroManager::Inst();
     const SmoothSteering* wheel = hero ? hero->getComponent<SmoothSteering>() : nullptr;
     Engine& engine = hands.engine();
     const Camera* camera = engine.mainCamera();
     if (!wheel || !camera) return;
     const Vec2 screen = engine.screenSize();
-    const Vec2 grip{screen.x * kGripX, screen.y * kGripY};
     const std::optional<Vec2> finger = hands.finger();
-    if (!finger) return hands.press(grip);
+    if (!finger) return hands.press({screen.x * kGrip.x, screen.y * kGrip.y});
     const Vec2 car = hero->transform().position();
-    const float need = x - (car.x + wheel->remainingDelta().x);
-    if (std::abs(need) < kClose) return;
-    const float gain = wheel->sensitivity() * 2 + 1;
-    const float move = std::clamp(need / gain, -kMaxFingerMove, kMaxFingerMove);
-    const float dx = camera->worldToScreen(car + Vec2{move, 0}, screen).x - camera->worldToScreen(car, screen).x;
-    const Vec2 to = *finger + Vec2{dx, 0};
-    if (to.x < screen.x * kEdge || to.x > screen.x * (1 - kEdge)) return hands.press(grip);
-    hands.moveFinger(to);
+    const Vec2 need = to - (car + wheel->remainingDelta());
+    if (need.length() < kClose) return;
+    Vec2 move = need / (wheel->sensitivity() * 2 + 1);
+    if (move.length() > kMaxFingerMove) move = move * (kMaxFingerMove / move.length());
+    const Vec2 next = *finger + camera->worldToScreen(car + move, screen) - camera->worldToScreen(car, screen);
+    const bool onScreen = next.x > screen.x * kEdgeX && next.x < screen.x * (1 - kEdgeX) && next.y > screen.y * kTopY &&
+                          next.y < screen.y * kBottomY;
+    if (!onScreen) return hands.press({screen.x * kGrip.x, screen.y * kGrip.y});
+    hands.moveFinger(next);
 }
 
 }  // namespace gb
