@@ -4,8 +4,6 @@
 #include <charconv>
 #include <optional>
 #include <string>
-#include <cstdio>
-#include <cstdlib>
 
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/RoadSteering.h"
@@ -36,6 +34,7 @@ using State = HeroManager::GameState;
 constexpr int kSceneFrames = 180;
 constexpr int kSettleFrames = 3;  // a screen's first frames
 constexpr int kVideoFrames = 60 * 60;
+constexpr int kDecideEvery = 1;  // frames between choices of where to drive
 
 bool inScene(Engine& engine, const char* name) {
     return engine.scenes().activeScene().name() == name;
@@ -121,10 +120,7 @@ void RoadRunPlayer::drive(Run& run) {
             run.ended = true;
             break;
         }
-        if (blood && hero->curblood() < *blood) { ++run.hits;
-            const Vec2 p = hero->transform().position(); float best = 99; Vec2 bf, bv;
-            for (const auto& t : mSight.things()) if (t.kind == RoadSight::Kind::Bullet && (t.position - p).length() < best) best = (t.position - p).length(), bf = t.first - p, bv = t.velocity;
-            std::fprintf(stderr, "HIT firstrel %.1f,%.1f (%.1f) v %.1f,%.1f target %.1f x %.1f\n", bf.x, bf.y, bf.length(), bv.x, bv.y, target.x, p.x); if (hero->curblood() <= 0 && *blood > 20) std::fprintf(stderr, "CRASH\n"); }
+        if (blood && hero->curblood() < *blood) ++run.hits;
         blood = hero->curblood();
         if (auto* window = scenes.findObjectOfType<ReviveWindow>()) {
             revive(window->gameObject());
@@ -144,9 +140,7 @@ void RoadRunPlayer::steer(Vec2& target) {
     const RoadSight::Car car = carOf(*hero);
     mSight.look(car, mHands.engine().time().deltaTime());
     if (!mSteering) return;
-    target = RoadSteering::target(mSight.things(), car, target);
-    if (std::getenv("DBG2")) for (const auto& t : mSight.things()) if (t.kind == RoadSight::Kind::Bullet && (t.position - car.position).length() < 7)
-        std::fprintf(stderr, "  car %.2f,%.2f tgt %.2f,%.2f bullet rel %.2f,%.2f v %.1f,%.1f\n", car.position.x, car.position.y, target.x, target.y, t.position.x - car.position.x, t.position.y - car.position.y, t.velocity.x, t.velocity.y);
+    if (++mFrame % kDecideEvery == 0) target = RoadSteering::target(mSight.things(), car, target);
     RoadSteering::steer(mHands, target);
 }
 

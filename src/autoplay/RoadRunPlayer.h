@@ -59,6 +59,7 @@ private:
     RoadSight mSight;
     Handle<GameObject> mVideoTried;
     bool mSteering = true;
+    int mFrame = 0;
 };
 
 }  // namespace gb

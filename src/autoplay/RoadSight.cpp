@@ -17,11 +17,11 @@
 namespace gb {
 namespace {
 
-constexpr float kJump = 4;                 // a move this long in one frame is a pooled object placed anew
+constexpr float kJump = 4;                // a move this long in one frame is a pooled object placed anew
 constexpr Vec2 kMissileHalf{1.2f, 1.2f};  // the missile that falls under a warning
 constexpr float kCatchMargin = 0.6f;
 constexpr float kBulletSpeed = 14;  // an enemy bullet before its motion is seen
-constexpr float kFrameRate = 30;  // the slowest frames a pickup is followed at
+constexpr float kFrameRate = 30;    // the slowest frames a pickup is followed at
 
 std::optional<RoadSight::Kind> kindOf(GameObject& object) {
     using Kind = RoadSight::Kind;
@@ -87,8 +87,7 @@ void RoadSight::see(GameObject& object, Kind kind, Vec2 halfSize, float dt) {
     Vec2 velocity = tracked ? seen.thing.velocity : firstGuess(kind, position);
     if (tracked && dt > 0) velocity = (velocity + (position - seen.thing.position) / dt) * 0.5f;
     seen.object = &object;
-    Vec2 first = tracked ? seen.thing.first : position;
-    seen.thing = {kind, position, velocity, halfSize, first};
+    seen.thing = {kind, position, velocity, halfSize};
     seen.frame = mFrame;
     mThings.push_back(seen.thing);
 }
@@ -106,7 +105,8 @@ void RoadSight::vanished(const Seen& seen, const Car& car) {
     const Thing& thing = seen.thing;
     if (thing.kind != Kind::Pickup || seen.frame != mFrame - 1) return;
     const Vec2 gap = thing.position - car.position;
-    const Vec2 reach = thing.halfSize + car.halfSize + Vec2{1, 1} * (thing.velocity.length() / kFrameRate + kCatchMargin);
+    const Vec2 reach =
+        thing.halfSize + car.halfSize + Vec2{1, 1} * (thing.velocity.length() / kFrameRate + kCatchMargin);
     if (std::abs(gap.x) <= reach.x && std::abs(gap.y) <= reach.y) ++mCaught;
 }
 

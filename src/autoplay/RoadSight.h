@@ -21,7 +21,6 @@ public:
         Vec2 position;
         Vec2 velocity;  // units per second
         Vec2 halfSize;
-        Vec2 first;
     };
     // The player's car as the road sees it.
     struct Car {

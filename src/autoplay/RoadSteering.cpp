@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -16,11 +15,6 @@
 
 namespace gb {
 namespace {
-float envf(const char* n, float d) {
-    const char* v = std::getenv(n);
-    return v ? std::strtof(v, nullptr) : d;
-}
-
 using Kind = RoadSight::Kind;
 using Thing = RoadSight::Thing;
 using Car = RoadSight::Car;
@@ -28,24 +22,24 @@ using Car = RoadSight::Car;
 constexpr float kStepX = 0.5f, kStepY = 1;
 constexpr int kColumns = static_cast<int>(2 * RoadSteering::kRoadHalfWidth / kStepX) + 1;
 constexpr int kRows = static_cast<int>((RoadSteering::kHighY - RoadSteering::kLowY) / kStepY) + 1;
-constexpr int kWaySamples = 4;  // points checked on the way to a place
-static const float kMoveCost = envf("kMoveCost", 0.3f);  // per unit moved
-static const float kHomeCost = envf("kHomeCost", 0.15f);  // per unit off the home row
-static const float kKeep = envf("kKeep", 2);  // staying with the last choice
-static const float kOnTheWay = envf("kOnTheWay", 0.7f);  // share of the worst danger on the way to a place
-constexpr float kStill = 0.05f;  // slower than this (units per second) is standing
-static const float kPickupTime = envf("kPickupTime", 2.5f);  // seconds ahead that things count
-static const float kDodgeTime = envf("kDodgeTime", 1.2f);
-static const float kCrashTime = envf("kCrashTime", 0.8f);
-static const float kMargin = envf("kMargin", 0.4f);  // clearance kept from dangers
-static const float kNearMiss = envf("kNearMiss", 1.2f);  // a wider clearance, counted at a share
-static const float kNearMissShare = envf("kNearMissShare", 0.3f);
-static const float kPickupPull = envf("kPickupPull", 12);
-static const float kShootPull = envf("kShootPull", 3);
-static const float kBulletPush = envf("kBulletPush", 60);
-static const float kCrashPush = envf("kCrashPush", 200);
-static const float kPointBlankPush = envf("kPointBlankPush", 10);
-static const float kPointBlankWidth = envf("kPointBlankWidth", 4);
+constexpr int kWaySamples = 4;       // points checked on the way to a place
+constexpr float kMoveCost = 0.3f;    // per unit moved
+constexpr float kHomeCost = 0.15f;   // per unit off the home row
+constexpr float kKeep = 2;           // staying with the last choice
+constexpr float kOnTheWay = 0.7f;    // share of the worst danger on the way to a place
+constexpr float kStill = 0.05f;      // slower than this (units per second) is standing
+constexpr float kPickupTime = 2.5f;  // seconds ahead that things count
+constexpr float kDodgeTime = 1.2f;
+constexpr float kCrashTime = 0.8f;
+constexpr float kMargin = 0.4f;    // clearance kept from dangers
+constexpr float kNearMiss = 1.2f;  // a wider clearance, counted at a share
+constexpr float kNearMissShare = 0.3f;
+constexpr float kPickupPull = 12;
+constexpr float kShootPull = 3;
+constexpr float kBulletPush = 60;
+constexpr float kCrashPush = 200;
+constexpr float kPointBlankPush = 10;
+constexpr float kPointBlankWidth = 4;
 constexpr float kShootAhead = 6;  // enemy cars at least this far ahead are targets
 // The finger: how far it moves in a frame (in road units before the steering's gain), where it goes down and
 // how close to the screen's sides it may come.
@@ -84,11 +78,22 @@ std::optional<float> meets(const Thing& thing, Vec2 at, Vec2 reach, float horizo
 // counts at a share.
 float runsInto(const Thing& thing, const Car& car, Vec2 at, float horizon, float push) {
     const Vec2 reach = car.halfSize + thing.halfSize + Vec2{kMargin, kMargin};
+    const std::optional<float> nearMiss = meets(thing, at, reach + Vec2{kNearMiss, kNearMiss}, horizon);
+    if (!nearMiss) return 0;
     if (const std::optional<float> enter = meets(thing, at, reach, horizon)) return push / (1 + 3 * *enter);
-    const Vec2 wide = reach + Vec2{kNearMiss, kNearMiss};
-    if (const std::optional<float> enter = meets(thing, at, wide, horizon))
-        return kNearMissShare * push / (1 + 3 * *enter);
-    return 0;
+    return kNearMissShare * push / (1 + 3 * *nearMiss);
+}
+
+// Whether a thing can mean anything for the car anywhere on the lower road: those that count by their lane
+// always do, the others when they can run into its rows soon enough.
+bool mayReach(const Thing& thing, const Car& car) {
+    if (thing.kind == Kind::Car || thing.kind == Kind::Gunner || thing.kind == Kind::Boss ||
+        thing.kind == Kind::Warning)
+        return true;
+    const Vec2 centre{0, (RoadSteering::kLowY + RoadSteering::kHighY) / 2};
+    const Vec2 half{RoadSteering::kRoadHalfWidth, (RoadSteering::kHighY - RoadSteering::kLowY) / 2};
+    const Vec2 reach = half + car.halfSize + thing.halfSize + Vec2{1, 1} * (kMargin + kNearMiss);
+    return meets(thing, centre, reach, std::max({kPickupTime, kDodgeTime, kCrashTime})).has_value();
 }
 
 Vec2 place(int column, int row) {
@@ -145,13 +150,16 @@ float RoadSteering::danger(const Thing& thing, const Car& car, Vec2 at) {
 }
 
 Vec2 RoadSteering::target(const std::vector<Thing>& things, const Car& car, Vec2 lastTarget) {
+    std::vector<const Thing*> near;
+    for (const Thing& thing : things)
+        if (mayReach(thing, car)) near.push_back(&thing);
     std::array<std::array<float, kRows>, kColumns> value{}, risk{};
     for (int column = 0; column < kColumns; ++column)
         for (int row = 0; row < kRows; ++row) {
             const Vec2 at = place(column, row);
-            for (const Thing& thing : things) {
-                value[column][row] += gain(thing, car, at);
-                risk[column][row] += danger(thing, car, at);
+            for (const Thing* thing : near) {
+                value[column][row] += gain(*thing, car, at);
+                risk[column][row] += danger(*thing, car, at);
             }
         }
     Vec2 best = car.position;

@@ -6,6 +6,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "core/ComputeStringInt.h"
 #include "core/DataInst.h"
+#include "core/GetConfig.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessDriver.h"
@@ -13,25 +14,48 @@
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
 #include "merge/MergeMode.h"
+#include "road/FinityWarDataMgr.h"
+#include "road/RoadBattle.h"
+#include "road/RoadMenu.h"
+#include "road/UIManagerData.h"
 
 namespace gb::test {
 namespace {
 
-// Two minutes of self-play on a fresh profile file, from the start screen, with a fixed seed.
-TEST(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithTheStoredProfile) {
-    const auto dir = std::filesystem::temp_directory_path() / "gb-autoplay-test";
-    std::filesystem::remove_all(dir);
-    DataInst<UserInfo>::Reset();
-    EngineOptions options;
-    options.settings = StoredSettings::openFile(dir / "profile.db");
-    options.clock = std::make_unique<ManualClock>(DateTime{2024, 5, 1, 12, 0, 0});
-    options.seed = 777;
-    auto engine = std::make_unique<Engine>(std::move(options));
-    MergeMode::registerContent(*engine);
-    HeadlessDriver driver(*engine);
-    ASSERT_TRUE(driver.loadScene("Home"));
+// Self-play on a fresh profile file, from the start screen, with a fixed seed; both modes are in the build.
+class AutoPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        DataInst<UserInfo>::Reset();
+        EngineOptions options;
+        options.settings = StoredSettings::openFile(dir / "profile.db");
+        options.clock = std::make_unique<ManualClock>(DateTime{2024, 5, 1, 12, 0, 0});
+        options.seed = 777;
+        engine = std::make_unique<Engine>(std::move(options));
+        MergeMode::registerContent(*engine);
+        RoadMenu::registerContent(*engine);
+        RoadBattle::registerContent(*engine);
+        driver = std::make_unique<HeadlessDriver>(*engine);
+        ASSERT_TRUE(driver->loadScene("Home"));
+    }
+    void TearDown() override {
+        driver.reset();
+        engine.reset();
+        GetConfig::ResetInst();
+        DataInst<UserInfo>::Reset();
+        DataInst<UIManagerData>::Reset();
+        DataInst<FinityWarDataMgr>::Reset();
+        std::filesystem::remove_all(dir);
+    }
 
-    AutoPlayer player(driver);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gb-autoplay-test";
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<HeadlessDriver> driver;
+};
+
+TEST_F(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithTheStoredProfile) {
+    AutoPlayer player(*driver);
     const AutoPlaySummary summary = player.play(2);
 
     const StoredSettings& stored = engine->settings();
@@ -51,10 +75,35 @@ TEST(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithThe
     const std::string text = summary.text();
     EXPECT_NE(text.find("highest car " + std::to_string(summary.highestCar())), std::string::npos);
     EXPECT_NE(text.find("balance curve"), std::string::npos);
+}
 
-    engine.reset();
-    DataInst<UserInfo>::Reset();
-    std::filesystem::remove_all(dir);
+// Past the first minutes of merge play the player takes a road run and comes back to the merge mode; the
+// summary's road figures agree with what the profile was paid.
+TEST_F(AutoPlayerTest, ARoadRunBetweenMergeMinutesPaysItsCoinsAndReturnsToTheMergeMode) {
+    const int roadCoinsBefore = DataInst<UserInfo>::Inst().myCoin();
+    AutoPlayer player(*driver);
+    const double minutes = AutoPlayer::kFirstRoadRun + 1;
+    const AutoPlaySummary summary = player.play(minutes);
+
+    ASSERT_EQ(summary.runs().size(), 1u);
+    const RoadRunPlayer::Run& run = summary.runs().front();
+    EXPECT_TRUE(run.ended) << "the run did not end in its result window";
+    EXPECT_EQ(run.level, 1);
+    EXPECT_GE(run.pickups, 1);
+    EXPECT_GT(run.coins, 0);
+    EXPECT_EQ(summary.roadCoins(), run.coins);
+    const StoredSettings& stored = engine->settings();
+    EXPECT_EQ(DataInst<UserInfo>::Inst().myCoin(), roadCoinsBefore + run.coins);
+    EXPECT_EQ(stored.getInt(UserInfo::EventCounterKeys(UserInfo::EventCounter::COIN).total), run.coins);
+    EXPECT_GE(stored.getInt(UserInfo::EventCounterKeys(UserInfo::EventCounter::DESTROYPLAN).total), 1);
+    // Back in the merge mode: the curve goes on to the last minute, then the player leaves for the start screen.
+    ASSERT_EQ(summary.curve().size(), static_cast<size_t>(minutes) + 1);
+    EXPECT_EQ(summary.curve().back().minute, static_cast<int>(minutes));
+    EXPECT_EQ(engine->scenes().activeScene().name(), "Home");
+    EXPECT_EQ(summary.money(), ComputeStringInt(stored.getString(UserInfo::MYCOIN)).ToString());
+    const std::string text = summary.text();
+    EXPECT_NE(text.find("road runs 1"), std::string::npos);
+    EXPECT_NE(text.find(std::to_string(run.coins) + " coins earned"), std::string::npos);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/RoadRunPlayer.h"
-#include "autoplay/RoadSteering.h"
 #include "core/DataInst.h"
 #include "core/GetConfig.h"
 #include "core/UserInfo.h"
@@ -23,6 +22,7 @@
 namespace gb::test {
 namespace {
 
+// The start screen and both road scenes on a fresh in-memory profile with a fixed seed.
 class RoadRunPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override { reset(); }
@@ -63,36 +63,43 @@ protected:
     std::unique_ptr<HeadlessDriver> driver;
 };
 
-TEST_F(RoadRunPlayerTest, Debug) {
-    for (bool steer : {false, true}) {
-        int hits = 0, pickups = 0, coins = 0, won = 0;
-        double minutes = 0;
-        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-            const RoadRunPlayer::Run run = play(seed, steer);
-            hits += run.hits, pickups += run.pickups, coins += run.coins, minutes += run.minutes, won += run.won;
-        }
-        std::printf("steer %d: %.2f min, hits %d (%.1f/min), pickups %d coins %d won %d\n", steer, minutes, hits,
-                    hits / minutes, pickups, coins, won);
+// The steered player against one who keeps the finger off the road, from the same start with the same seed:
+// the steering must take fewer hits for the time on the road, last longer and catch more pickups.
+TEST_F(RoadRunPlayerTest, SteeringDodgesBulletsAndCatchesPickupsBetterThanKeepingStill) {
+    for (std::uint32_t seed : {1u, 4u}) {
+        const RoadRunPlayer::Run still = play(seed, false);
+        const RoadRunPlayer::Run steered = play(seed, true);
+        ASSERT_TRUE(still.ended && steered.ended) << seed;
+        ASSERT_GT(still.hits, 0) << seed;
+        EXPECT_LT(steered.hits / steered.minutes, still.hits / still.minutes / 4) << seed;
+        EXPECT_GT(steered.minutes, still.minutes) << seed;
+        EXPECT_GT(steered.pickups, still.pickups) << seed;
+        EXPECT_EQ(engine->scenes().activeScene().name(), "Home") << seed;
+    }
+}
+
+TEST(RoadRunPlayerLevelTest, TheFurthestLevelIsTheOneAfterTheLastWon) {
+    struct Case {
+        const char* name;
+        std::vector<int> won;  // levels with their third star
+        int activeChapter;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a fresh profile plays level 1", {}, 1, 1},
+        {"level 1 won opens level 2", {1}, 1, 2},
+        {"the highest win counts, not the count of wins", {1, 4}, 1, 5},
+        {"the map's active level when it is further", {1}, 7, 7},
+        {"never past the table", {29, 30}, 1, 30},
+    };
+    for (const Case& c : cases) {
+        auto settings = StoredSettings::inMemory();
+        settings->setInt(UserInfo::ACTIVECHAPTER, c.activeChapter);
+        for (int level : c.won) settings->setInt(UserInfo::StarKey(level, 3), 1);
+        settings->setInt(UserInfo::StarKey(8, 2), 1);  // a level reached but not won opens nothing
+        EXPECT_EQ(RoadRunPlayer::furthestLevel(*settings, 30), c.expected) << c.name;
     }
 }
 
 }  // namespace
 }  // namespace gb::test
-#include "road/HeroManager.h"
-#include "engine/Transform.h"
-namespace gb::test {
-TEST_F(RoadRunPlayerTest, DebugFinger) {
-    start(1);
-    engine->settings().setInt(UserInfo::Lauched, 1);
-    ASSERT_TRUE(driver->loadScene("001"));
-    driver->step(3);
-    HeroManager::Inst()->setIsSpeedUp(true);
-    AutoPlayHands hands(*driver);
-    for (int f = 0; f < 240; ++f) {
-        const Vec2 target{(f / 60) % 2 ? 5.0f : -5.0f, (f / 60) % 2 ? -8.0f : -16.0f};
-        RoadSteering::steer(hands, target);
-        hands.wait(1);
-        if (f % 6 == 0) std::printf("f %d target %.1f,%.1f at %.2f,%.2f\n", f, target.x, target.y, HeroManager::Inst()->transform().position().x, HeroManager::Inst()->transform().position().y);
-    }
-}
-}
