@@ -62,8 +62,8 @@ std::string CommandLine::usage(std::string_view program) {
            "  --screenshot FILE   after the frames, render the picture offscreen into a PNG file\n"
            "  --data DIR          keep the profile in DIR/profile.db\n"
            "  --scene NAME        open the scene NAME first (Home, Tafang)\n"
-           "  --autoplay MINUTES  a scripted player plays the merge mode for MINUTES of play time, then prints\n"
-           "                      a summary and the balance curve\n"
+           "  --autoplay MINUTES  a scripted player plays the merge mode for MINUTES of play, with a road\n"
+           "                      run every few minutes, then prints a summary and the balance curve\n"
            "  --help              show this text\n";
 }
 
