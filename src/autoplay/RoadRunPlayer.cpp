@@ -34,7 +34,6 @@ using State = HeroManager::GameState;
 constexpr int kSceneFrames = 180;
 constexpr int kSettleFrames = 3;  // a screen's first frames
 constexpr int kVideoFrames = 60 * 60;
-constexpr int kDecideEvery = 1;  // frames between choices of where to drive
 
 bool inScene(Engine& engine, const char* name) {
     return engine.scenes().activeScene().name() == name;
@@ -140,7 +139,7 @@ void RoadRunPlayer::steer(Vec2& target) {
     const RoadSight::Car car = carOf(*hero);
     mSight.look(car, mHands.engine().time().deltaTime());
     if (!mSteering) return;
-    if (++mFrame % kDecideEvery == 0) target = RoadSteering::target(mSight.things(), car, target);
+    target = RoadSteering::target(mSight.things(), car, target);
     RoadSteering::steer(mHands, target);
 }
 

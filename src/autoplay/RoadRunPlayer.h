@@ -59,7 +59,6 @@ private:
     RoadSight mSight;
     Handle<GameObject> mVideoTried;
     bool mSteering = true;
-    int mFrame = 0;
 };
 
 }  // namespace gb
