@@ -26,7 +26,7 @@ public:
         double minutes = 0;  // time on the road
     };
     // A run still going after this long is left through the pause window.
-    static constexpr double kMaxRunMinutes = 6;
+    static constexpr double kMaxRunMinutes = 4;
 
     explicit RoadRunPlayer(AutoPlayHands& hands) : mHands(hands) {}
 

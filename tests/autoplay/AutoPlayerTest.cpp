@@ -3,55 +3,30 @@
 #include <filesystem>
 #include <memory>
 
+#include "AutoPlayFixture.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/ComputeStringInt.h"
 #include "core/DataInst.h"
-#include "core/GetConfig.h"
 #include "core/UserInfo.h"
-#include "engine/Engine.h"
-#include "engine/HeadlessDriver.h"
-#include "engine/ManualClock.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
-#include "merge/MergeMode.h"
-#include "road/FinityWarDataMgr.h"
-#include "road/RoadBattle.h"
-#include "road/RoadMenu.h"
-#include "road/UIManagerData.h"
 
 namespace gb::test {
 namespace {
 
 // Self-play on a fresh profile file, from the start screen, with a fixed seed; both modes are in the build.
-class AutoPlayerTest : public ::testing::Test {
+class AutoPlayerTest : public AutoPlayFixture {
 protected:
     void SetUp() override {
         std::filesystem::remove_all(dir);
-        DataInst<UserInfo>::Reset();
-        EngineOptions options;
-        options.settings = StoredSettings::openFile(dir / "profile.db");
-        options.clock = std::make_unique<ManualClock>(DateTime{2024, 5, 1, 12, 0, 0});
-        options.seed = 777;
-        engine = std::make_unique<Engine>(std::move(options));
-        MergeMode::registerContent(*engine);
-        RoadMenu::registerContent(*engine);
-        RoadBattle::registerContent(*engine);
-        driver = std::make_unique<HeadlessDriver>(*engine);
-        ASSERT_TRUE(driver->loadScene("Home"));
+        start(StoredSettings::openFile(dir / "profile.db"), 777);
     }
     void TearDown() override {
-        driver.reset();
-        engine.reset();
-        GetConfig::ResetInst();
-        DataInst<UserInfo>::Reset();
-        DataInst<UIManagerData>::Reset();
-        DataInst<FinityWarDataMgr>::Reset();
+        AutoPlayFixture::TearDown();
         std::filesystem::remove_all(dir);
     }
 
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gb-autoplay-test";
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<HeadlessDriver> driver;
 };
 
 TEST_F(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithTheStoredProfile) {

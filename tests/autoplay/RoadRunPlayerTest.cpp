@@ -3,64 +3,26 @@
 #include <memory>
 #include <vector>
 
+#include "AutoPlayFixture.h"
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/RoadRunPlayer.h"
-#include "core/DataInst.h"
-#include "core/GetConfig.h"
 #include "core/UserInfo.h"
-#include "engine/Engine.h"
-#include "engine/HeadlessDriver.h"
-#include "engine/ManualClock.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
-#include "merge/MergeMode.h"
-#include "road/FinityWarDataMgr.h"
-#include "road/RoadBattle.h"
-#include "road/RoadMenu.h"
-#include "road/UIManagerData.h"
 
 namespace gb::test {
 namespace {
 
-// The start screen and both road scenes on a fresh in-memory profile with a fixed seed.
-class RoadRunPlayerTest : public ::testing::Test {
+// One road run from the start screen on a fresh in-memory profile.
+class RoadRunPlayerTest : public AutoPlayFixture {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-
-    void reset() {
-        driver.reset();
-        engine.reset();
-        GetConfig::ResetInst();
-        DataInst<UserInfo>::Reset();
-        DataInst<UIManagerData>::Reset();
-        DataInst<FinityWarDataMgr>::Reset();
-    }
-
-    void start(std::uint32_t seed) {
-        reset();
-        EngineOptions options;
-        options.settings = StoredSettings::inMemory();
-        options.clock = std::make_unique<ManualClock>(DateTime{2024, 5, 1, 12, 0, 0});
-        options.seed = seed;
-        engine = std::make_unique<Engine>(std::move(options));
-        MergeMode::registerContent(*engine);
-        RoadMenu::registerContent(*engine);
-        RoadBattle::registerContent(*engine);
-        driver = std::make_unique<HeadlessDriver>(*engine);
-        ASSERT_TRUE(driver->loadScene("Home"));
-    }
-
     RoadRunPlayer::Run play(std::uint32_t seed, bool steering) {
-        start(seed);
+        start(StoredSettings::inMemory(), seed);
         AutoPlayHands hands(*driver);
         RoadRunPlayer player(hands);
         player.setSteering(steering);
         return player.play();
     }
-
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<HeadlessDriver> driver;
 };
 
 // The steered player against one who keeps the finger off the road, from the same start with the same seed:
