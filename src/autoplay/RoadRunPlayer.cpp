@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,6 @@
 #include "road/GameOverWindow.h"
 #include "road/HeroManager.h"
 #include "road/MainUIManager.h"
-#include "road/ReviveWindow.h"
-#include "road/Summary.h"
 #include "services/AdOverlay.h"
 
 namespace gb {
@@ -43,11 +42,16 @@ bool driving(State state) {
     return state == State::GAMING || state == State::BOSS || state == State::INVINCIBLE;
 }
 
+// The first of the windows (under the battle's display) that is on screen.
+GameObject* openWindow(SceneManager& scenes, std::initializer_list<const char*> paths) {
+    for (const char* path : paths)
+        if (GameObject* window = scenes.find(path); window && window->activeInHierarchy()) return window;
+    return nullptr;
+}
+
 // The end-of-run window on screen: the level result or the endless summary.
 GameObject* resultWindow(SceneManager& scenes) {
-    if (auto* result = scenes.findObjectOfType<GameOverWindow>()) return &result->gameObject();
-    if (auto* summary = scenes.findObjectOfType<Summary>()) return &summary->gameObject();
-    return nullptr;
+    return openWindow(scenes, {"Canvas/GameOver", "Canvas/EndLessSummary"});
 }
 
 RoadSight::Car carOf(HeroManager& hero) {
@@ -121,8 +125,8 @@ void RoadRunPlayer::drive(Run& run) {
         }
         if (blood && hero->curblood() < *blood) ++run.hits;
         blood = hero->curblood();
-        if (auto* window = scenes.findObjectOfType<ReviveWindow>()) {
-            revive(window->gameObject());
+        if (GameObject* window = openWindow(scenes, {"Canvas/Relife", "Canvas/RelifeSimple"})) {
+            revive(*window);
             continue;
         }
         if (driving(hero->curGameState())) steer(target);

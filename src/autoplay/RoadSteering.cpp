@@ -84,16 +84,19 @@ float runsInto(const Thing& thing, const Car& car, Vec2 at, float horizon, float
     return kNearMissShare * push / (1 + 3 * *nearMiss);
 }
 
-// Whether a thing can mean anything for the car anywhere on the lower road: those that count by their lane
-// always do, the others when they can run into its rows soon enough.
-bool mayReach(const Thing& thing, const Car& car) {
+// The rows where a thing can mean anything for the car: all of them for those that count by their lane, the
+// rows its course passes near soon enough for the others.
+struct Rows {
+    float low, high;
+};
+
+Rows rowsReached(const Thing& thing, const Car& car) {
     if (thing.kind == Kind::Car || thing.kind == Kind::Gunner || thing.kind == Kind::Boss ||
         thing.kind == Kind::Warning)
-        return true;
-    const Vec2 centre{0, (RoadSteering::kLowY + RoadSteering::kHighY) / 2};
-    const Vec2 half{RoadSteering::kRoadHalfWidth, (RoadSteering::kHighY - RoadSteering::kLowY) / 2};
-    const Vec2 reach = half + car.halfSize + thing.halfSize + Vec2{1, 1} * (kMargin + kNearMiss);
-    return meets(thing, centre, reach, std::max({kPickupTime, kDodgeTime, kCrashTime})).has_value();
+        return {RoadSteering::kLowY, RoadSteering::kHighY};
+    const float reach = car.halfSize.y + thing.halfSize.y + kMargin + kNearMiss;
+    const float later = thing.position.y + thing.velocity.y * std::max({kPickupTime, kDodgeTime, kCrashTime});
+    return {std::min(thing.position.y, later) - reach, std::max(thing.position.y, later) + reach};
 }
 
 Vec2 place(int column, int row) {
@@ -150,18 +153,23 @@ float RoadSteering::danger(const Thing& thing, const Car& car, Vec2 at) {
 }
 
 Vec2 RoadSteering::target(const std::vector<Thing>& things, const Car& car, Vec2 lastTarget) {
-    std::vector<const Thing*> near;
-    for (const Thing& thing : things)
-        if (mayReach(thing, car)) near.push_back(&thing);
+    std::vector<std::pair<const Thing*, Rows>> reaching;
+    for (const Thing& thing : things) reaching.emplace_back(&thing, rowsReached(thing, car));
     std::array<std::array<float, kRows>, kColumns> value{}, risk{};
-    for (int column = 0; column < kColumns; ++column)
-        for (int row = 0; row < kRows; ++row) {
+    std::vector<const Thing*> near;
+    for (int row = 0; row < kRows; ++row) {
+        const float y = place(0, row).y;
+        near.clear();
+        for (const auto& [thing, rows] : reaching)
+            if (y >= rows.low && y <= rows.high) near.push_back(thing);
+        for (int column = 0; column < kColumns; ++column) {
             const Vec2 at = place(column, row);
             for (const Thing* thing : near) {
                 value[column][row] += gain(*thing, car, at);
                 risk[column][row] += danger(*thing, car, at);
             }
         }
+    }
     Vec2 best = car.position;
     float bestScore = -std::numeric_limits<float>::max();
     for (int column = 0; column < kColumns; ++column)
