@@ -53,25 +53,29 @@ float nearness(float gap, float width) {
     return gap <= 0 ? 1 : std::exp(-(gap / width) * (gap / width));
 }
 
+// The times within [0, horizon] when a point moving at `speed` from `offset` is within `reach` of 0 on one axis.
+struct Window {
+    float enter, leave;
+};
+
+std::optional<Window> axisWindow(float offset, float speed, float reach, float horizon) {
+    if (std::abs(speed) < kStill) {
+        if (std::abs(offset) > reach) return std::nullopt;
+        return Window{0, horizon};
+    }
+    const float first = (-reach - offset) / speed, second = (reach - offset) / speed;
+    const Window window{std::max(0.0f, std::min(first, second)), std::min(horizon, std::max(first, second))};
+    if (window.enter > window.leave) return std::nullopt;
+    return window;
+}
+
 // When a thing on its straight course first overlaps the box of half size `reach` around `at`, within
 // `horizon` seconds; nothing when it does not.
 std::optional<float> meets(const Thing& thing, Vec2 at, Vec2 reach, float horizon) {
-    float enter = 0, leave = horizon;
-    const float offsets[] = {thing.position.x - at.x, thing.position.y - at.y};
-    const float speeds[] = {thing.velocity.x, thing.velocity.y};
-    const float reaches[] = {reach.x, reach.y};
-    for (int axis = 0; axis < 2; ++axis) {
-        const float offset = offsets[axis], speed = speeds[axis], r = reaches[axis];
-        if (std::abs(speed) < kStill) {
-            if (std::abs(offset) > r) return std::nullopt;
-            continue;
-        }
-        const float first = (-r - offset) / speed, second = (r - offset) / speed;
-        enter = std::max(enter, std::min(first, second));
-        leave = std::min(leave, std::max(first, second));
-    }
-    if (enter > leave) return std::nullopt;
-    return enter;
+    const std::optional<Window> x = axisWindow(thing.position.x - at.x, thing.velocity.x, reach.x, horizon);
+    const std::optional<Window> y = axisWindow(thing.position.y - at.y, thing.velocity.y, reach.y, horizon);
+    if (!x || !y || std::max(x->enter, y->enter) > std::min(x->leave, y->leave)) return std::nullopt;
+    return std::max(x->enter, y->enter);
 }
 
 // A danger of weight `push` running into the car at `at` within `horizon`, sooner weighing more; a near miss
@@ -84,19 +88,35 @@ float runsInto(const Thing& thing, const Car& car, Vec2 at, float horizon, float
     return kNearMissShare * push / (1 + 3 * *nearMiss);
 }
 
-// The rows where a thing can mean anything for the car: all of them for those that count by their lane, the
-// rows its course passes near soon enough for the others.
-struct Rows {
-    float low, high;
-};
+// How far ahead a thing that runs into the car counts.
+float horizonOf(Kind kind) {
+    switch (kind) {
+        case Kind::Pickup:
+            return kPickupTime;
+        case Kind::Bullet:
+            return kDodgeTime;
+        default:
+            return kCrashTime;
+    }
+}
 
-Rows rowsReached(const Thing& thing, const Car& car) {
+// The columns of the row at y where a thing can mean anything for the car: all of them for those that count by
+// their lane, for the others those its course crosses near that row soon enough; none when first > last.
+std::pair<int, int> columnsReached(const Thing& thing, const Car& car, float y) {
+    constexpr int kAll = static_cast<int>(2 * RoadSteering::kRoadHalfWidth / kStepX);
     if (thing.kind == Kind::Car || thing.kind == Kind::Gunner || thing.kind == Kind::Boss ||
         thing.kind == Kind::Warning)
-        return {RoadSteering::kLowY, RoadSteering::kHighY};
-    const float reach = car.halfSize.y + thing.halfSize.y + kMargin + kNearMiss;
-    const float later = thing.position.y + thing.velocity.y * std::max({kPickupTime, kDodgeTime, kCrashTime});
-    return {std::min(thing.position.y, later) - reach, std::max(thing.position.y, later) + reach};
+        return {0, kAll};
+    const Vec2 reach = car.halfSize + thing.halfSize + Vec2{1, 1} * (kMargin + kNearMiss);
+    const std::optional<Window> window =
+        axisWindow(thing.position.y - y, thing.velocity.y, reach.y, horizonOf(thing.kind));
+    if (!window) return {1, 0};
+    const float from = thing.position.x + thing.velocity.x * window->enter;
+    const float to = thing.position.x + thing.velocity.x * window->leave;
+    const float low = std::min(from, to) - reach.x + RoadSteering::kRoadHalfWidth;
+    const float high = std::max(from, to) + reach.x + RoadSteering::kRoadHalfWidth;
+    return {std::max(0, static_cast<int>(std::ceil(low / kStepX))),
+            std::min(kAll, static_cast<int>(std::floor(high / kStepX)))};
 }
 
 Vec2 place(int column, int row) {
@@ -115,7 +135,7 @@ std::pair<int, int> cellOf(Vec2 at) {
 float RoadSteering::gain(const Thing& thing, const Car& car, Vec2 at) {
     switch (thing.kind) {
         case Kind::Pickup: {
-            const std::optional<float> enter = meets(thing, at, car.halfSize + thing.halfSize, kPickupTime);
+            const std::optional<float> enter = meets(thing, at, car.halfSize + thing.halfSize, horizonOf(thing.kind));
             return enter ? kPickupPull / (1 + *enter) : 0;
         }
         case Kind::Car:
@@ -133,16 +153,16 @@ float RoadSteering::gain(const Thing& thing, const Car& car, Vec2 at) {
 float RoadSteering::danger(const Thing& thing, const Car& car, Vec2 at) {
     switch (thing.kind) {
         case Kind::Bullet:
-            return runsInto(thing, car, at, kDodgeTime, kBulletPush);
+            return runsInto(thing, car, at, horizonOf(thing.kind), kBulletPush);
         case Kind::Gunner: {
             // A gunner close by fires from too near to dodge.
             const float gap = (thing.position - at).length() - thing.halfSize.x - car.halfSize.x;
             const float pointBlank = thing.position.y > at.y ? kPointBlankPush * nearness(gap, kPointBlankWidth) : 0;
-            return runsInto(thing, car, at, kCrashTime, kCrashPush) + pointBlank;
+            return runsInto(thing, car, at, horizonOf(thing.kind), kCrashPush) + pointBlank;
         }
         case Kind::Car:
         case Kind::Lethal:
-            return runsInto(thing, car, at, kCrashTime, kCrashPush);
+            return runsInto(thing, car, at, horizonOf(thing.kind), kCrashPush);
         case Kind::Warning: {
             const float gap = std::abs(at.x - thing.position.x) - thing.halfSize.x - car.halfSize.x - kMargin;
             return kCrashPush * nearness(gap, 0.8f);
@@ -153,20 +173,15 @@ float RoadSteering::danger(const Thing& thing, const Car& car, Vec2 at) {
 }
 
 Vec2 RoadSteering::target(const std::vector<Thing>& things, const Car& car, Vec2 lastTarget) {
-    std::vector<std::pair<const Thing*, Rows>> reaching;
-    for (const Thing& thing : things) reaching.emplace_back(&thing, rowsReached(thing, car));
     std::array<std::array<float, kRows>, kColumns> value{}, risk{};
-    std::vector<const Thing*> near;
     for (int row = 0; row < kRows; ++row) {
         const float y = place(0, row).y;
-        near.clear();
-        for (const auto& [thing, rows] : reaching)
-            if (y >= rows.low && y <= rows.high) near.push_back(thing);
-        for (int column = 0; column < kColumns; ++column) {
-            const Vec2 at = place(column, row);
-            for (const Thing* thing : near) {
-                value[column][row] += gain(*thing, car, at);
-                risk[column][row] += danger(*thing, car, at);
+        for (const Thing& thing : things) {
+            const auto [first, last] = columnsReached(thing, car, y);
+            for (int column = first; column <= last; ++column) {
+                const Vec2 at = place(column, row);
+                value[column][row] += gain(thing, car, at);
+                risk[column][row] += danger(thing, car, at);
             }
         }
     }
