@@ -15,6 +15,7 @@
 
 namespace gb {
 namespace {
+
 using Kind = RoadSight::Kind;
 using Thing = RoadSight::Thing;
 using Car = RoadSight::Car;
@@ -53,11 +54,12 @@ float nearness(float gap, float width) {
     return gap <= 0 ? 1 : std::exp(-(gap / width) * (gap / width));
 }
 
-// The times within [0, horizon] when a point moving at `speed` from `offset` is within `reach` of 0 on one axis.
+// A span of seconds from now.
 struct Window {
     float enter, leave;
 };
 
+// The times within [0, horizon] when a point moving at `speed` from `offset` is within `reach` of 0 on one axis.
 std::optional<Window> axisWindow(float offset, float speed, float reach, float horizon) {
     if (std::abs(speed) < kStill) {
         if (std::abs(offset) > reach) return std::nullopt;
