@@ -18,8 +18,10 @@ class CloudBackend;
 
 // The HTTP face of gearbrawl-cloud (the routes of CloudWire), on 127.0.0.1 only. Every request needs the
 // application key (X-App-Key); X-Admin-Key grants operator rights; the row token comes as a bearer token.
-// Bodies over CloudWire::kMaxBody, malformed JSON, unknown tables and keys and missing tokens get 4xx answers
-// with a JSON reason. Stateless: everything lives in the backend.
+// Bodies over the configured size (refused before they are read), long or many query parameters, bodies that
+// are not JSON objects, unknown tables and keys, ill-typed values and missing or wrong tokens get 4xx answers
+// with a JSON reason ({"code", "error"}), and a log line with the reason. Stateless: everything lives in the
+// backend.
 class CloudHttpServer {
 public:
     CloudHttpServer(CloudBackend& backend, CloudServerConfig config);
@@ -37,6 +39,10 @@ private:
     // Fills the parts of the cloud request that the HTTP request carries; false with the answer set.
     bool parse(const httplib::Request& request, httplib::Response& response, CloudRequest& cloud);
     bool authorised(const httplib::Request& request) const;
+    // Refuses, before the body is read, what is too large or not JSON; true with the answer set.
+    bool refused(const httplib::Request& request, httplib::Response& response) const;
+
+    static constexpr size_t kMaxParameters = 32;
 
     CloudBackend& mBackend;
     CloudServerConfig mConfig;
