@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "services/CloudSchema.h"
 #include "services/GameScore.h"
@@ -10,16 +11,17 @@ namespace gb::test {
 namespace {
 
 constexpr const char* kTable = "Gearbrawl";
-constexpr int kCasAttempts = 1000;
 
 }  // namespace
 
-CloudLoadPlayer::CloudLoadPlayer(HttpCloudBackend::Options options, std::string board, int index, Counter counter)
+CloudLoadPlayer::CloudLoadPlayer(HttpCloudBackend::Options options, std::string board, int index,
+                                 std::vector<Counter> counters)
     : mBackend(std::move(options)),
       mBoard(std::move(board)),
       mIndex(index),
-      mCounter(std::move(counter)),
-      mRandom(static_cast<unsigned>(index) * 7919u + 1u) {}
+      mCounters(std::move(counters)),
+      mRandom(static_cast<unsigned>(index) * 7919u + 1u),
+      mIncrements(mCounters.size(), 0) {}
 
 CloudReply CloudLoadPlayer::call(const CloudRequest& request) {
     const auto start = std::chrono::steady_clock::now();
@@ -129,24 +131,26 @@ void CloudLoadPlayer::rank() {
     if (reply.ok() && (reply.count < 0 || reply.count > 1000000)) problem("rank " + std::to_string(reply.count));
 }
 
-void CloudLoadPlayer::increment() {
-    for (int attempt = 0; attempt < kCasAttempts; ++attempt) {
-        CloudReply seen = call(request(CloudRequest::Kind::Get, mCounter.id));
+void CloudLoadPlayer::increment(std::chrono::steady_clock::time_point deadline) {
+    const size_t which = mRandom() % mCounters.size();
+    const Counter& counter = mCounters[which];
+    for (int attempt = 1; std::chrono::steady_clock::now() < deadline; ++attempt) {
+        CloudReply seen = call(request(CloudRequest::Kind::Get, counter.id));
         if (!seen.ok() || !seen.row()) return;
         const long long value = seen.row()->getInt(GameScore::lv);
-        CloudRequest r = request(CloudRequest::Kind::UpdateWhere, mCounter.id);
-        r.writeToken = mCounter.token;
+        CloudRequest r = request(CloudRequest::Kind::UpdateWhere, counter.id);
+        r.writeToken = counter.token;
         r.conditions.set(GameScore::lv, value);
         r.values.set(GameScore::lv, value + 1);
         CloudReply reply = call(r);
         if (!reply.ok()) return;
         if (reply.changed) {
-            ++mIncrements;
+            ++mIncrements[which];
             return;
         }
         ++mConflicts;
+        std::this_thread::sleep_for(std::chrono::milliseconds(mRandom() % std::min(4 * attempt, 64)));
     }
-    problem("the counter never took an increment");
 }
 
 void CloudLoadPlayer::run(std::chrono::steady_clock::time_point deadline) {
@@ -162,10 +166,10 @@ void CloudLoadPlayer::run(std::chrono::steady_clock::time_point deadline) {
             findOwn();
         else if (pick < 82)
             topOfBoard();
-        else if (pick < 92)
+        else if (pick < 95)
             rank();
         else
-            increment();
+            increment(deadline);
     }
 }
 

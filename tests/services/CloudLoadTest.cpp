@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
 #include <thread>
 
 #include "services/CloudFixture.h"
@@ -15,6 +16,8 @@
 
 namespace gb::test {
 namespace {
+
+constexpr int kCounters = 4;
 
 int setting(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -51,17 +54,20 @@ TEST_F(CloudLoadTest, ConcurrentPlayersLoseNoUpdate) {
     const int clients = setting("GB_CLOUD_LOAD_CLIENTS", 32);
     const std::string board = "load" + tag();
 
-    CloudRequest made;
-    made.kind = CloudRequest::Kind::Create;
-    made.table = "Gearbrawl";
-    made.values.set(GameScore::lv, 0).set(GameScore::device, board + "-counter");
-    CloudReply counterRow = execute(made);
-    ASSERT_TRUE(counterRow.ok() && counterRow.row()) << counterRow.detail;
-    const CloudLoadPlayer::Counter counter{counterRow.row()->objectId(), counterRow.writeToken};
+    std::vector<CloudLoadPlayer::Counter> counters;
+    for (int i = 0; i < kCounters; ++i) {
+        CloudRequest made;
+        made.kind = CloudRequest::Kind::Create;
+        made.table = "Gearbrawl";
+        made.values.set(GameScore::lv, 0).set(GameScore::device, board + "-counter");
+        CloudReply counterRow = execute(made);
+        ASSERT_TRUE(counterRow.ok() && counterRow.row()) << counterRow.detail;
+        counters.push_back({counterRow.row()->objectId(), counterRow.writeToken});
+    }
 
     std::vector<std::unique_ptr<CloudLoadPlayer>> players;
     for (int i = 0; i < clients; ++i)
-        players.push_back(std::make_unique<CloudLoadPlayer>(options(static_cast<size_t>(i)), board, i, counter));
+        players.push_back(std::make_unique<CloudLoadPlayer>(options(static_cast<size_t>(i)), board, i, counters));
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + std::chrono::seconds(seconds);
     {
@@ -71,12 +77,13 @@ TEST_F(CloudLoadTest, ConcurrentPlayersLoseNoUpdate) {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::vector<double> latencies;
-    int errors = 0, conflicts = 0, increments = 0;
+    int errors = 0, conflicts = 0;
+    std::vector<int> increments(counters.size(), 0);
     for (auto& player : players) {
         latencies.insert(latencies.end(), player->latencies().begin(), player->latencies().end());
         errors += player->errors();
         conflicts += player->conflicts();
-        increments += player->increments();
+        for (size_t i = 0; i < counters.size(); ++i) increments[i] += player->increments()[i];
         player->verify();
         for (const std::string& problem : player->problems()) ADD_FAILURE() << problem;
     }
@@ -86,17 +93,19 @@ TEST_F(CloudLoadTest, ConcurrentPlayersLoseNoUpdate) {
     std::printf("cloud load: %d clients, %.1f s, %zu requests, %.0f requests/s, p50 %.1f ms, p99 %.1f ms, "
                 "max %.1f ms, %d errors, %d counter increments, %d lost races (retried)\n",
                 clients, elapsed, latencies.size(), latencies.size() / elapsed, percentile(0.5), percentile(0.99),
-                latencies.back(), errors, increments, conflicts);
+                latencies.back(), errors, std::accumulate(increments.begin(), increments.end(), 0), conflicts);
     EXPECT_EQ(errors, 0);
 
-    CloudRequest read;
-    read.kind = CloudRequest::Kind::Get;
-    read.table = "Gearbrawl";
-    read.objectId = counter.id;
-    CloudReply total = execute(read);
-    ASSERT_TRUE(total.ok() && total.row()) << total.detail;
-    EXPECT_EQ(total.row()->getInt(GameScore::lv), increments) << "every increment counted once";
-    EXPECT_GT(increments, 0);
+    for (size_t i = 0; i < counters.size(); ++i) {
+        CloudRequest read;
+        read.kind = CloudRequest::Kind::Get;
+        read.table = "Gearbrawl";
+        read.objectId = counters[i].id;
+        CloudReply total = execute(read);
+        ASSERT_TRUE(total.ok() && total.row()) << total.detail;
+        EXPECT_EQ(total.row()->getInt(GameScore::lv), increments[i]) << "every increment counted once";
+    }
+    EXPECT_GT(std::accumulate(increments.begin(), increments.end(), 0), 0);
 
     // The own rank counts score buckets kept by triggers; a direct count (two board keys) must agree.
     EXPECT_EQ(count(CloudQuery().whereEqualTo(GameScore::province, board)), clients * CloudLoadPlayer::kRows);

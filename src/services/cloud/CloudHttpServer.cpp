@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <charconv>
 
 #include "engine/Log.h"
@@ -56,7 +58,8 @@ std::string errorOf(const httplib::Response& response) {
 void logRequest(const httplib::Request& request, const httplib::Response& response) {
     std::string line = request.method + " " + request.path.substr(0, 128) + " " + std::to_string(response.status) +
                        " id=" + request.get_header_value("X-Request-Id").substr(0, 64);
-    if (response.status < 400) {
+    // A conditional update whose conditions do not hold is an answer, not a refusal.
+    if (response.status < 400 || response.status == CloudError::PreconditionFailed) {
         Log::info(line);
         return;
     }
@@ -83,6 +86,11 @@ void CloudHttpServer::route() {
     httplib::Server& server = *mServer;
     const int threads = mConfig.threads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    server.set_socket_options([this](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        mListener = socket;
+    });
     server.set_payload_max_length(static_cast<size_t>(mConfig.maxBody));
     server.set_read_timeout(10, 0);
     server.set_write_timeout(10, 0);
@@ -197,8 +205,14 @@ void CloudHttpServer::handle(const httplib::Request& request, httplib::Response&
 }
 
 int CloudHttpServer::bind() {
-    if (mConfig.port == 0) return mServer->bind_to_any_port("127.0.0.1");
-    return mServer->bind_to_port("127.0.0.1", mConfig.port) ? mConfig.port : -1;
+    const int port = mConfig.port == 0                                  ? mServer->bind_to_any_port("127.0.0.1")
+                     : mServer->bind_to_port("127.0.0.1", mConfig.port) ? mConfig.port
+                                                                         : -1;
+    // httplib listens with a backlog of 5: a burst of new connections overflows it and waits for the client's
+    // SYN retry (a second or more). Listening again on the socket sets a deeper backlog.
+    if (port >= 0 && mListener >= 0 && ::listen(mListener, kListenBacklog) != 0)
+        Log::warning("gearbrawl-cloud: cannot deepen the listen backlog; bursts of connections will wait");
+    return port;
 }
 
 bool CloudHttpServer::listen() {

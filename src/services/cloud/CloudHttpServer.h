@@ -43,10 +43,12 @@ private:
     bool refused(const httplib::Request& request, httplib::Response& response) const;
 
     static constexpr size_t kMaxParameters = 32;
+    static constexpr int kListenBacklog = 1024;
 
     CloudBackend& mBackend;
     CloudServerConfig mConfig;
     std::unique_ptr<httplib::Server> mServer;
+    int mListener = -1;  // the listening socket, once bound
 };
 
 }  // namespace gb
