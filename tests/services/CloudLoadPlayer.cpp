@@ -49,8 +49,9 @@ CloudRequest CloudLoadPlayer::request(CloudRequest::Kind kind, const std::string
 CloudRow CloudLoadPlayer::values(size_t row, int version) const {
     const std::string owner = mBoard + "-" + std::to_string(mIndex) + "-" + std::to_string(row);
     char score[16];
-    std::snprintf(score, sizeof score, "lz%06u", (static_cast<unsigned>(mIndex) * 1000003u +
-                                                  static_cast<unsigned>(row) * 101u + version * 7919u) % 1000000u);
+    std::snprintf(
+        score, sizeof score, "lz%06u",
+        (static_cast<unsigned>(mIndex) * 1000003u + static_cast<unsigned>(row) * 101u + version * 7919u) % 1000000u);
     return CloudRow()
         .set(GameScore::playername, owner + "-" + std::to_string(version))
         .set(GameScore::score, score)
@@ -126,7 +127,8 @@ void CloudLoadPlayer::topOfBoard() {
 
 void CloudLoadPlayer::rank() {
     CloudRequest r = request(CloudRequest::Kind::Count);
-    r.query.whereEqualTo(GameScore::province, mBoard).whereGreaterThan(GameScore::score, values(0, 0).getString("score"));
+    r.query.whereEqualTo(GameScore::province, mBoard)
+        .whereGreaterThan(GameScore::score, values(0, 0).getString("score"));
     CloudReply reply = call(r);
     if (reply.ok() && (reply.count < 0 || reply.count > 1000000)) problem("rank " + std::to_string(reply.count));
 }

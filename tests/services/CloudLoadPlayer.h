@@ -11,8 +11,8 @@ namespace gb::test {
 
 // One simulated player of the load test, on its own thread: creates its rows, then until the deadline updates
 // them, reads them back, finds them, looks at its board and its rank, and adds one to the shared counter (a
-// compare-and-set: read, then update if the value is still the one read; a lost race backs off and tries again). It is the only writer of its rows,
-// so every read must show exactly what it wrote last; anything else is a problem.
+// compare-and-set: read, then update if the value is still the one read; a lost race backs off and tries again). It is
+// the only writer of its rows, so every read must show exactly what it wrote last; anything else is a problem.
 class CloudLoadPlayer {
 public:
     // A row every player counts in (its "lv"), made by the test; its id and token.

@@ -90,10 +90,11 @@ TEST_F(CloudLoadTest, ConcurrentPlayersLoseNoUpdate) {
     ASSERT_FALSE(latencies.empty());
     std::sort(latencies.begin(), latencies.end());
     const auto percentile = [&](double p) { return latencies[static_cast<size_t>(p * (latencies.size() - 1))]; };
-    std::printf("cloud load: %d clients, %.1f s, %zu requests, %.0f requests/s, p50 %.1f ms, p99 %.1f ms, "
-                "max %.1f ms, %d errors, %d counter increments, %d lost races (retried)\n",
-                clients, elapsed, latencies.size(), latencies.size() / elapsed, percentile(0.5), percentile(0.99),
-                latencies.back(), errors, std::accumulate(increments.begin(), increments.end(), 0), conflicts);
+    std::printf(
+        "cloud load: %d clients, %.1f s, %zu requests, %.0f requests/s, p50 %.1f ms, p99 %.1f ms, "
+        "max %.1f ms, %d errors, %d counter increments, %d lost races (retried)\n",
+        clients, elapsed, latencies.size(), latencies.size() / elapsed, percentile(0.5), percentile(0.99),
+        latencies.back(), errors, std::accumulate(increments.begin(), increments.end(), 0), conflicts);
     EXPECT_EQ(errors, 0);
 
     for (size_t i = 0; i < counters.size(); ++i) {
@@ -111,8 +112,8 @@ TEST_F(CloudLoadTest, ConcurrentPlayersLoseNoUpdate) {
     EXPECT_EQ(count(CloudQuery().whereEqualTo(GameScore::province, board)), clients * CloudLoadPlayer::kRows);
     for (const char* above : {"lz000000", "lz250000", "lz500000", "lz750000"}) {
         SCOPED_TRACE(above);
-        const long long ranked = count(CloudQuery().whereEqualTo(GameScore::province, board).whereGreaterThan(
-            GameScore::score, above));
+        const long long ranked =
+            count(CloudQuery().whereEqualTo(GameScore::province, board).whereGreaterThan(GameScore::score, above));
         const long long direct = count(CloudQuery()
                                            .whereEqualTo(GameScore::province, board)
                                            .whereEqualTo(GameScore::city, board + "c")

@@ -8,8 +8,8 @@
 
 #include "services/CloudError.h"
 #include "services/CloudFixture.h"
-#include "services/HttpCloudBackend.h"
 #include "services/CloudWire.h"
+#include "services/HttpCloudBackend.h"
 
 namespace gb::test {
 namespace {
@@ -37,7 +37,8 @@ protected:
         request.path = path;
         request.headers = headers;
         request.body = body;
-        if (!body.empty() && !request.has_header("Content-Type")) request.set_header("Content-Type", "application/json");
+        if (!body.empty() && !request.has_header("Content-Type"))
+            request.set_header("Content-Type", "application/json");
         auto result = client->send(request);
         if (!result) return {};
         return {result->status, Json::parse(result->body, nullptr, false)};
@@ -98,14 +99,14 @@ TEST_F(CloudRefusalTest, RefusalsGetAStatusAReasonAndALogLine) {
     const std::string code = "/tables/Duihuanma/" + codeRow;
     const Case cases[] = {
         {"no application key", "GET", "/tables/Gearbrawl?limit=1", "", Key::None, 401, "application key", Kind::Find},
-        {"body over the limit", "POST", "/tables/Gearbrawl", Json{{"adress", std::string(70000, 'a')}}.dump(),
-         Key::App, 413, "larger than 65536 bytes", Kind::Create},
+        {"body over the limit", "POST", "/tables/Gearbrawl", Json{{"adress", std::string(70000, 'a')}}.dump(), Key::App,
+         413, "larger than 65536 bytes", Kind::Create},
         {"malformed JSON", "POST", "/tables/Gearbrawl", R"({"playername": )", Key::App, 400, "JSON object",
          Kind::Create},
         {"JSON that is no object", "PATCH", player, "[1, 2]", Key::Token, 400, "JSON object", Kind::Update},
         {"deeply nested JSON", "POST", "/tables/Gearbrawl", nested, Key::App, 400, "JSON object", Kind::Create},
-        {"malformed UTF-8", "POST", "/tables/Gearbrawl", "{\"playername\": \"\xff\xfe\"}", Key::App, 400,
-         "JSON object", Kind::Create},
+        {"malformed UTF-8", "POST", "/tables/Gearbrawl", "{\"playername\": \"\xff\xfe\"}", Key::App, 400, "JSON object",
+         Kind::Create},
         {"unknown table", "GET", "/tables/Nope?limit=1", "", Key::App, 400, "unknown table 'Nope'", Kind::Find},
         {"unknown member", "POST", "/tables/Gearbrawl", R"({"writeToken": "mine"})", Key::App, 400,
          "key 'writeToken' cannot be written", Kind::Create},
@@ -119,8 +120,7 @@ TEST_F(CloudRefusalTest, RefusalsGetAStatusAReasonAndALogLine) {
          "unknown key 'writeToken'", Kind::Find},
         {"ill-typed query value", "GET", "/tables/Gearbrawl?where.lv=seven", "", Key::App, 400, "bad value for 'lv'",
          Kind::Find},
-        {"limit out of range", "GET", "/tables/Gearbrawl?limit=100000", "", Key::App, 400, "limit must be",
-         Kind::Find},
+        {"limit out of range", "GET", "/tables/Gearbrawl?limit=100000", "", Key::App, 400, "limit must be", Kind::Find},
         {"long query value", "GET", "/tables/Gearbrawl?where.playername=" + std::string(600, 'x'), "", Key::App, 414,
          "parameter 'where.playername' is longer than 512 bytes", Kind::Find},
         {"too many parameters", "GET", manyParameters, "", Key::App, 414, "more than 32 parameters", Kind::Find},
@@ -143,7 +143,8 @@ TEST_F(CloudRefusalTest, RefusalsGetAStatusAReasonAndALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string requestId = "refusal-" + tag() + "-" + std::to_string(++n);
-        httplib::Headers headers = c.key == Key::None ? httplib::Headers{{"X-Request-Id", requestId}} : keyed(requestId);
+        httplib::Headers headers =
+            c.key == Key::None ? httplib::Headers{{"X-Request-Id", requestId}} : keyed(requestId);
         if (c.key == Key::Token) headers.emplace("Authorization", "Bearer " + playerToken);
         if (c.key == Key::WrongToken) headers.emplace("Authorization", "Bearer " + codeToken);
         const Answer answer = send(c.method, c.path, c.body, headers);

@@ -1,7 +1,6 @@
 #include "CloudHttpServer.h"
 
 #include <httplib.h>
-
 #include <sys/socket.h>
 
 #include <charconv>
@@ -51,7 +50,7 @@ std::string reasonOf(int status) {
 std::string errorOf(const httplib::Response& response) {
     const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
     return body.is_object() && body.contains("error") && body["error"].is_string() ? body["error"].get<std::string>()
-                                                                                 : reasonOf(response.status);
+                                                                                   : reasonOf(response.status);
 }
 
 // One line per request; a refusal says why, at warning level (error level for the server's own failures).
@@ -207,7 +206,7 @@ void CloudHttpServer::handle(const httplib::Request& request, httplib::Response&
 int CloudHttpServer::bind() {
     const int port = mConfig.port == 0                                  ? mServer->bind_to_any_port("127.0.0.1")
                      : mServer->bind_to_port("127.0.0.1", mConfig.port) ? mConfig.port
-                                                                         : -1;
+                                                                        : -1;
     // httplib listens with a backlog of 5: a burst of new connections overflows it and waits for the client's
     // SYN retry (a second or more). Listening again on the socket sets a deeper backlog.
     if (port >= 0 && mListener >= 0 && ::listen(mListener, kListenBacklog) != 0)

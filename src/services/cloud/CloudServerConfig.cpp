@@ -95,8 +95,7 @@ std::optional<CloudServerConfig> CloudServerConfig::load(int argc, char** argv, 
         error = "no application key (app_key in the config file, or GB_CLOUD_APP_KEY)";
         return std::nullopt;
     }
-    if (config.port < 0 || config.port > 65535 || config.threads < 1 || config.maxBody < 1 ||
-        config.maxParameter < 1) {
+    if (config.port < 0 || config.port > 65535 || config.threads < 1 || config.maxBody < 1 || config.maxParameter < 1) {
         error = "port, thread count or a size limit out of range";
         return std::nullopt;
     }
