@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -175,7 +178,7 @@ TEST_F(CloudRefusalTest, RefusalsGetAStatusAReasonAndALogLine) {
     EXPECT_EQ(redeem.value("isGet", true), false);
 }
 
-TEST_F(CloudRefusalTest, TheGamesClientIsToldABodyIsTooLargeBeforeItSendsIt) {
+TEST_F(CloudRefusalTest, TheGamesClientIsToldABodyIsTooLarge) {
     HttpCloudBackend::Options options;
     options.baseUrl = server.urls.at(0);
     options.appKey = server.appKey;
@@ -184,15 +187,36 @@ TEST_F(CloudRefusalTest, TheGamesClientIsToldABodyIsTooLargeBeforeItSendsIt) {
     CloudRequest request;
     request.kind = CloudRequest::Kind::Create;
     request.table = "Gearbrawl";
-    request.values.set("adress", std::string(8 * 1024 * 1024, 'a'));
-    const auto start = std::chrono::steady_clock::now();
+    request.values.set("adress", std::string(1024 * 1024, 'a'));
     const CloudReply refused = backend.execute(request);
     EXPECT_EQ(refused.errorCode, CloudError::TooLarge);
     EXPECT_EQ(refused.error, "请求数据过大");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 
     request.values.set("adress", "small");
     EXPECT_TRUE(backend.execute(request).ok()) << "the server still answers";
+}
+
+TEST_F(CloudRefusalTest, AnOversizeBodyIsRefusedWithoutBeingRead) {
+    // Only the headers are sent: a server that waited for the announced gigabyte would never answer.
+    const std::string url = server.urls.at(0);
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(connection, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const timeval wait{5, 0};  // below the server's read timeout
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    const std::string head = "POST /tables/Gearbrawl HTTP/1.1\r\nHost: 127.0.0.1\r\nX-App-Key: " + server.appKey +
+                             "\r\nContent-Type: application/json\r\nContent-Length: 1000000000\r\n\r\n";
+    ASSERT_EQ(::send(connection, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+    char answer[512] = {};
+    const ssize_t got = recv(connection, answer, sizeof answer - 1, 0);
+    close(connection);
+    ASSERT_GT(got, 0) << "no answer while the body was still owed";
+    EXPECT_EQ(std::string(answer).rfind("HTTP/1.1 413", 0), 0u) << answer;
 }
 
 }  // namespace
