@@ -126,8 +126,11 @@ bool CloudHttpServer::refused(const httplib::Request& request, httplib::Response
     const std::string length = request.get_header_value("Content-Length");
     unsigned long long bytes = 0;
     const auto [end, failure] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-    if (!length.empty() && (failure != std::errc() || end != length.data() + length.size() ||
-                            bytes > static_cast<unsigned long long>(mConfig.maxBody))) {
+    if (!length.empty() && (failure != std::errc() || end != length.data() + length.size())) {
+        answer(response, CloudError::BadRequest, "the Content-Length is not a number");
+        return true;
+    }
+    if (bytes > static_cast<unsigned long long>(mConfig.maxBody)) {
         answer(response, CloudError::TooLarge, "the body is larger than " + std::to_string(mConfig.maxBody) + " bytes");
         return true;
     }

@@ -39,7 +39,8 @@ private:
     // Fills the parts of the cloud request that the HTTP request carries; false with the answer set.
     bool parse(const httplib::Request& request, httplib::Response& response, CloudRequest& cloud);
     bool authorised(const httplib::Request& request) const;
-    // Refuses, before the body is read, what is too large or not JSON; true with the answer set.
+    // Refuses, before the body is read, a body that is too large or not JSON and long or many query parameters;
+    // true with the answer set.
     bool refused(const httplib::Request& request, httplib::Response& response) const;
 
     static constexpr size_t kMaxParameters = 32;
