@@ -126,11 +126,11 @@ void CloudLoadPlayer::topOfBoard() {
 }
 
 void CloudLoadPlayer::rank() {
+    // Checked once the load is over (against a direct count); here only whether it is answered.
     CloudRequest r = request(CloudRequest::Kind::Count);
     r.query.whereEqualTo(GameScore::province, mBoard)
-        .whereGreaterThan(GameScore::score, values(0, 0).getString("score"));
-    CloudReply reply = call(r);
-    if (reply.ok() && (reply.count < 0 || reply.count > 1000000)) problem("rank " + std::to_string(reply.count));
+        .whereGreaterThan(GameScore::score, values(0, 0).getString(GameScore::score));
+    call(r);
 }
 
 void CloudLoadPlayer::increment(std::chrono::steady_clock::time_point deadline) {
