@@ -110,8 +110,8 @@ protected:
     }
     // Whether a log line from line `from` on contains `part`.
     bool logged(const std::string& part, size_t from = 0) const {
-        return std::any_of(log.lines().begin() + static_cast<std::ptrdiff_t>(std::min(from, log.lines().size())),
-                           log.lines().end(),
+        const std::vector<std::string> lines = log.lines();
+        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
