@@ -93,7 +93,10 @@ RoadRunPlayer::Run RoadRunPlayer::play() {
 
 bool RoadRunPlayer::openMenu() {
     Engine& engine = mHands.engine();
-    if (!inScene(engine, MainUIManager::kHomeScene) || !mHands.tap("Canvas/Road")) return false;
+    if (!inScene(engine, MainUIManager::kHomeScene)) return false;
+    // A first start asks for the language first; the self-play answers as a Chinese player.
+    mHands.tap("Canvas/LanguageInit/Frame/Chinese");
+    if (!mHands.tap("Canvas/Road")) return false;
     return waitForScene(MainUIManager::kMenuScene) && MainUIManager::inst();
 }
 
