@@ -116,13 +116,22 @@ void SdlRenderer::addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCom
     const auto& polygon = command.flipX ? ShapeGeometry::flippedX(unitPolygon) : unitPolygon;
     const Rect& r = command.rect;
     for (const auto& piece : ShapeGeometry::clipToFill(polygon, command.fillMethod, command.fillAmount)) {
-        auto place = [&](Vec2 u) { return toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}); };
-        const Vec2 first = place(piece[0]);
-        for (size_t i = 1; i + 1 < piece.size(); ++i) {
-            mVertices.push_back(vertex(first, c));
-            mVertices.push_back(vertex(place(piece[i]), c));
-            mVertices.push_back(vertex(place(piece[i + 1]), c));
-        }
+        mPlaced.clear();
+        for (Vec2 u : piece) mPlaced.push_back(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}));
+        addConvex(mPlaced, c);
+    }
+}
+
+void SdlRenderer::addConvex(const std::vector<Vec2>& polygon, SDL_Color color) {
+    const SDL_BlendMode blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (blend != mBlend) {
+        flush();
+        mBlend = blend;
+    }
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) {
+        mVertices.push_back(vertex(polygon[0], color));
+        mVertices.push_back(vertex(polygon[i], color));
+        mVertices.push_back(vertex(polygon[i + 1], color));
     }
 }
 
@@ -151,6 +160,7 @@ void SdlRenderer::drawText(const DrawCommand& command, const Affine2& toOutput) 
 
 void SdlRenderer::flush() {
     if (mVertices.empty()) return;
+    SDL_SetRenderDrawBlendMode(mRenderer, mBlend);
     SDL_RenderGeometry(mRenderer, nullptr, mVertices.data(), static_cast<int>(mVertices.size()), nullptr, 0);
     mVertices.clear();
 }

@@ -18,6 +18,8 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
 
     void draw(const DrawList& list, const Letterbox& box);
+    // Textures made since the renderer was created; a frame drawn again makes none.
+    size_t texturesCreated() const { return mText.texturesCreated(); }
 
 private:
     // World units to output pixels.
@@ -25,6 +27,9 @@ private:
     void addShapes(const DrawCommand& command, const Affine2& toOutput);
     void addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCommand& command, const Affine2& toOutput,
                     Color color);
+    // Queues a convex polygon in output pixels; opaque colours are written without blending (the same pixels,
+    // far less work for a software renderer).
+    void addConvex(const std::vector<Vec2>& polygon, SDL_Color color);
     void drawText(const DrawCommand& command, const Affine2& toOutput);
     void setClip(const DrawCommand& command, const Affine2& view, const Letterbox& box);
     // Sends the triangles gathered so far.
@@ -33,6 +38,8 @@ private:
     SDL_Renderer* mRenderer;
     TextCache mText;
     std::vector<SDL_Vertex> mVertices;
+    SDL_BlendMode mBlend = SDL_BLENDMODE_BLEND;  // of the queued triangles
+    std::vector<Vec2> mPlaced;
     SDL_Rect mClip{};
 };
 
