@@ -32,6 +32,13 @@ int segmentsFor(float pixels) {
     return std::clamp(static_cast<int>(pixels / 3), 12, 96);
 }
 
+// Neither turned nor mirrored on the way to the output, up to far below a pixel: pictures are copied as they are.
+bool upright(const Affine2& toOutput) {
+    constexpr float kTurn = 1e-4f;  // radians
+    return toOutput.a > 0 && toOutput.d < 0 && std::fabs(toOutput.b) <= kTurn * toOutput.a &&
+           std::fabs(toOutput.c) <= -kTurn * toOutput.d;
+}
+
 struct Alignment {
     float horizontal;  // 0 left, 0.5 centre, 1 right
     float vertical;    // 0 top, 0.5 middle, 1 bottom
@@ -47,7 +54,7 @@ Alignment alignmentOf(TextAlignment a) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mText(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mText(renderer), mSprites(renderer) {}
 
 Affine2 SdlRenderer::viewTransform(const DrawList& list, const Letterbox& box) {
     const float k = list.worldPerPixel(), s = box.scale();
@@ -56,7 +63,8 @@ Affine2 SdlRenderer::viewTransform(const DrawList& list, const Letterbox& box) {
 }
 
 void SdlRenderer::draw(const DrawList& list, const Letterbox& box) {
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    // Opaque fills, written without blending.
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
@@ -95,6 +103,49 @@ void SdlRenderer::setClip(const DrawCommand& command, const Affine2& view, const
 }
 
 void SdlRenderer::addShapes(const DrawCommand& command, const Affine2& toOutput) {
+    if (!drawCached(command, toOutput)) addTriangles(command, toOutput);
+}
+
+bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput) {
+    if (!upright(toOutput) || command.fillAmount < 1) return false;
+    const Rect& r = command.rect;
+    const Vec2 lowerLeft = toOutput.apply(r.min()), upperRight = toOutput.apply(r.max());
+    const SDL_Rect place{static_cast<int>(std::floor(lowerLeft.x)), static_cast<int>(std::floor(upperRight.y)),
+                         static_cast<int>(std::lround(upperRight.x - lowerLeft.x)),
+                         static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
+    if (place.w < 1 || place.h < 1) return false;
+    const SDL_Color tint = toSdl(command.color);
+    flush();
+    if (!command.sprite && command.cornerRadius <= 0) {
+        SDL_SetRenderDrawBlendMode(mRenderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(mRenderer, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(mRenderer, &place);
+        return true;
+    }
+    // A solid rectangle fades as a whole; each shape of a faded sprite shows the ones below it.
+    const Uint8 fade = command.sprite ? 255 : tint.a;
+    const Uint8 drawnAlpha = command.sprite ? tint.a : 255;
+    const SpriteCache::Key key{
+        command.sprite, place.w,
+        place.h,        command.sprite ? 0 : command.cornerRadius * toOutput.a,
+        command.flipX,  static_cast<std::uint32_t>(tint.r << 24 | tint.g << 16 | tint.b << 8 | drawnAlpha)};
+    const SpriteCache::Picture* picture = mSprites.get(key, [&] {
+        DrawCommand drawn = command;
+        drawn.color.a = drawnAlpha / 255.0f;
+        const float sx = static_cast<float>(place.w) / r.width, sy = static_cast<float>(place.h) / r.height;
+        addTriangles(drawn, {sx, 0, 0, -sy, -r.x * sx, place.h + r.y * sy});
+        flush();
+    });
+    if (!picture) return false;
+    SDL_SetTextureAlphaMod(picture->texture, fade);
+    // Opaque pictures are copied without blending: the same pixels, a plain copy for a software renderer.
+    SDL_SetTextureBlendMode(picture->texture,
+                            picture->opaque && fade == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(mRenderer, picture->texture, nullptr, &place);
+    return true;
+}
+
+void SdlRenderer::addTriangles(const DrawCommand& command, const Affine2& toOutput) {
     const Vec2 localSize = command.rect.size();
     const Vec2 pixels = toOutput.scale().scaled(localSize);
     const int segments = segmentsFor(std::max(pixels.x, pixels.y));
@@ -149,12 +200,23 @@ void SdlRenderer::drawText(const DrawCommand& command, const Affine2& toOutput) 
     const float left = r.x + (r.width - size.x) * align.horizontal;
     const float top = r.y + r.height - (r.height - size.y) * align.vertical;
     const SDL_Color c = toSdl(command.color);
+    flush();
+    if (upright(toOutput)) {
+        const Vec2 topLeft = toOutput.apply({left, top});
+        const SDL_Rect place{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)), t->width,
+                             t->height};
+        SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t->texture, c.a);
+        SDL_RenderCopy(mRenderer, t->texture, nullptr, &place);
+        return;
+    }
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->texture, 255);
     const SDL_Vertex quad[] = {vertex(toOutput.apply({left, top}), c, {0, 0}),
                                vertex(toOutput.apply({left + size.x, top}), c, {1, 0}),
                                vertex(toOutput.apply({left + size.x, top - size.y}), c, {1, 1}),
                                vertex(toOutput.apply({left, top - size.y}), c, {0, 1})};
     const int indices[] = {0, 1, 2, 0, 2, 3};
-    flush();
     SDL_RenderGeometry(mRenderer, t->texture, quad, 4, indices, 6);
 }
 

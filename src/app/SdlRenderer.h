@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Letterbox.h"
+#include "app/SpriteCache.h"
 #include "app/TextCache.h"
 #include "engine/Affine2.h"
 #include "engine/DrawList.h"
@@ -19,12 +20,16 @@ public:
 
     void draw(const DrawList& list, const Letterbox& box);
     // Textures made since the renderer was created; a frame drawn again makes none.
-    size_t texturesCreated() const { return mText.texturesCreated(); }
+    size_t texturesCreated() const { return mText.texturesCreated() + mSprites.texturesCreated(); }
 
 private:
     // World units to output pixels.
     static Affine2 viewTransform(const DrawList& list, const Letterbox& box);
     void addShapes(const DrawCommand& command, const Affine2& toOutput);
+    // Copies the sprite's cached picture when it is drawn upright, whole and not faded; false when it is not.
+    bool drawCached(const DrawCommand& command, const Affine2& toOutput);
+    // Queues the command's shapes as triangles.
+    void addTriangles(const DrawCommand& command, const Affine2& toOutput);
     void addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCommand& command, const Affine2& toOutput,
                     Color color);
     // Queues a convex polygon in output pixels; opaque colours are written without blending (the same pixels,
@@ -37,6 +42,7 @@ private:
 
     SDL_Renderer* mRenderer;
     TextCache mText;
+    SpriteCache mSprites;
     std::vector<SDL_Vertex> mVertices;
     SDL_BlendMode mBlend = SDL_BLENDMODE_BLEND;  // of the queued triangles
     std::vector<Vec2> mPlaced;

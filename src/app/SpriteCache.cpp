@@ -1,0 +1,67 @@
+#include "app/SpriteCache.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace gb {
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
+
+SpriteCache::~SpriteCache() {
+    clear();
+}
+
+void SpriteCache::clear() {
+    for (auto& [key, picture] : mPictures)
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+    mPictures.clear();
+    mPixels = 0;
+}
+
+bool SpriteCache::straightenAlpha(SDL_Texture* texture, int width, int height) {
+    const int pitch = width * 4;
+    std::vector<Uint8> pixels(static_cast<size_t>(pitch) * static_cast<size_t>(height));
+    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) != 0) return false;
+    bool translucent = false, opaque = true;
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        opaque = opaque && alpha == 255;
+        if (alpha == 0 || alpha == 255) continue;
+        for (size_t c = i; c < i + 3; ++c)
+            pixels[c] = static_cast<Uint8>(std::min(255u, (pixels[c] * 255u + alpha / 2) / alpha));
+        translucent = true;
+    }
+    if (translucent) SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
+    return opaque;
+}
+
+const SpriteCache::Picture* SpriteCache::get(const Key& key, const std::function<void()>& paint) {
+    if (key.width < 1 || key.height < 1 || key.width > kMaxSide || key.height > kMaxSide) return nullptr;
+    if (auto it = mPictures.find(key); it != mPictures.end()) return it->second.texture ? &it->second : nullptr;
+    const std::int64_t pixels = static_cast<std::int64_t>(key.width) * key.height;
+    if (mPixels + pixels > kMaxPixels) clear();
+    // The renderer's own picture format: copying then blends without converting pixels.
+    Picture& picture = mPictures[key];
+    picture.texture =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+    if (!picture.texture) {
+        Log::warning(std::string("SpriteCache: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    SDL_SetRenderTarget(mRenderer, picture.texture);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+    SDL_RenderClear(mRenderer);
+    paint();
+    picture.opaque = straightenAlpha(picture.texture, key.width, key.height);
+    SDL_SetRenderTarget(mRenderer, previous);
+    ++mTexturesCreated;
+    mPixels += pixels;
+    return &picture;
+}
+
+}  // namespace gb
