@@ -63,13 +63,17 @@ Affine2 SdlRenderer::viewTransform(const DrawList& list, const Letterbox& box) {
 }
 
 void SdlRenderer::draw(const DrawList& list, const Letterbox& box) {
-    // Opaque fills, written without blending.
+    // Opaque fills, written without blending; the bars beside the picture only when there are any.
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(mRenderer);
-    const SDL_Color clear = toSdl(list.clearColor);
     const SDL_Rect viewport = toSdl(box.viewport());
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w < width || viewport.h < height) {
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+    }
+    const SDL_Color clear = toSdl(list.clearColor);
     SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(mRenderer, &viewport);
 
@@ -132,8 +136,10 @@ bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput
     const SpriteCache::Picture* picture = mSprites.get(key, [&] {
         DrawCommand drawn = command;
         drawn.color.a = drawnAlpha / 255.0f;
+        // Nudged off the pixel edges, so rounding errors cannot drop the last row or column.
+        constexpr float kNudge = 1e-3f;
         const float sx = static_cast<float>(place.w) / r.width, sy = static_cast<float>(place.h) / r.height;
-        addTriangles(drawn, {sx, 0, 0, -sy, -r.x * sx, place.h + r.y * sy});
+        addTriangles(drawn, {sx, 0, 0, -sy, kNudge - r.x * sx, kNudge + place.h + r.y * sy});
         flush();
     });
     if (!picture) return false;

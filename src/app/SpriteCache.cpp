@@ -25,16 +25,22 @@ bool SpriteCache::straightenAlpha(SDL_Texture* texture, int width, int height) {
     const int pitch = width * 4;
     std::vector<Uint8> pixels(static_cast<size_t>(pitch) * static_cast<size_t>(height));
     if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) != 0) return false;
-    bool translucent = false, opaque = true;
+    // Blending over an opaque pixel rounds its coverage down by a few steps; that pixel stays opaque.
+    constexpr unsigned kOpaque = 250;
+    bool changed = false, opaque = true;
     for (size_t i = 0; i < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
-        opaque = opaque && alpha == 255;
+        opaque = opaque && alpha >= kOpaque;
         if (alpha == 0 || alpha == 255) continue;
+        changed = true;
+        if (alpha >= kOpaque) {
+            pixels[i + 3] = 255;
+            continue;
+        }
         for (size_t c = i; c < i + 3; ++c)
             pixels[c] = static_cast<Uint8>(std::min(255u, (pixels[c] * 255u + alpha / 2) / alpha));
-        translucent = true;
     }
-    if (translucent) SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
+    if (changed) SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
     return opaque;
 }
 
