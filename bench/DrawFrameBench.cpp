@@ -33,7 +33,8 @@ struct MergeFrame {
 };
 
 // The road battle "001" of the full game with forty enemies of every kind the endless war sends, in five lanes,
-// and three hundred bullets of the player's main gun spread over the road.
+// and three hundred bullets of the player's main gun spread over the road; the player's car speeds up, which
+// keeps it untouchable, so played frames stay in the battle.
 struct RoadFrame {
     static constexpr int kEnemies = 40;
     static constexpr int kVolleys = 75;  // of four bullets
@@ -49,6 +50,7 @@ struct RoadFrame {
         mEngine->settings().setInt(gb::UserInfo::Lauched, 1);
         mEngine->scenes().loadSceneNow(gb::BattleSceneBuilder::kSceneName);
         for (int i = 0; i < 2; ++i) mEngine->step(kFrame);
+        if (gb::HeroManager* hero = gb::HeroManager::Inst()) hero->setIsSpeedUp(true);  // untouchable: the run goes on
         spawnEnemies();
         spawnBullets();
     }

@@ -10,7 +10,7 @@ namespace gb {
 
 SoftwareCanvas::SoftwareCanvas(Vec2 size) : mSize(size) {
     mSurface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
-                                              SDL_PIXELFORMAT_RGBA32);
+                                              SDL_PIXELFORMAT_BGRA32);
     if (!mSurface) {
         Log::error(std::string("SoftwareCanvas: no surface: ") + SDL_GetError());
         return;

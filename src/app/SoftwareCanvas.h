@@ -25,7 +25,7 @@ public:
     // Draws the list over the whole picture and waits until every pixel is written.
     void draw(const DrawList& list);
 
-    // RGBA, 8 bits a channel.
+    // Bytes B, G, R, A a pixel (ARGB8888 in a word, which the software renderer blends fastest).
     const SDL_Surface* surface() const { return mSurface; }
     const SdlRenderer* painter() const { return mPainter.get(); }
 

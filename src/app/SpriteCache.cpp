@@ -24,7 +24,7 @@ void SpriteCache::clear() {
 bool SpriteCache::straightenAlpha(SDL_Texture* texture, int width, int height) {
     const int pitch = width * 4;
     std::vector<Uint8> pixels(static_cast<size_t>(pitch) * static_cast<size_t>(height));
-    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch) != 0) return false;
+    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_BGRA32, pixels.data(), pitch) != 0) return false;
     // Blending over an opaque pixel rounds its coverage down by a few steps; that pixel stays opaque.
     constexpr unsigned kOpaque = 250;
     bool changed = false, opaque = true;
@@ -49,10 +49,10 @@ const SpriteCache::Picture* SpriteCache::get(const Key& key, const std::function
     if (auto it = mPictures.find(key); it != mPictures.end()) return it->second.texture ? &it->second : nullptr;
     const std::int64_t pixels = static_cast<std::int64_t>(key.width) * key.height;
     if (mPixels + pixels > kMaxPixels) clear();
-    // The renderer's own picture format: copying then blends without converting pixels.
+    // SDL's favoured format (ARGB8888 in a word): the software renderer copies and blends it fastest.
     Picture& picture = mPictures[key];
     picture.texture =
-        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!picture.texture) {
         Log::warning(std::string("SpriteCache: cannot make a texture: ") + SDL_GetError());
         return nullptr;

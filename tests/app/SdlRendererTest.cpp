@@ -51,11 +51,11 @@ protected:
         list.commands.emplace_back().rect = {0, 35, 40, 10};
         addText("Gearbrawl");
     }
-    // At x, y pixels from the top-left corner.
+    // RGBA at x, y pixels from the top-left corner.
     Pixel pixel(int x, int y) const {
         const SDL_Surface* s = canvas.surface();
         const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
+        return {p[2], p[1], p[0], p[3]};
     }
     std::vector<Uint8> picture() const {
         const SDL_Surface* s = canvas.surface();
