@@ -129,10 +129,13 @@ bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput
     // A solid rectangle fades as a whole; each shape of a faded sprite shows the ones below it.
     const Uint8 fade = command.sprite ? 255 : tint.a;
     const Uint8 drawnAlpha = command.sprite ? tint.a : 255;
-    const SpriteCache::Key key{
-        command.sprite, place.w,
-        place.h,        command.sprite ? 0 : command.cornerRadius * toOutput.a,
-        command.flipX,  static_cast<std::uint32_t>(tint.r << 24 | tint.g << 16 | tint.b << 8 | drawnAlpha)};
+    const std::uint32_t drawnTint = tint.r << 24 | tint.g << 16 | tint.b << 8 | drawnAlpha;
+    const SpriteCache::Key key{.sprite = command.sprite,
+                               .width = place.w,
+                               .height = place.h,
+                               .cornerRadius = command.sprite ? 0 : command.cornerRadius * toOutput.a,
+                               .flipX = command.flipX,
+                               .tint = drawnTint};
     const SpriteCache::Picture* picture = mSprites.get(key, [&] {
         DrawCommand drawn = command;
         drawn.color.a = drawnAlpha / 255.0f;

@@ -26,7 +26,8 @@ private:
     // World units to output pixels.
     static Affine2 viewTransform(const DrawList& list, const Letterbox& box);
     void addShapes(const DrawCommand& command, const Affine2& toOutput);
-    // Copies the sprite's cached picture when it is drawn upright, whole and not faded; false when it is not.
+    // Drawn upright and whole, a sprite or rounded rectangle is copied from its cached picture and a plain
+    // rectangle filled; false for anything else.
     bool drawCached(const DrawCommand& command, const Affine2& toOutput);
     // Queues the command's shapes as triangles.
     void addTriangles(const DrawCommand& command, const Affine2& toOutput);

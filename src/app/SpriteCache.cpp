@@ -45,8 +45,8 @@ bool SpriteCache::straightenAlpha(SDL_Texture* texture, int width, int height) {
 }
 
 const SpriteCache::Picture* SpriteCache::get(const Key& key, const std::function<void()>& paint) {
-    if (key.width < 1 || key.height < 1 || key.width > kMaxSide || key.height > kMaxSide) return nullptr;
-    if (auto it = mPictures.find(key); it != mPictures.end()) return it->second.texture ? &it->second : nullptr;
+    if (mFailed || key.width < 1 || key.height < 1 || key.width > kMaxSide || key.height > kMaxSide) return nullptr;
+    if (auto it = mPictures.find(key); it != mPictures.end()) return &it->second;
     const std::int64_t pixels = static_cast<std::int64_t>(key.width) * key.height;
     if (mPixels + pixels > kMaxPixels) clear();
     // SDL's favoured format (ARGB8888 in a word): the software renderer copies and blends it fastest.
@@ -54,7 +54,9 @@ const SpriteCache::Picture* SpriteCache::get(const Key& key, const std::function
     picture.texture =
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
     if (!picture.texture) {
-        Log::warning(std::string("SpriteCache: cannot make a texture: ") + SDL_GetError());
+        Log::warning(std::string("SpriteCache: cannot make a texture (sprites are drawn as shapes): ") +
+                     SDL_GetError());
+        mFailed = true;
         return nullptr;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);

@@ -44,7 +44,7 @@ public:
 
     // The sprite's picture; made on first use by `paint`, called with the cleared texture as the render target
     // (it draws in the texture's pixels and sends everything before returning). Null when SDL cannot make one
-    // or the size is outside 1..kMaxSide.
+    // (then never again) or the size is outside 1..kMaxSide.
     const Picture* get(const Key& key, const std::function<void()>& paint);
     // Textures made since the cache was created.
     size_t texturesCreated() const { return mTexturesCreated; }
@@ -59,6 +59,7 @@ private:
     std::map<Key, Picture> mPictures;
     std::int64_t mPixels = 0;
     size_t mTexturesCreated = 0;
+    bool mFailed = false;
 };
 
 }  // namespace gb
