@@ -4,7 +4,7 @@
 
 #include "MergeBattle.h"
 #include "app/GameContent.h"
-#include "app/SoftwareCanvas.h"
+#include "app/Screenshot.h"
 #include "core/GetConfig.h"
 #include "engine/DrawList.h"
 #include "engine/Transform.h"
@@ -93,6 +93,11 @@ private:
     std::unique_ptr<gb::Engine> mEngine;
 };
 
+// An offscreen software renderer of the engine's screen size (540x960).
+std::unique_ptr<gb::Screenshot> screenshot(const gb::Engine& engine) {
+    return gb::Screenshot::create(static_cast<int>(engine.screenSize().x), static_cast<int>(engine.screenSize().y));
+}
+
 // Recording the frame's draw list.
 template <class Frame>
 void BM_DrawListBuild(benchmark::State& state) {
@@ -110,12 +115,12 @@ void BM_DrawListRender(benchmark::State& state) {
     Frame frame;
     gb::DrawList list;
     frame.engine().buildDrawList(list);
-    gb::SoftwareCanvas canvas(frame.engine().screenSize());
-    canvas.draw(list);
-    const size_t warm = canvas.painter()->texturesCreated();
-    for (auto _ : state) canvas.draw(list);
+    auto shot = screenshot(frame.engine());
+    shot->draw(list);
+    const size_t warm = shot->painter().texturesCreated();
+    for (auto _ : state) shot->draw(list);
     state.counters["textures per frame"] = benchmark::Counter(
-        static_cast<double>(canvas.painter()->texturesCreated() - warm), benchmark::Counter::kAvgIterations);
+        static_cast<double>(shot->painter().texturesCreated() - warm), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_TEMPLATE(BM_DrawListRender, MergeFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_DrawListRender, RoadFrame)->Unit(benchmark::kMillisecond);
@@ -125,19 +130,19 @@ template <class Frame>
 void BM_DrawPlayedFrame(benchmark::State& state) {
     Frame frame;
     gb::DrawList list;
-    gb::SoftwareCanvas canvas(frame.engine().screenSize());
+    auto shot = screenshot(frame.engine());
     frame.engine().buildDrawList(list);
-    canvas.draw(list);
-    const size_t warm = canvas.painter()->texturesCreated();
+    shot->draw(list);
+    const size_t warm = shot->painter().texturesCreated();
     for (auto _ : state) {
         state.PauseTiming();
         frame.engine().step(kFrame);
         state.ResumeTiming();
         frame.engine().buildDrawList(list);
-        canvas.draw(list);
+        shot->draw(list);
     }
     state.counters["textures per frame"] = benchmark::Counter(
-        static_cast<double>(canvas.painter()->texturesCreated() - warm), benchmark::Counter::kAvgIterations);
+        static_cast<double>(shot->painter().texturesCreated() - warm), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_TEMPLATE(BM_DrawPlayedFrame, MergeFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_DrawPlayedFrame, RoadFrame)->Unit(benchmark::kMillisecond);

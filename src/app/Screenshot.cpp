@@ -6,22 +6,57 @@
 #include <memory>
 #include <string>
 
-#include "app/SoftwareCanvas.h"
-#include "engine/DrawList.h"
+#include "app/Letterbox.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace gb {
 
-bool Screenshot::write(Engine& engine, const std::filesystem::path& file) {
-    SoftwareCanvas canvas(engine.screenSize());
-    if (!canvas.valid()) return false;
-    DrawList list;
-    engine.buildDrawList(list);
-    canvas.draw(list);
+std::unique_ptr<Screenshot> Screenshot::create(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32);
+    if (!surface) {
+        Log::error(std::string("Screenshot: no surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::error(std::string("Screenshot: no software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Screenshot>(new Screenshot(surface, renderer));
+}
+
+Screenshot::Screenshot(SDL_Surface* surface, SDL_Renderer* renderer)
+    : mSurface(surface), mRenderer(renderer), mPainter(std::make_unique<SdlRenderer>(renderer)) {}
+
+Screenshot::~Screenshot() {
+    mPainter.reset();
+    SDL_DestroyRenderer(mRenderer);
+    SDL_FreeSurface(mSurface);
+}
+
+void Screenshot::render(Engine& engine) {
+    engine.buildDrawList(mList);
+    draw(mList);
+}
+
+void Screenshot::draw(const DrawList& list) {
+    mPainter->draw(list, letterbox(list));
+    SDL_RenderPresent(mRenderer);
+}
+
+Letterbox Screenshot::letterbox(const DrawList& list) const {
+    return Letterbox(list.screenSize, {static_cast<float>(mSurface->w), static_cast<float>(mSurface->h)});
+}
+
+Affine2 Screenshot::view() const {
+    return SdlRenderer::viewTransform(mList, letterbox(mList));
+}
+
+bool Screenshot::save(const std::filesystem::path& file) const {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(canvas.surface()), SDL_PIXELFORMAT_RGBA32, 0),
-        &SDL_FreeSurface);
+        SDL_ConvertSurfaceFormat(mSurface, SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
     if (!rgba) {
         Log::error(std::string("Screenshot: cannot convert the picture: ") + SDL_GetError());
         return false;
@@ -32,6 +67,14 @@ bool Screenshot::write(Engine& engine, const std::filesystem::path& file) {
     }
     Log::info("Screenshot: wrote " + file.string());
     return true;
+}
+
+bool Screenshot::write(Engine& engine, const std::filesystem::path& file) {
+    const Vec2 size = engine.screenSize();
+    auto shot = create(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!shot) return false;
+    shot->render(engine);
+    return shot->save(file);
 }
 
 }  // namespace gb

@@ -3,10 +3,11 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/SoftwareCanvas.h"
+#include "app/Screenshot.h"
 #include "engine/DrawList.h"
 #include "engine/Sprite.h"
 
@@ -17,7 +18,7 @@ constexpr float kSide = 100;  // pixels, one world unit each
 
 using Pixel = std::array<int, 4>;
 
-// A 100x100 software canvas whose world units are pixels, the origin in the middle.
+// A 100x100 offscreen picture whose world units are pixels, the origin in the middle.
 class SdlRendererTest : public ::testing::Test {
 protected:
     SdlRendererTest() {
@@ -53,23 +54,23 @@ protected:
     }
     // RGBA at x, y pixels from the top-left corner.
     Pixel pixel(int x, int y) const {
-        const SDL_Surface* s = canvas.surface();
+        const SDL_Surface* s = shot->surface();
         const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
         return {p[2], p[1], p[0], p[3]};
     }
     std::vector<Uint8> picture() const {
-        const SDL_Surface* s = canvas.surface();
+        const SDL_Surface* s = shot->surface();
         const auto* p = static_cast<const Uint8*>(s->pixels);
         return {p, p + s->pitch * s->h};
     }
-    size_t textures() const { return canvas.painter()->texturesCreated(); }
+    size_t textures() const { return shot->painter().texturesCreated(); }
 
     Sprite car{"Car",
                {30, 40},
                {SpriteShape::roundRect({0, 0, 1, 1}, 0.3f, Color(1, 0, 0)),
                 SpriteShape::ellipse({0.2f, 0.5f, 0.6f, 0.3f}, Color(0, 1, 0, 0.5f))}};
     DrawList list;
-    SoftwareCanvas canvas{{kSide, kSide}};
+    std::unique_ptr<Screenshot> shot = Screenshot::create(static_cast<int>(kSide), static_cast<int>(kSide));
 };
 
 void expectNear(const Pixel& actual, const Pixel& expected, const std::string& what) {
@@ -77,25 +78,26 @@ void expectNear(const Pixel& actual, const Pixel& expected, const std::string& w
 }
 
 TEST_F(SdlRendererTest, ASecondIdenticalFrameMakesNoTextureAndTheSamePicture) {
-    ASSERT_TRUE(canvas.valid());
+    ASSERT_NE(shot, nullptr);
     addScene();
-    canvas.draw(list);
+    shot->draw(list);
     const size_t first = textures();
     EXPECT_GE(first, 2u);  // the sprite and the rounded rectangle, the label when a font exists
     const std::vector<Uint8> shown = picture();
 
-    canvas.draw(list);
+    shot->draw(list);
     EXPECT_EQ(textures(), first);
     EXPECT_EQ(picture(), shown);
 
     list.commands.back().text = "Gearbrawl!";  // a changed label is the only new texture
-    canvas.draw(list);
+    shot->draw(list);
     EXPECT_LE(textures(), first + 1);
 }
 
 // Cached pictures blend like the shapes themselves: translucent shapes over the background or over an opaque
 // shape, faded sprites shape by shape, faded rectangles as a whole.
 TEST_F(SdlRendererTest, CachedPicturesBlendLikeTheirShapes) {
+    ASSERT_NE(shot, nullptr);
     const Sprite glass{"Glass", {20, 20}, {SpriteShape::rect({0, 0, 1, 1}, Color(1, 0, 0, 0.5f))}};
     const Sprite layered{
         "Layered",
@@ -123,7 +125,7 @@ TEST_F(SdlRendererTest, CachedPicturesBlendLikeTheirShapes) {
             rounded.cornerRadius = 4;
             rounded.color = c.tint;
         }
-        canvas.draw(list);
+        shot->draw(list);
         expectNear(pixel(50, 50), c.expected, c.what);
         expectNear(pixel(5, 5), {0, 0, 255, 255}, std::string(c.what) + " (background)");
     }
