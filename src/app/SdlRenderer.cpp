@@ -114,18 +114,24 @@ bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput
     if (!upright(toOutput) || command.fillAmount < 1) return false;
     const Rect& r = command.rect;
     const Vec2 lowerLeft = toOutput.apply(r.min()), upperRight = toOutput.apply(r.max());
+    const SDL_Color tint = toSdl(command.color);
+    if (!command.sprite && command.cornerRadius <= 0) {
+        // The pixels the rectangle's two triangles would cover: from each edge's pixel to the next edge's.
+        const int left = static_cast<int>(std::floor(lowerLeft.x)), top = static_cast<int>(std::floor(upperRight.y));
+        const SDL_Rect fill{left, top, static_cast<int>(std::floor(upperRight.x)) - left,
+                            static_cast<int>(std::floor(lowerLeft.y)) - top};
+        flush();
+        SDL_SetRenderDrawBlendMode(mRenderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(mRenderer, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(mRenderer, &fill);
+        return true;
+    }
+    // At the whole pixel of its corner, as the renderer places vertices: within a pixel of the shapes themselves.
     const SDL_Rect place{static_cast<int>(std::floor(lowerLeft.x)), static_cast<int>(std::floor(upperRight.y)),
                          static_cast<int>(std::lround(upperRight.x - lowerLeft.x)),
                          static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
     if (place.w < 1 || place.h < 1) return false;
-    const SDL_Color tint = toSdl(command.color);
     flush();
-    if (!command.sprite && command.cornerRadius <= 0) {
-        SDL_SetRenderDrawBlendMode(mRenderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(mRenderer, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRect(mRenderer, &place);
-        return true;
-    }
     // A solid rectangle fades as a whole; each shape of a faded sprite shows the ones below it.
     const Uint8 fade = command.sprite ? 255 : tint.a;
     const Uint8 drawnAlpha = command.sprite ? tint.a : 255;
