@@ -9,6 +9,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/GetConfig.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -43,14 +44,17 @@ protected:
         driver.reset();
         engine.reset();
         DataInst<UserInfo>::Reset();
+        GetConfig::ResetInst();
         std::filesystem::remove_all(mDir);
     }
 
-    // A new engine on the same profile file, the clock at `now`; the scene is not loaded.
+    // A new engine on the same profile file of a returning player who chose Chinese, the clock at `now`, no
+    // tables loaded yet; the scene is not loaded.
     void startEngine(DateTime now = kStart) {
         driver.reset();
         engine.reset();
         DataInst<UserInfo>::Reset();
+        GetConfig::ResetInst();
         EngineOptions options;
         options.settings = StoredSettings::openFile(mDir / "profile.db");
         options.clock = std::make_unique<ManualClock>(now);
@@ -58,6 +62,8 @@ protected:
         engine = std::make_unique<Engine>(std::move(options));
         MergeMode::registerContent(*engine);
         driver = std::make_unique<HeadlessDriver>(*engine);
+        store().setInt(UserInfo::Lauched, 1);
+        store().setString(UserInfo::LANGUAGE, UserInfo::CHINESE);
     }
     // A new engine on a new, empty profile.
     void startFresh() {
