@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "AutoPlayFixture.h"
 #include "autoplay/AutoPlayer.h"
@@ -18,20 +20,24 @@ namespace {
 class AutoPlayerTest : public AutoPlayFixture {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(dir);
-        start(StoredSettings::openFile(dir / "profile.db"), 777);
+        mDir = std::filesystem::temp_directory_path() /
+               ("gb-autoplay-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(mDir);
+        start(StoredSettings::openFile(mDir / "profile.db"), 777);
     }
     void TearDown() override {
         AutoPlayFixture::TearDown();
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(mDir);
     }
+    AutoPlaySummary play(double minutes) { return AutoPlayer(*driver).play(minutes); }
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gb-autoplay-test";
+private:
+    std::filesystem::path mDir;  // one per process and test: tests and work trees run side by side
 };
 
 TEST_F(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithTheStoredProfile) {
-    AutoPlayer player(*driver);
-    const AutoPlaySummary summary = player.play(2);
+    const AutoPlaySummary summary = play(2);
 
     const StoredSettings& stored = engine->settings();
     EXPECT_EQ(stored.getInt(UserInfo::STUDY), 6);  // the tutorial is done
@@ -56,9 +62,8 @@ TEST_F(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithT
 // summary's road figures agree with what the profile was paid.
 TEST_F(AutoPlayerTest, ARoadRunBetweenMergeMinutesPaysItsCoinsAndReturnsToTheMergeMode) {
     const int roadCoinsBefore = DataInst<UserInfo>::Inst().myCoin();
-    AutoPlayer player(*driver);
     const double minutes = AutoPlayer::kFirstRoadRun + 1;
-    const AutoPlaySummary summary = player.play(minutes);
+    const AutoPlaySummary summary = play(minutes);
 
     ASSERT_EQ(summary.runs().size(), 1u);
     const RoadRunPlayer::Run& run = summary.runs().front();

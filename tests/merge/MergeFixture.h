@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +37,7 @@ protected:
 
     void SetUp() override {
         mDir = std::filesystem::temp_directory_path() /
-               ("gb-merge-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("gb-merge-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mDir);
         startEngine();
     }
