@@ -1,5 +1,6 @@
 #include "merge/MergeSceneBuilder.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,6 @@
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
 #include "merge/UiBuild.h"
-#include "core/SoundManager.h"
 #include "services/AdsTest.h"
 #include "services/CloudTable.h"
 
@@ -40,6 +40,9 @@ constexpr float kTop = 960;
 constexpr float kTopBarBottom = 780;
 constexpr float kZoneBottom = MergeSceneBuilder::kBattleZoneBottom - kTop;  // -410
 constexpr float kCarLine = kZoneBottom + 40;
+// Enemies come down three lanes; each lane has its spawner and a missile launch point right under it, so a
+// barrage clears every lane (an enemy no missile touches would drive on below the strip forever).
+constexpr float kLaneX[] = {-360, 0, 360};
 constexpr Vec2 kCell{190, 170};
 constexpr Vec2 kSlotTrigger{70, 70};
 constexpr Vec2 kCarTrigger{60, 110};
@@ -138,18 +141,17 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     GameObject& zone =
         UiBuild::image(canvas, "BattleZone", {0, (kTopBarBottom + kZoneBottom) / 2}, {1080, height}, kZone)
             .gameObject();
-    for (float x : {-360.0f, 0.0f, 360.0f})
-        UiBuild::image(zone, "Lane", {x, 0}, {10, height - 40}, kLane, 5).setRaycastTarget(false);
+    for (float x : kLaneX) UiBuild::image(zone, "Lane", {x, 0}, {10, height - 40}, kLane, 5).setRaycastTarget(false);
     zone.getComponent<Image>()->setRaycastTarget(false);
 
     GameObject& borns = UiBuild::rect(canvas, "AIBorns", {0, kTopBarBottom - 60}, {1080, 0});
-    const float bornX[] = {-360, 0, 360};
-    for (int i = 0; i < 3; ++i) UiBuild::rect(borns, "AIBorn" + std::to_string(i), {bornX[i], 0}, {10, 10});
+    for (size_t i = 0; i < std::size(kLaneX); ++i)
+        UiBuild::rect(borns, "AIBorn" + std::to_string(i), {kLaneX[i], 0}, {10, 10});
     BattleStripTemplates::attachSpawners(borns);
 
     manager.aiCarsParent = &UiBuild::rect(canvas, "AICars", {0, kCarLine}, {1080, 0}).transform();
     GameObject& missiles = UiBuild::rect(canvas, "MissileBorn", {0, kZoneBottom + 10}, {1080, 0});
-    for (float x : {-405.0f, -135.0f, 135.0f, 405.0f}) UiBuild::rect(missiles, "Launch", {x, 0}, {10, 10});
+    for (float x : kLaneX) UiBuild::rect(missiles, "Launch", {x, 0}, {10, 10});
     manager.missileBornParent = &missiles.transform();
     manager.myCarsParent = &UiBuild::rect(canvas, "MyCars", {0, kCarLine}, {1080, 0}).transform();
 
