@@ -44,8 +44,11 @@ constexpr float kCarLine = kZoneBottom + 40;
 // barrage clears every lane (an enemy no missile touches would drive on below the strip forever).
 constexpr float kLaneX[] = {-360, 0, 360};
 constexpr Vec2 kCell{190, 170};
+// A dragged car that touches two slots at once and then leaves the first one has no slot under it (leaving any
+// slot clears it), so the triggers stay small enough that a car never touches two slots of a column: half the
+// car's height plus half the slot's is below the row pitch of 170 (7 to 10 slots have no row spacing).
 constexpr Vec2 kSlotTrigger{70, 70};
-constexpr Vec2 kCarTrigger{60, 110};
+constexpr Vec2 kCarTrigger{60, 90};
 constexpr Color kZone = Color::hex(0x303A4E);
 constexpr Color kLane = Color::hex(0x46526B);
 constexpr Color kSlot = Color::hex(0x1E2636);
