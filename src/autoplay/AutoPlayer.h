@@ -4,6 +4,7 @@
 #include "autoplay/AutoPlaySummary.h"
 #include "autoplay/MergeGaragePlayer.h"
 #include "autoplay/MergePanelPlayer.h"
+#include "autoplay/MergeSkillPlayer.h"
 
 namespace gb {
 
@@ -16,7 +17,7 @@ class AutoPlayer {
 public:
     static constexpr int kIdleFrames = 15;  // a pause when there is nothing to do
 
-    explicit AutoPlayer(HeadlessDriver& driver) : mHands(driver), mPanels(mHands), mGarage(mHands) {}
+    explicit AutoPlayer(HeadlessDriver& driver) : mHands(driver), mPanels(mHands), mGarage(mHands), mSkills(mHands) {}
 
     void setFrameShown(AutoPlayHands::FrameShown shown) { mHands.setFrameShown(std::move(shown)); }
     AutoPlaySummary play(double minutes);
@@ -32,6 +33,7 @@ private:
     AutoPlayHands mHands;
     MergePanelPlayer mPanels;
     MergeGaragePlayer mGarage;
+    MergeSkillPlayer mSkills;
     AutoPlaySummary mSummary;
 };
 
