@@ -16,13 +16,15 @@ constexpr int kLastCar = 20;
 }  // namespace
 
 int MergeCarChoice::next() {
-    const int cheapest = cheapestPerDamage();
     const bool lastSlot = freeSlots() <= 1;
-    for (int id = listed(); id >= 1; --id) {
-        if (!perDamageAtMost(id, cheapest, kNearNumerator, kNearDenominator)) continue;
-        if (lastSlot && !present(id)) continue;
-        if (mManager.IsCanBuyCoin(price(id).ToString())) return id;
-    }
+    const auto candidate = [&](int id) { return !lastSlot || present(id); };
+    int cheapest = 0;
+    for (int id = 1; id <= listed(); ++id)
+        if (candidate(id) && (cheapest == 0 || !perDamageAtMost(cheapest, id, 1, 1))) cheapest = id;
+    for (int id = listed(); id >= 1 && cheapest != 0; --id)
+        if (candidate(id) && perDamageAtMost(id, cheapest, kNearNumerator, kNearDenominator) &&
+            mManager.IsCanBuyCoin(price(id).ToString()))
+            return id;
     return 0;
 }
 
@@ -44,13 +46,6 @@ ComputeStringInt MergeCarChoice::price(int carID) {
 bool MergeCarChoice::perDamageAtMost(int a, int b, int numerator, int denominator) {
     return !(price(a) * mManager.doublePower(b) * ComputeStringInt(denominator) >
              price(b) * mManager.doublePower(a) * ComputeStringInt(numerator));
-}
-
-int MergeCarChoice::cheapestPerDamage() {
-    int cheapest = 1;
-    for (int id = 2; id <= listed(); ++id)
-        if (!perDamageAtMost(cheapest, id, 1, 1)) cheapest = id;
-    return cheapest;
 }
 
 bool MergeCarChoice::present(int carID) const {

@@ -8,8 +8,8 @@ class TafangUIManager;
 
 // Which car a sensible player buys next. A car of id n deals 2^(n-1), as much as 2^(n-1) cars of id 1 merged,
 // so cars are compared by their price per damage; among those near the cheapest the highest id wins, since it
-// takes one garage slot for what smaller cars need many slots and merges for. With one free slot left only a
-// car that merges at once (its twin is in the garage or in battle) keeps the garage moving.
+// takes one garage slot for what smaller cars need many slots and merges for. With one free slot left only the
+// cars that merge at once (a twin is in the garage or in battle) are candidates, so the garage keeps moving.
 class MergeCarChoice {
 public:
     explicit MergeCarChoice(TafangUIManager& manager) : mManager(manager) {}
@@ -25,7 +25,6 @@ private:
     ComputeStringInt price(int carID);
     // price(a) / 2^(a-1) <= factor * price(b) / 2^(b-1), factor as numerator / denominator.
     bool perDamageAtMost(int a, int b, int numerator, int denominator);
-    int cheapestPerDamage();
     bool present(int carID) const;
     int freeSlots() const;
 
