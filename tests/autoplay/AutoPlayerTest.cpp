@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "autoplay/AutoPlayer.h"
 #include "core/ComputeStringInt.h"
@@ -21,6 +22,8 @@ namespace {
 class AutoPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        mDir = std::filesystem::temp_directory_path() /
+               ("gb-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mDir);
         DataInst<UserInfo>::Reset();
         EngineOptions options;
@@ -44,7 +47,7 @@ protected:
     std::unique_ptr<HeadlessDriver> driver;
 
 private:
-    const std::filesystem::path mDir = std::filesystem::temp_directory_path() / "gb-autoplay-test";
+    std::filesystem::path mDir;  // one per test: ctest runs the tests side by side
 };
 
 TEST_F(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithTheStoredProfile) {
