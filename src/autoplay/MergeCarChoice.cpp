@@ -28,8 +28,8 @@ int MergeCarChoice::next() {
     return 0;
 }
 
-bool MergeCarChoice::anyAffordable() {
-    for (int id = listed(); id >= 1; --id)
+bool MergeCarChoice::affordableFrom(int carID) {
+    for (int id = listed(); id >= carID; --id)
         if (mManager.IsCanBuyCoin(price(id).ToString())) return true;
     return false;
 }

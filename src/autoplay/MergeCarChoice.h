@@ -16,8 +16,8 @@ public:
 
     // The car to buy now (0: none the player can pay for and place well).
     int next();
-    // Whether any listed car can be paid for, wherever it would go.
-    bool anyAffordable();
+    // Whether a listed car of the id or a higher one can be paid for, wherever it would go.
+    bool affordableFrom(int carID);
 
 private:
     // Ids the shop lists (those reached by merging) and the build button's own.

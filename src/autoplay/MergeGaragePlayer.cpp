@@ -1,7 +1,5 @@
 #include "autoplay/MergeGaragePlayer.h"
 
-#include <algorithm>
-
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/MergeCarChoice.h"
 #include "core/GameInst.h"
@@ -105,8 +103,10 @@ bool MergeGaragePlayer::strengthenStrip(TafangUIManager& manager) {
 }
 
 bool MergeGaragePlayer::unjam(TafangUIManager& manager) {
-    if (manager.IsNoneDoor() || !MergeCarChoice(manager).anyAffordable()) return false;
+    if (manager.IsNoneDoor()) return false;
     Door* lowest = find(manager, Door::DoorType::DoorCar, false);
+    const Door* weakest = lowest ? lowest : find(manager, Door::DoorType::WarCar, false);
+    if (!weakest || !MergeCarChoice(manager).affordableFrom(weakest->carID())) return false;
     if (!lowest) return recallLowest(manager);
     GameObject* scrap = mHands.engine().scenes().find(kScrap);
     return lowest->car && mHands.drag(&lowest->car->gameObject(), scrap);

@@ -31,7 +31,7 @@ private:
     bool sendToBattle(TafangUIManager& manager);
     // A full strip makes way for a stronger garage car: its weakest car comes back.
     bool strengthenStrip(TafangUIManager& manager);
-    // A full garage with money to spend and no merge in sight loses its lowest car.
+    // A full garage with no merge in sight and money for a car as strong as its lowest one sells that car.
     bool unjam(TafangUIManager& manager);
 
     bool drag(Door& from, Door& to);
