@@ -4,6 +4,7 @@
 #include "core/ComputeStringInt.h"
 #include "core/GameInst.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Transform.h"
 #include "merge/Door.h"
 #include "merge/TafangAICar.h"
@@ -15,8 +16,10 @@ namespace gb {
 bool MergeBattlePlayer::act() {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     if (!manager || manager->warCarCount() == 0) return false;
-    TafangAICar* enemy = weakestEnemy(*manager);
-    return enemy && !allAimAt(*manager, *enemy) && mHands.tap(&enemy->gameObject());
+    Handle<TafangAICar> enemy = weakestEnemy(*manager);
+    if (!enemy || allAimAt(*manager, *enemy) || !mHands.tap(&enemy->gameObject())) return false;
+    // A window in front takes the tap; then the move is left to the others.
+    return enemy && allAimAt(*manager, *enemy);
 }
 
 TafangAICar* MergeBattlePlayer::weakestEnemy(TafangUIManager& manager) {

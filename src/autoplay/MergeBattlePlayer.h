@@ -13,7 +13,8 @@ class MergeBattlePlayer {
 public:
     explicit MergeBattlePlayer(AutoPlayHands& hands) : mHands(hands) {}
 
-    // Makes one move; false when the war cars already aim at the right enemy or there is none.
+    // Makes one move; false when the war cars already aim at the right enemy, there is none, or the tap did not
+    // reach it.
     bool act();
 
 private:
