@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/ShapeGeometry.h"
+#include "engine/RichText.h"
 
 namespace gb {
 namespace {
@@ -128,9 +129,16 @@ void SdlRenderer::addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCom
 
 TextCache::Key SdlRenderer::textKey(const DrawCommand& command, Vec2 scale) {
     const Rect& r = command.rect;
-    return {command.text, std::clamp(static_cast<int>(std::lround(command.fontSize * scale.y)), 1, kMaxFontPixels),
-            command.bold, command.wrap ? std::max(1, static_cast<int>(r.width * scale.x)) : 0,
-            alignmentOf(command.alignment).wrapped};
+    TextCache::Key key{
+        command.text, std::clamp(static_cast<int>(std::lround(command.fontSize * scale.y)), 1, kMaxFontPixels),
+        command.bold, command.wrap ? std::max(1, static_cast<int>(r.width * scale.x)) : 0,
+        alignmentOf(command.alignment).wrapped};
+    if (RichText::mayHoldTags(command.text)) {
+        const SDL_Color c = toSdl(command.color);
+        key.baseColor = static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+                        static_cast<std::uint32_t>(c.b) << 8 | 0xFF;
+    }
+    return key;
 }
 
 Vec2 SdlRenderer::textTopLeft(const DrawCommand& command, Vec2 size) {
@@ -152,12 +160,14 @@ std::optional<Rect> SdlRenderer::textInk(const DrawCommand& command, const Affin
 void SdlRenderer::drawText(const DrawCommand& command, const Affine2& toOutput) {
     const Vec2 scale = toOutput.scale();
     if (command.text.empty() || command.color.a <= 0 || scale.x <= 0 || scale.y <= 0) return;
+    SDL_Color c = toSdl(command.color);
+    // A text with colour tags holds its colours in the texture; the vertices only fade it.
+    if (RichText::mayHoldTags(command.text)) c = {255, 255, 255, c.a};
     const TextCache::Texture* t = mText.get(textKey(command, scale));
     if (!t) return;
     const Vec2 size{t->width / scale.x, t->height / scale.y};
     const Vec2 topLeft = textTopLeft(command, size);
     const float left = topLeft.x, top = topLeft.y;
-    const SDL_Color c = toSdl(command.color);
     const SDL_Vertex quad[] = {vertex(toOutput.apply({left, top}), c, {0, 0}),
                                vertex(toOutput.apply({left + size.x, top}), c, {1, 0}),
                                vertex(toOutput.apply({left + size.x, top - size.y}), c, {1, 1}),

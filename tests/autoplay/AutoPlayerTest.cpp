@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -23,7 +24,8 @@ class AutoPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mDir = std::filesystem::temp_directory_path() /
-               ("gb-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("gb-autoplay-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mDir);
         DataInst<UserInfo>::Reset();
         EngineOptions options;
@@ -47,7 +49,7 @@ protected:
     std::unique_ptr<HeadlessDriver> driver;
 
 private:
-    std::filesystem::path mDir;  // one per test: ctest runs the tests side by side
+    std::filesystem::path mDir;  // one per process and test: tests and work trees run side by side
 };
 
 TEST_F(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithTheStoredProfile) {
