@@ -2,8 +2,10 @@
 
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/AutoPlaySummary.h"
+#include "autoplay/MergeBattlePlayer.h"
 #include "autoplay/MergeGaragePlayer.h"
 #include "autoplay/MergePanelPlayer.h"
+#include "autoplay/MergeSkillPlayer.h"
 
 namespace gb {
 
@@ -16,7 +18,8 @@ class AutoPlayer {
 public:
     static constexpr int kIdleFrames = 15;  // a pause when there is nothing to do
 
-    explicit AutoPlayer(HeadlessDriver& driver) : mHands(driver), mPanels(mHands), mGarage(mHands) {}
+    explicit AutoPlayer(HeadlessDriver& driver)
+        : mHands(driver), mPanels(mHands), mBattle(mHands), mGarage(mHands), mSkills(mHands) {}
 
     void setFrameShown(AutoPlayHands::FrameShown shown) { mHands.setFrameShown(std::move(shown)); }
     AutoPlaySummary play(double minutes);
@@ -31,7 +34,9 @@ private:
 
     AutoPlayHands mHands;
     MergePanelPlayer mPanels;
+    MergeBattlePlayer mBattle;
     MergeGaragePlayer mGarage;
+    MergeSkillPlayer mSkills;
     AutoPlaySummary mSummary;
 };
 
