@@ -28,6 +28,12 @@ int AutoPlaySummary::AchievementsReached(const StoredSettings& settings) {
     return reached;
 }
 
+void AutoPlaySummary::addSample(Sample sample) {
+    sample.income = (mCoinsEarned - mEarnedAtSample).ToString();
+    mEarnedAtSample = mCoinsEarned;
+    mCurve.push_back(std::move(sample));
+}
+
 int AutoPlaySummary::roadCoins() const {
     int coins = 0;
     for (const RoadRunPlayer::Run& run : mRuns) coins += run.coins;
@@ -87,10 +93,13 @@ std::string AutoPlaySummary::text() const {
     std::snprintf(line, sizeof line, "  %s; longest wait for a new car %d min (from car %d)\n", reached.c_str(), wait,
                   fromCar);
     out += line;
-    out += "balance curve\n  minute  money  level  highest car  build price\n";
+    out += "balance curve (income: coins earned in the minute before)\n";
+    std::snprintf(line, sizeof line, "  %6s  %16s  %5s  %11s  %16s  %16s\n", "minute", "money", "level", "highest car",
+                  "build price", "income");
+    out += line;
     for (const Sample& s : mCurve) {
-        std::snprintf(line, sizeof line, "  %6d  %s  %d  %d  %s\n", s.minute, s.money.c_str(), s.level, s.highestCar,
-                      s.nextPrice.c_str());
+        std::snprintf(line, sizeof line, "  %6d  %16s  %5d  %11d  %16s  %16s\n", s.minute, s.money.c_str(), s.level,
+                      s.highestCar, s.nextPrice.c_str(), s.income.c_str());
         out += line;
     }
     return out;

@@ -11,7 +11,8 @@ namespace gb {
 class StoredSettings;
 
 // What a self-play session reached: the final figures read from the stored profile, the coins earned on the
-// way, the road runs played, and the balance curve of money, level and highest car id per minute of merge play.
+// way, the road runs played, and the balance curve of money, level, highest car id, price and income per minute
+// of merge play.
 class AutoPlaySummary {
 public:
     struct Sample {
@@ -19,10 +20,11 @@ public:
         std::string money;
         int level = 1;
         int highestCar = 0;
-        std::string nextPrice;  // price of the car the build button buys
+        std::string nextPrice;     // price of the car the build button buys
+        std::string income = "0";  // coins earned since the sample before (filled in by addSample)
     };
 
-    void addSample(Sample sample) { mCurve.push_back(std::move(sample)); }
+    void addSample(Sample sample);
     void addCoins(const ComputeStringInt& earned) { mCoinsEarned = mCoinsEarned + earned; }
     void addRun(const RoadRunPlayer::Run& run) { mRuns.push_back(run); }
     // The final figures from the stored profile.
@@ -56,6 +58,7 @@ private:
     int mHighestCar = 0;
     std::vector<RoadRunPlayer::Run> mRuns;
     ComputeStringInt mCoinsEarned;
+    ComputeStringInt mEarnedAtSample;  // mCoinsEarned when the last sample was taken
     int mAchievements = 0;
     std::vector<Sample> mCurve;
 };

@@ -64,7 +64,7 @@ void AutoPlayer::leaveMerge() {
 void AutoPlayer::move() {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     const ComputeStringInt before(manager ? manager->money() : "0");
-    if (!mPanels.act() && !mGarage.act()) mHands.wait(kIdleFrames);
+    if (!mPanels.act() && !mBattle.act() && !mGarage.act() && !mSkills.act()) mHands.wait(kIdleFrames);
     manager = GameInst<TafangUIManager>::Inst();
     const ComputeStringInt after(manager ? manager->money() : "0");
     if (after > before) mSummary.addCoins(after - before);

@@ -2,8 +2,10 @@
 
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/AutoPlaySummary.h"
+#include "autoplay/MergeBattlePlayer.h"
 #include "autoplay/MergeGaragePlayer.h"
 #include "autoplay/MergePanelPlayer.h"
+#include "autoplay/MergeSkillPlayer.h"
 #include "autoplay/RoadRunPlayer.h"
 
 namespace gb {
@@ -21,7 +23,8 @@ public:
     static constexpr double kFirstRoadRun = 2;
     static constexpr double kRoadRunEvery = 4;
 
-    explicit AutoPlayer(HeadlessDriver& driver) : mHands(driver), mPanels(mHands), mGarage(mHands), mRoad(mHands) {}
+    explicit AutoPlayer(HeadlessDriver& driver)
+        : mHands(driver), mPanels(mHands), mBattle(mHands), mGarage(mHands), mSkills(mHands), mRoad(mHands) {}
 
     void setFrameShown(AutoPlayHands::FrameShown shown) { mHands.setFrameShown(std::move(shown)); }
     AutoPlaySummary play(double minutes);
@@ -41,7 +44,9 @@ private:
 
     AutoPlayHands mHands;
     MergePanelPlayer mPanels;
+    MergeBattlePlayer mBattle;
     MergeGaragePlayer mGarage;
+    MergeSkillPlayer mSkills;
     RoadRunPlayer mRoad;
     AutoPlaySummary mSummary;
     double mRoadMinutes = 0;

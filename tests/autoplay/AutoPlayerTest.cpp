@@ -56,6 +56,36 @@ TEST_F(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithT
     const std::string text = summary.text();
     EXPECT_NE(text.find("highest car " + std::to_string(summary.highestCar())), std::string::npos);
     EXPECT_NE(text.find("balance curve"), std::string::npos);
+    // The minutes' incomes add up to the coins earned.
+    ComputeStringInt income;
+    for (const AutoPlaySummary::Sample& sample : summary.curve()) income = income + ComputeStringInt(sample.income);
+    EXPECT_FALSE(income > summary.coinsEarned());
+    EXPECT_GT(income, ComputeStringInt::Zero());
+}
+
+// Half an hour of play takes about 5 s in an optimised build but over a minute in a Debug sanitizer build;
+// there the run stops after the first minutes and checks what they can show.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr int kBalanceMinutes = 30;
+#else
+constexpr int kBalanceMinutes = 3;
+#endif
+
+// The balance goal: car 10 within the first half hour, and never a wall where prices outrun income for long.
+TEST_F(AutoPlayerTest, HalfAnHourFromAFreshProfileReachesCarTenWithoutALongWall) {
+    constexpr int kCarTenBy = 30, kLongestWait = 6;
+    const AutoPlaySummary summary = play(kBalanceMinutes);
+
+    const int car10 = summary.minuteReached(10);
+    if (kBalanceMinutes >= kCarTenBy) {
+        EXPECT_TRUE(car10 >= 0 && car10 <= kCarTenBy) << summary.text();
+    }
+    int fromCar = 0;
+    EXPECT_LE(summary.longestWait(fromCar), kLongestWait) << "from car " << fromCar << "\n" << summary.text();
+    // Money keeps coming in: no minute after the tutorial passes without a kill or a reward.
+    ASSERT_EQ(summary.curve().size(), static_cast<size_t>(kBalanceMinutes) + 1);
+    for (size_t i = 2; i < summary.curve().size(); ++i)
+        EXPECT_GT(ComputeStringInt(summary.curve()[i].income), ComputeStringInt::Zero()) << "minute " << i;
 }
 
 // Past the first minutes of merge play the player takes a road run and comes back to the merge mode; the
