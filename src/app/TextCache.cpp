@@ -93,7 +93,10 @@ TextCache::Texture TextCache::render(const Key& key) {
     if (!surface) return {};
     Texture t{SDL_CreateTextureFromSurface(mRenderer, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
-    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        ++mTexturesCreated;
+    }
     return t;
 }
 

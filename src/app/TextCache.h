@@ -61,6 +61,8 @@ public:
 
     // The text's texture, or null when it cannot be rendered (no font, empty text).
     const Texture* get(const Key& key);
+    // Textures made since the cache was created: none while the same texts are drawn again.
+    size_t texturesCreated() const { return mTexturesCreated; }
 
     // What the text would cover when drawn; nullopt when it cannot be rendered (no font, empty text).
     std::optional<Extent> measure(const Key& key);
@@ -78,6 +80,7 @@ private:
     std::list<std::pair<Key, Texture>> mRecent;  // most recently used first
     std::map<Key, std::list<std::pair<Key, Texture>>::iterator> mIndex;
     std::map<int, TTF_Font*> mFonts;
+    size_t mTexturesCreated = 0;
 };
 
 }  // namespace gb

@@ -25,7 +25,10 @@ std::string CloudError::message(int code, std::string_view objectId) {
         case Conflict:
             return GetLanguage::Text(Key::cloudExists, "数据已存在");
         case TooLarge:
+        case UriTooLong:
             return GetLanguage::Text(Key::cloudTooLarge, "请求数据过大");
+        case UnsupportedType:
+            return GetLanguage::Text(Key::cloudBadRequest, "请求参数无效");
         case Server:
             return GetLanguage::Text(Key::cloudServerError, "服务器内部错误");
         case Unavailable:

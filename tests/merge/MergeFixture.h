@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +37,7 @@ protected:
 
     void SetUp() override {
         mDir = std::filesystem::temp_directory_path() /
-               ("gb-merge-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("gb-merge-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mDir);
         startEngine();
     }
@@ -116,8 +117,8 @@ protected:
     }
     // Whether a log line from line `from` on contains `part`.
     bool logged(const std::string& part, size_t from = 0) const {
-        return std::any_of(log.lines().begin() + static_cast<std::ptrdiff_t>(std::min(from, log.lines().size())),
-                           log.lines().end(),
+        const std::vector<std::string> lines = log.lines();
+        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
