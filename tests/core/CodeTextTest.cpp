@@ -11,6 +11,7 @@
 #include "core/GetLanguage.h"
 #include "engine/StoredSettings.h"
 #include "merge/Skill.h"
+#include "services/CloudError.h"
 
 namespace gb {
 namespace {
@@ -91,6 +92,19 @@ TEST_F(CodeTextTest, ChineseTableGivesTheDesignedTexts) {
         {Key::renameTaken, {}, "改名失败，用户名已存在"},
         {Key::serverFailed, {}, "服务器连接失败"},
         {Key::me, {}, "我"},
+        // the road mode, its windows and the cloud service
+        {Key::chapterNumber, {"3"}, "第3章"},
+        {Key::levelNumber, {"12"}, "第12关"},
+        {Key::dayNumber, {"2"}, "第2天"},
+        {Key::setting, {}, "设置"},
+        {Key::resetButton, {}, "重置"},
+        {Key::videoRevive, {}, "视频复活"},
+        {Key::diamondRevive, {}, "钻石复活"},
+        {Key::stopCountdown, {}, "暂停倒计时"},
+        {Key::distanceUnit, {}, "公里"},
+        {Key::watchForDiamonds, {"20"}, "看视频得 20 钻石"},
+        {Key::cloudNetwork, {}, "网络连接失败"},
+        {Key::cloudUnknown, {}, "异常错误"},
     };
     loadLanguage("CHINESE");
     for (const Case& c : cases)
@@ -118,6 +132,14 @@ TEST_F(CodeTextTest, CodeTextsShowTheirChineseUntilATableHasTheText) {
     loadLanguage("ENGLISH");
     EXPECT_EQ(GetLanguage::Format(Key::coinFactor, "{0}倍", {"3"}), "3倍") << "an empty text keeps the Chinese";
     EXPECT_EQ(Skill::Info({"NoSuchSkill", "描述"}), "描述");
+}
+
+TEST_F(CodeTextTest, CloudErrorsShowInThePlayersLanguage) {
+    loadLanguage("KOREA");
+    EXPECT_EQ(CloudError::message(CloudError::Timeout), "요청 시간 초과");
+    loadLanguage("ENGLISH");
+    EXPECT_EQ(CloudError::message(CloudError::UriTooLong), "Request too large");
+    EXPECT_EQ(CloudError::message(418), "Unexpected error");
 }
 
 }  // namespace
