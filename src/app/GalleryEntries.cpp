@@ -6,6 +6,7 @@
 #include "core/GameInst.h"
 #include "core/LanguageInit.h"
 #include "core/UserInfo.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessDriver.h"
@@ -88,6 +89,20 @@ bool awayThreeHours(HeadlessDriver& driver) {
 GalleryEntry merge(std::string name, Reach reach, int settleFrames = 90,
                    std::function<void(StoredSettings&)> prepare = mergePlayer) {
     return {std::move(name), kMerge, std::move(prepare), std::move(reach), settleFrames};
+}
+
+// Lets the level-up reel stop and taps the one cell it leaves tappable: the won skill shows with the rewards.
+bool pickLevelUpSkill(HeadlessDriver& driver) {
+    constexpr std::string_view kStrip = "Canvas/Common/TafangLevelUp/Window/Skills/Window/Move";
+    MergePanels::openLevelUp();
+    driver.step(kReelFrames);
+    const GameObject* strip = Engine::current().scenes().find(kStrip);
+    if (!strip) return false;
+    for (const auto& cell : strip->children()) {
+        const Button* button = cell->getComponent<Button>();
+        if (button && button->interactable()) return driver.tapObject(std::string(kStrip) + "/" + cell->name());
+    }
+    return false;
 }
 
 GalleryEntry mergePanel(std::string name, void (*open)()) {
@@ -183,6 +198,7 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                 return true;
             },
             kReelFrames),
+        merge("merge-level-up-picked", pickLevelUpSkill),
         merge(
             "merge-new-car",
             [](HeadlessDriver&) {

@@ -338,6 +338,7 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(cloudUnavailable),
     GB_TEXT(cloudUnknown),
     GB_TEXT(distanceUnit),
+    GB_TEXT(awards),
 }};
 
 #undef GB_TEXT

@@ -330,8 +330,9 @@ public:
         cloudUnavailable = 312,
         cloudUnknown = 313,
         distanceUnit = 314,
+        awards = 315,
     };
-    static constexpr int kKeyCount = 315;
+    static constexpr int kKeyCount = 316;
 
     static GetLanguage& GetInst();
 

@@ -119,7 +119,7 @@ void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widg
     static constexpr Entry kEntries[] = {
         {"Store", Key::store, "商店", [](MainUIManager& m) { m.ClickStore(0); }},
         {"SignIn", Key::signIn, "签到", [](MainUIManager& m) { m.ClickCreateWindowStr("SignIn"); }},
-        {"Achievement", Key::achieve, "成就", [](MainUIManager& m) { m.ClickCreateWindowStr("Achievement"); }},
+        {"Achievement", Key::awards, "成就", [](MainUIManager& m) { m.ClickCreateWindowStr("Achievement"); }},
         {"Upgrade", Key::upgrade, "升级", [](MainUIManager& m) { m.ClickUpgrade(); }},
         {"ChangeCar", Key::changeCar, "换车", [](MainUIManager& m) { m.ClickCreateWindowStr("ChangeCar"); }},
     };
