@@ -32,7 +32,7 @@ Text& caption(GameObject& row, const std::string& text, Key key, float y = 0) {
     return label;
 }
 
-GameObject& row(GameObject& items, const std::string& name, float height = 80) {
+GameObject& row(GameObject& items, const std::string& name, float height = 70) {
     GameObject& r = RoadUi::box(items, name, {0, 0}, {kRowWidth, height}, Color::hex(0x000000, 0));
     r.getComponent<Image>()->setRaycastTarget(false);
     return r;
@@ -80,7 +80,7 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     GameObject& items = RoadUi::box(panel, "Items", {0, 0}, {kRowWidth, 760}, Color::hex(0x000000, 0));
     items.getComponent<Image>()->setRaycastTarget(false);
     auto& stack = items.addComponent<VerticalLayoutGroup>();
-    stack.setSpacing({0, 12});
+    stack.setSpacing({0, 6});
     stack.setFitContent(true);
     w.itemsTrans = items.rectTransform();
 
@@ -113,7 +113,7 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     });
 
     // The name row leaves room under the input for the error line.
-    GameObject& name = row(items, "Name", 120);
+    GameObject& name = row(items, "Name", 116);
     caption(name, "昵称", Key::name, 20);
     w.userName = &input(name, "...", 20);
     Text& tip = RoadUi::label(name, "Tip", "", {kControlX, -38}, {420, 40}, 26, Color::hex(0xFF6B6B));
