@@ -229,8 +229,8 @@ TEST(ProfileCrashTest, KilledAtRandomMomentsTheProfileKeepsEveryStoredValue) {
         Reports reports;
         reports.stored = stored;
         const auto start = Clock::now();
-        const bool playing = readUntil(fds[0], reports, std::min(start + kStartLimit, testDeadline),
-                                       [&] { return reports.stores > 0; });
+        const bool playing =
+            readUntil(fds[0], reports, std::min(start + kStartLimit, testDeadline), [&] { return reports.stores > 0; });
         bool progressed = playing;
         for (int further = static_cast<int>(random() % (kMaxFurtherReports + 1)); progressed && further > 0;
              --further) {
@@ -259,11 +259,12 @@ TEST(ProfileCrashTest, KilledAtRandomMomentsTheProfileKeepsEveryStoredValue) {
         const bool saving = reports.saving();
         // Each value is the last stored one or, for a save the kill cut short, its new one; the counter is
         // written last, so a new counter means the whole save is there.
-        const bool intact = !reopened->path().empty() && log.errors().empty() &&
-                            storedOrPending(found.money, stored.money, pending.money, saving) &&
-                            storedOrPending(found.doors, stored.doors, pending.doors, saving) &&
-                            storedOrPending(found.saves, stored.saves, pending.saves, saving) &&
-                            (found.saves != pending.saves || (found.money == pending.money && found.doors == pending.doors));
+        const bool intact =
+            !reopened->path().empty() && log.errors().empty() &&
+            storedOrPending(found.money, stored.money, pending.money, saving) &&
+            storedOrPending(found.doors, stored.doors, pending.doors, saving) &&
+            storedOrPending(found.saves, stored.saves, pending.saves, saving) &&
+            (found.saves != pending.saves || (found.money == pending.money && found.doors == pending.doors));
         EXPECT_TRUE(intact) << "found " << line('F', found) << "stored " << line('C', stored) << "pending "
                             << line('P', pending) << (log.errors().empty() ? "" : "error: " + log.errors().front());
         survived += intact ? 1 : 0;
@@ -271,8 +272,8 @@ TEST(ProfileCrashTest, KilledAtRandomMomentsTheProfileKeepsEveryStoredValue) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
-    std::cout << "[ profile ] " << survived << " of " << kKills << " kills survived (" << midSave
-              << " during a save), " << saves << " saves seen, " << stored.saves << " stored in all\n";
+    std::cout << "[ profile ] " << survived << " of " << kKills << " kills survived (" << midSave << " during a save), "
+              << saves << " saves seen, " << stored.saves << " stored in all\n";
     EXPECT_EQ(survived, kKills);
     EXPECT_GE(midSave, 1);
 }
