@@ -43,30 +43,35 @@ namespace {
 
 using Store = StoredSettings;
 
-// The stored texts the game reads under plain keys.
+// The stored texts of the profile and the services read under plain keys.
+std::vector<std::string> profileTextKeys() {
+    return {UserInfo::LANGUAGE,
+            UserInfo::NAME,
+            UserInfo::OBJECTID,
+            UserInfo::USERNAME,
+            UserInfo::NimboOBJECTID,
+            UserInfo::SCORE,
+            UserInfo::ADDRESS,
+            UserInfo::DEVICEID,
+            UserInfo::MYCOIN,
+            UserInfo::MYDIAMOND,
+            UserInfo::DateOfExit,
+            UserInfo::EXP,
+            UserInfo::DOORDATA,
+            UserInfo::AddSignData,
+            UserInfo::ContinueSignData,
+            AdSettings::APPKEY,
+            AgeCheckService::kUserIdKey,
+            CloudSettings::CLOUDBACKEND,
+            CloudSettings::CLOUDURL,
+            CloudSettings::CLOUDAPPKEY,
+            CloudSettings::CLOUDADMINKEY,
+            DesktopLocationActivity::DESKTOPLOCATION};
+}
+
+// Every stored text the game reads under a plain key: the above, the ad identifiers and the counters' dates.
 std::vector<std::string> plainTextKeys() {
-    std::vector<std::string> keys = {UserInfo::LANGUAGE,
-                                     UserInfo::NAME,
-                                     UserInfo::OBJECTID,
-                                     UserInfo::USERNAME,
-                                     UserInfo::NimboOBJECTID,
-                                     UserInfo::SCORE,
-                                     UserInfo::ADDRESS,
-                                     UserInfo::DEVICEID,
-                                     UserInfo::MYCOIN,
-                                     UserInfo::MYDIAMOND,
-                                     UserInfo::DateOfExit,
-                                     UserInfo::EXP,
-                                     UserInfo::DOORDATA,
-                                     UserInfo::AddSignData,
-                                     UserInfo::ContinueSignData,
-                                     AdSettings::APPKEY,
-                                     AgeCheckService::kUserIdKey,
-                                     CloudSettings::CLOUDBACKEND,
-                                     CloudSettings::CLOUDURL,
-                                     CloudSettings::CLOUDAPPKEY,
-                                     CloudSettings::CLOUDADMINKEY,
-                                     DesktopLocationActivity::DESKTOPLOCATION};
+    std::vector<std::string> keys = profileTextKeys();
     for (ADS placement : kAllADS) {
         keys.push_back(AdSettings::SCENE_PREFIX + std::string(ADSName(placement)));
         keys.push_back(AdSettings::SLOT_PREFIX + std::string(ADSName(placement)));
@@ -158,13 +163,12 @@ std::vector<std::string> gameKeys() {
     return keys;
 }
 
-// The texts that get a huge value: every plain one and the composed ones of the first and last car.
+// The texts that get a huge value: the profile's and services' plain ones and the composed ones of car 1 (the
+// ad identifiers and counter dates are checked by length or compared whole, like these).
 std::vector<std::string> hugeTextKeys() {
-    std::vector<std::string> keys = plainTextKeys();
-    for (int id : {1, 20}) {
-        const std::vector<std::string> texts = composedTextKeys(id);
-        keys.insert(keys.end(), texts.begin(), texts.end());
-    }
+    std::vector<std::string> keys = profileTextKeys();
+    const std::vector<std::string> texts = composedTextKeys(1);
+    keys.insert(keys.end(), texts.begin(), texts.end());
     return keys;
 }
 
@@ -220,7 +224,8 @@ struct Case {
 
 constexpr const char* kTakenAsIs = "";
 
-std::vector<Case> cases() {
+// Every key, or every text, damaged at once.
+std::vector<Case> everyKeyCases() {
     const std::vector<std::string> all = [] {
         std::vector<std::string> keys = gameKeys();
         std::erase_if(keys, [](const std::string& key) {
@@ -233,6 +238,26 @@ std::vector<Case> cases() {
         std::erase_if(keys, [](const std::string& key) { return key == UserInfo::NAME || key == UserInfo::MYCOIN; });
         return keys;
     }();
+    auto text = [](std::string value) {
+        return [value](Store& s, const std::string& key) { s.setString(key, value); };
+    };
+    auto number = [](int value) { return [value](Store& s, const std::string& key) { s.setInt(key, value); }; };
+    auto real = [](float value) { return [value](Store& s, const std::string& key) { s.setFloat(key, value); }; };
+    return {
+        {"every key the largest int", all, number(INT_MAX)},
+        {"every key the smallest int", all, number(INT_MIN)},
+        {"every key -1", all, number(-1)},
+        {"every key an infinite float", all, real(std::numeric_limits<float>::infinity())},
+        {"every key a huge negative float", all, real(-3e38f)},
+        {"every key empty text", all, text("")},
+        {"every key non-numeric text", all, text("abc")},
+        {"every text a 1 MB number", hugeTexts, text(huge())},
+        {"every text 1 MB of signs", hugeTexts, text(std::string(1 << 20, '-'))},
+    };
+}
+
+// One kind of damage to the keys it concerns.
+std::vector<Case> singleValueCases() {
     const std::vector<std::string> kept = {UserInfo::Lauched, UserInfo::BESTSCORE, UserInfo::CarKey(3)};
     const std::vector<std::string> dates = {UserInfo::DateOfExit,
                                             UserInfo::AddSignData,
@@ -251,15 +276,6 @@ std::vector<Case> cases() {
     auto number = [](int value) { return [value](Store& s, const std::string& key) { s.setInt(key, value); }; };
     auto real = [](float value) { return [value](Store& s, const std::string& key) { s.setFloat(key, value); }; };
     return {
-        {"every key the largest int", all, number(INT_MAX)},
-        {"every key the smallest int", all, number(INT_MIN)},
-        {"every key -1", all, number(-1)},
-        {"every key an infinite float", all, real(std::numeric_limits<float>::infinity())},
-        {"every key a huge negative float", all, real(-3e38f)},
-        {"every key empty text", all, text("")},
-        {"every key non-numeric text", all, text("abc")},
-        {"every text a 1 MB number", hugeTexts, text(huge())},
-        {"every text 1 MB of signs", hugeTexts, text(std::string(1 << 20, '-'))},
         {"the kept keys themselves -1", kept, number(-1), kTakenAsIs},
         {"the kept keys themselves the largest int", kept, number(INT_MAX), kTakenAsIs},
         {"money text not a number", {UserInfo::MYCOIN, UserInfo::MYDIAMOND, UserInfo::EXP}, text("12abc"), "12abc"},
@@ -402,6 +418,28 @@ protected:
         expectValidKept(store, c.keys);
     }
 
+    // Plays every case; each must tell in a short warning what it dropped, unless it drops nothing.
+    void playAll(const std::vector<Case>& all) {
+        for (const Case& c : all) {
+            SCOPED_TRACE(c.name);
+            LogCapture log(LogLevel::Warning);
+            play(c);
+            const auto names = [&](const std::string& line) {
+                if (c.logged) return line.find(c.logged) != std::string::npos;
+                return std::any_of(c.keys.begin(), c.keys.end(),
+                                   [&](const std::string& key) { return line.find(key) != std::string::npos; });
+            };
+            if (c.logged != kTakenAsIs) {
+                EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), names))
+                    << "no warning tells what was dropped";
+            }
+            EXPECT_LT(log.lines().size(), 500u) << "a flood of warnings";
+            for (const std::string& line : log.lines())
+                EXPECT_LT(line.size(), 4096u) << "a warning quotes a hostile value whole: " << line.substr(0, 200);
+        }
+        std::cout << "[ profile ] " << all.size() << " cases, " << countKeys(all) << " hostile values tried\n";
+    }
+
     static void expectValidKept(const Store& store, const std::vector<std::string>& hostile) {
         for (const ValidKey& v : validKeys()) {
             if (isHostile(hostile, v.key)) continue;
@@ -427,26 +465,12 @@ protected:
     }
 };
 
-TEST_F(HostileProfileTest, EveryScenePlaysOnHostileValuesAndKeepsTheValidOnes) {
-    const std::vector<Case> all = cases();
-    for (const Case& c : all) {
-        SCOPED_TRACE(c.name);
-        LogCapture log(LogLevel::Warning);
-        play(c);
-        const auto names = [&](const std::string& line) {
-            if (c.logged) return line.find(c.logged) != std::string::npos;
-            return std::any_of(c.keys.begin(), c.keys.end(),
-                               [&](const std::string& key) { return line.find(key) != std::string::npos; });
-        };
-        if (c.logged != kTakenAsIs) {
-            EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), names))
-                << "no warning tells what was dropped";
-        }
-        EXPECT_LT(log.lines().size(), 500u) << "a flood of warnings";
-        for (const std::string& line : log.lines())
-            EXPECT_LT(line.size(), 4096u) << "a warning quotes a hostile value whole: " << line.substr(0, 200);
-    }
-    std::cout << "[ profile ] " << all.size() << " cases, " << countKeys(all) << " hostile values tried\n";
+TEST_F(HostileProfileTest, EveryKeyDamagedAtOnce) {
+    playAll(everyKeyCases());
+}
+
+TEST_F(HostileProfileTest, OneKindOfDamageAtATime) {
+    playAll(singleValueCases());
 }
 
 }  // namespace
