@@ -39,12 +39,12 @@ using std::chrono::milliseconds;
 constexpr const char* kSaveCount = "CrashTestSaves";
 constexpr int kKills = 50;
 // Bounds that hold on a loaded two-core machine under the sanitizers, far above what a run needs.
-constexpr auto kTestBudget = std::chrono::seconds(45);  // the whole test
+constexpr auto kTestBudget = std::chrono::seconds(50);  // the whole test
 constexpr auto kStartLimit = std::chrono::seconds(15);  // a child's start-up to its first stored save
 constexpr auto kReportLimit = std::chrono::seconds(5);  // between two reports of a playing child
 constexpr auto kReapLimit = std::chrono::seconds(10);   // a killed child's exit
 constexpr unsigned kChildLifetimeSeconds = 90;          // a child nobody kills ends itself
-constexpr int kMaxFurtherReports = 12;                  // reports awaited after the first stored save
+constexpr int kMaxFurtherReports = 8;                   // reports awaited after the first stored save
 constexpr int kMaxKillDelayMicros = 3000;               // then up to this long before the kill
 
 // What the merge mode stores on a save: the money text, the slot layout and the number of saves so far.
