@@ -211,6 +211,7 @@ TEST(ProfileCrashTest, KilledAtRandomMomentsTheProfileKeepsEveryStoredValue) {
     std::mt19937 random(20240501);
     Checkpoint stored;  // the last save some child finished
     int survived = 0, saves = 0, midSave = 0;
+    Clock::duration startUp{};  // from each fork to the child's first stored save
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         ASSERT_LT(Clock::now(), testDeadline) << "out of time after " << kill << " kills";
@@ -231,6 +232,7 @@ TEST(ProfileCrashTest, KilledAtRandomMomentsTheProfileKeepsEveryStoredValue) {
         const auto start = Clock::now();
         const bool playing =
             readUntil(fds[0], reports, std::min(start + kStartLimit, testDeadline), [&] { return reports.stores > 0; });
+        startUp += Clock::now() - start;
         bool progressed = playing;
         for (int further = static_cast<int>(random() % (kMaxFurtherReports + 1)); progressed && further > 0;
              --further) {
@@ -273,7 +275,8 @@ TEST(ProfileCrashTest, KilledAtRandomMomentsTheProfileKeepsEveryStoredValue) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
     std::cout << "[ profile ] " << survived << " of " << kKills << " kills survived (" << midSave << " during a save), "
-              << saves << " saves seen, " << stored.saves << " stored in all\n";
+              << saves << " saves seen, " << stored.saves << " stored in all; start-up "
+              << std::chrono::duration_cast<milliseconds>(startUp).count() / kKills << " ms on average\n";
     EXPECT_EQ(survived, kKills);
     EXPECT_GE(midSave, 1);
 }
