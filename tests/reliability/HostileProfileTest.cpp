@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameContent.h"
 #include "core/DataInst.h"
 #include "core/GetConfig.h"
-#include "core/Localisation.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessDriver.h"
@@ -20,17 +20,13 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
-#include "merge/MergeMode.h"
 #include "merge/MergePanels.h"
 #include "merge/TafangUIManager.h"
 #include "progression/DesktopPurchaseService.h"
-#include "progression/Progression.h"
 #include "progression/Sign.h"
 #include "progression/UpgradeRules.h"
 #include "road/FinityWarDataMgr.h"
 #include "road/MainUIManager.h"
-#include "road/RoadBattle.h"
-#include "road/RoadMenu.h"
 #include "road/UIManagerData.h"
 #include "services/ADS.h"
 #include "services/AdSettings.h"
@@ -391,12 +387,7 @@ protected:
         options.clock = std::make_unique<ManualClock>(DateTime{2024, 5, 1, 12, 0, 0});
         options.seed = 5;
         Engine engine(std::move(options));
-        Localisation::registerContent(engine.resources());
-        MergeMode::registerContent(engine);
-        RoadMenu::registerContent(engine);
-        RoadBattle::registerContent(engine);
-        Progression::registerStoreContent(engine);
-        DesktopLocationActivity::Register(engine.platform(), engine.settings());
+        GameContent::registerAll(engine);
         HeadlessDriver driver(engine);
         Store& store = engine.settings();
         storeValid(store, c.keys);
