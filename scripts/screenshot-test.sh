@@ -1,6 +1,7 @@
 #!/bin/sh
 # Smoke test of the window build: runs the game under a virtual X display for 30 frames, writes a screenshot and
-# checks that the picture is not blank. Usage: screenshot-test.sh path/to/gearbrawl
+# checks that the picture is not blank; then renders a few gallery pictures in every language and fails on a
+# label that overflows its rectangle or shows no text. Usage: screenshot-test.sh path/to/gearbrawl
 set -eu
 
 binary=${1:?usage: screenshot-test.sh path/to/gearbrawl}
@@ -55,3 +56,6 @@ print("screenshot %dx%d with %d distinct colours" % (width, height, len(colours)
 if len(colours) <= MIN_COLOURS:
     sys.exit("the screenshot looks blank (%d colours, need more than %d)" % (len(colours), MIN_COLOURS))
 PY
+
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} xvfb-run -a "$binary" --gallery "$work/gallery" \
+    --only merge-scene,merge-shop,road-settings,battle-result

@@ -3,6 +3,20 @@
 #include <charconv>
 
 namespace gb {
+namespace {
+
+// The non-empty items of a comma-separated list.
+std::vector<std::string> splitList(std::string_view list) {
+    std::vector<std::string> items;
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        if (std::string_view item = list.substr(0, comma); !item.empty()) items.emplace_back(item);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return items;
+}
+
+}  // namespace
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string_view>& args, std::string& error) {
     CommandLine line;
@@ -47,6 +61,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string_view
                 return error = "--autoplay needs a number of minutes above 0, not '" + std::string(value) + "'",
                        std::nullopt;
             line.mAutoplay = minutes;
+        } else if (option == "--gallery") {
+            if (!takeValue()) return error = "--gallery needs a folder", std::nullopt;
+            line.mGallery = std::string(value);
+        } else if (option == "--languages" || option == "--only") {
+            if (!takeValue() || splitList(value).empty())
+                return error = std::string(option) + " needs a comma-separated list", std::nullopt;
+            (option == "--only" ? line.mOnly : line.mLanguages) = splitList(value);
         } else {
             return error = "unknown option '" + std::string(args[i]) + "'", std::nullopt;
         }
@@ -64,6 +85,10 @@ std::string CommandLine::usage(std::string_view program) {
            "  --scene NAME        open the scene NAME first (Home, Tafang)\n"
            "  --autoplay MINUTES  a scripted player plays the merge mode for MINUTES of play time, then prints\n"
            "                      a summary and the balance curve\n"
+           "  --gallery DIR       render every screen and panel into DIR/<language>/<entry>.png, checking that\n"
+           "                      each shown label has a text that fits its rectangle; exits 1 on a problem\n"
+           "  --languages LIST    gallery languages, comma-separated (zh,en,ko; default all)\n"
+           "  --only LIST         gallery entries to render, comma-separated (default all)\n"
            "  --help              show this text\n";
 }
 

@@ -23,6 +23,12 @@ public:
     const std::string& scene() const { return mScene; }
     // Minutes of self-play; nullopt to play by hand.
     std::optional<double> autoplay() const { return mAutoplay; }
+    // Folder to render the screenshot gallery into; empty to play.
+    const std::filesystem::path& gallery() const { return mGallery; }
+    // Gallery languages ("zh", "en", "ko"); empty for all.
+    const std::vector<std::string>& languages() const { return mLanguages; }
+    // Gallery entries to render; empty for all.
+    const std::vector<std::string>& only() const { return mOnly; }
 
     // The options of argv[1..]; nullopt and a message in `error` for anything not understood.
     static std::optional<CommandLine> parse(const std::vector<std::string_view>& args, std::string& error);
@@ -36,6 +42,9 @@ private:
     bool mHelp = false;
     std::string mScene;
     std::optional<double> mAutoplay;
+    std::filesystem::path mGallery;
+    std::vector<std::string> mLanguages;
+    std::vector<std::string> mOnly;
 };
 
 }  // namespace gb

@@ -1,49 +1,69 @@
 #include "app/Screenshot.h"
 
-#include <SDL.h>
-
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-#include <memory>
 #include <string>
 
 #include "app/Letterbox.h"
-#include "app/SdlRenderer.h"
-#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace gb {
 
-bool Screenshot::write(Engine& engine, const std::filesystem::path& file) {
-    const Vec2 size = engine.screenSize();
-    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+std::unique_ptr<Screenshot> Screenshot::create(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::error(std::string("Screenshot: no surface: ") + SDL_GetError());
-        return false;
+        return nullptr;
     }
-    {
-        std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
-            SDL_CreateSoftwareRenderer(surface.get()), &SDL_DestroyRenderer);
-        if (!renderer) {
-            Log::error(std::string("Screenshot: no software renderer: ") + SDL_GetError());
-            return false;
-        }
-        DrawList list;
-        engine.buildDrawList(list);
-        SdlRenderer painter(renderer.get());
-        painter.draw(list, Letterbox(size, size));
-        SDL_RenderPresent(renderer.get());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::error(std::string("Screenshot: no software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
     }
-    if (!stbi_write_png(file.c_str(), w, h, 4, surface->pixels, surface->pitch)) {
+    return std::unique_ptr<Screenshot>(new Screenshot(surface, renderer));
+}
+
+Screenshot::Screenshot(SDL_Surface* surface, SDL_Renderer* renderer)
+    : mSurface(surface), mRenderer(renderer), mPainter(std::make_unique<SdlRenderer>(renderer)) {}
+
+Screenshot::~Screenshot() {
+    mPainter.reset();
+    SDL_DestroyRenderer(mRenderer);
+    SDL_FreeSurface(mSurface);
+}
+
+void Screenshot::render(Engine& engine) {
+    engine.buildDrawList(mList);
+    mPainter->draw(mList, letterbox());
+    SDL_RenderPresent(mRenderer);
+}
+
+Letterbox Screenshot::letterbox() const {
+    return Letterbox(mList.screenSize, {static_cast<float>(mSurface->w), static_cast<float>(mSurface->h)});
+}
+
+Affine2 Screenshot::view() const {
+    return SdlRenderer::viewTransform(mList, letterbox());
+}
+
+bool Screenshot::save(const std::filesystem::path& file) const {
+    if (!stbi_write_png(file.c_str(), mSurface->w, mSurface->h, 4, mSurface->pixels, mSurface->pitch)) {
         Log::error("Screenshot: cannot write " + file.string());
         return false;
     }
     Log::info("Screenshot: wrote " + file.string());
     return true;
+}
+
+bool Screenshot::write(Engine& engine, const std::filesystem::path& file) {
+    const Vec2 size = engine.screenSize();
+    auto shot = create(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!shot) return false;
+    shot->render(engine);
+    return shot->save(file);
 }
 
 }  // namespace gb

@@ -126,19 +126,37 @@ void SdlRenderer::addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCom
     }
 }
 
+TextCache::Key SdlRenderer::textKey(const DrawCommand& command, Vec2 scale) {
+    const Rect& r = command.rect;
+    return {command.text, std::clamp(static_cast<int>(std::lround(command.fontSize * scale.y)), 1, kMaxFontPixels),
+            command.bold, command.wrap ? std::max(1, static_cast<int>(r.width * scale.x)) : 0,
+            alignmentOf(command.alignment).wrapped};
+}
+
+Vec2 SdlRenderer::textTopLeft(const DrawCommand& command, Vec2 size) {
+    const Alignment align = alignmentOf(command.alignment);
+    const Rect& r = command.rect;
+    return {r.x + (r.width - size.x) * align.horizontal, r.y + r.height - (r.height - size.y) * align.vertical};
+}
+
+std::optional<Rect> SdlRenderer::textInk(const DrawCommand& command, const Affine2& toOutput) {
+    const Vec2 scale = toOutput.scale();
+    if (command.text.empty() || scale.x <= 0 || scale.y <= 0) return std::nullopt;
+    const std::optional<TextCache::Extent> e = mText.measure(textKey(command, scale));
+    if (!e || !e->hasInk()) return std::nullopt;
+    const Vec2 topLeft = textTopLeft(command, {e->width / scale.x, e->height / scale.y});
+    return Rect::fromMinMax({topLeft.x + e->inkLeft / scale.x, topLeft.y - e->inkBottom / scale.y},
+                            {topLeft.x + e->inkRight / scale.x, topLeft.y - e->inkTop / scale.y});
+}
+
 void SdlRenderer::drawText(const DrawCommand& command, const Affine2& toOutput) {
     const Vec2 scale = toOutput.scale();
     if (command.text.empty() || command.color.a <= 0 || scale.x <= 0 || scale.y <= 0) return;
-    const Alignment align = alignmentOf(command.alignment);
-    const Rect& r = command.rect;
-    TextCache::Key key{
-        command.text, std::clamp(static_cast<int>(std::lround(command.fontSize * scale.y)), 1, kMaxFontPixels),
-        command.bold, command.wrap ? std::max(1, static_cast<int>(r.width * scale.x)) : 0, align.wrapped};
-    const TextCache::Texture* t = mText.get(key);
+    const TextCache::Texture* t = mText.get(textKey(command, scale));
     if (!t) return;
     const Vec2 size{t->width / scale.x, t->height / scale.y};
-    const float left = r.x + (r.width - size.x) * align.horizontal;
-    const float top = r.y + r.height - (r.height - size.y) * align.vertical;
+    const Vec2 topLeft = textTopLeft(command, size);
+    const float left = topLeft.x, top = topLeft.y;
     const SDL_Color c = toSdl(command.color);
     const SDL_Vertex quad[] = {vertex(toOutput.apply({left, top}), c, {0, 0}),
                                vertex(toOutput.apply({left + size.x, top}), c, {1, 0}),

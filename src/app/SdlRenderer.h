@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/Letterbox.h"
@@ -18,10 +19,18 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
 
     void draw(const DrawList& list, const Letterbox& box);
+    // The box of the pixels a text command's glyphs cover when drawn through toOutput (local units to output
+    // pixels), in the command's local units; nullopt when it shows nothing.
+    std::optional<Rect> textInk(const DrawCommand& command, const Affine2& toOutput);
 
-private:
     // World units to output pixels.
     static Affine2 viewTransform(const DrawList& list, const Letterbox& box);
+
+private:
+    // The texture a text command needs at this local-to-output scale.
+    static TextCache::Key textKey(const DrawCommand& command, Vec2 scale);
+    // Top-left corner (local units, y up) of a text block of `size` aligned in the command's rectangle.
+    static Vec2 textTopLeft(const DrawCommand& command, Vec2 size);
     void addShapes(const DrawCommand& command, const Affine2& toOutput);
     void addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCommand& command, const Affine2& toOutput,
                     Color color);

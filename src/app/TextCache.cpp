@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/Log.h"
 
@@ -67,21 +68,44 @@ TTF_Font* TextCache::font(int pixelSize) {
     return font;
 }
 
-TextCache::Texture TextCache::render(const Key& key) {
+SDL_Surface* TextCache::renderSurface(const Key& key) {
     TTF_Font* f = font(key.pixelSize);
-    if (!f || key.text.empty()) return {};
+    if (!f || key.text.empty()) return nullptr;
     TTF_SetFontStyle(f, key.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontWrappedAlign(f, key.align);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(key.wrapWidth));
-    if (!surface) {
-        Log::warning("TextCache: cannot render '" + key.text + "': " + TTF_GetError());
-        return {};
-    }
+    if (!surface) Log::warning("TextCache: cannot render '" + key.text + "': " + TTF_GetError());
+    return surface;
+}
+
+TextCache::Texture TextCache::render(const Key& key) {
+    SDL_Surface* surface = renderSurface(key);
+    if (!surface) return {};
     Texture t{SDL_CreateTextureFromSurface(mRenderer, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+std::optional<TextCache::Extent> TextCache::measure(const Key& key) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(renderSurface(key), &SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+    Extent e{rgba->w, rgba->h, rgba->w, rgba->h, 0, 0};
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < rgba->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[4 * x + 3] < kInkAlpha) continue;
+            e.inkLeft = std::min(e.inkLeft, x), e.inkRight = std::max(e.inkRight, x + 1);
+            e.inkTop = std::min(e.inkTop, y), e.inkBottom = std::max(e.inkBottom, y + 1);
+        }
+    }
+    SDL_UnlockSurface(rgba.get());
+    return e;
 }
 
 const TextCache::Texture* TextCache::get(const Key& key) {

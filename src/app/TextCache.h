@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -10,22 +11,33 @@
 #include "engine/DrawCommand.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace gb {
 
 // Texts rendered white into textures of one renderer (colour comes from the vertices), with the last
-// kMaxTextures kept; fonts opened per pixel size.
+// kMaxTextures kept; fonts opened per pixel size. Also measures where a text's glyphs land.
 class TextCache {
 public:
     static constexpr size_t kMaxTextures = 256;
     static constexpr size_t kMaxFonts = 24;
+    // Alpha from which a glyph pixel counts as ink (fainter anti-aliased edges do not).
+    static constexpr int kInkAlpha = 64;
 
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+    };
+    // The pixels a rendered text covers: the texture's size and the box of its visible glyph pixels (ink),
+    // relative to the texture's top-left corner; an empty ink box for a text that shows nothing.
+    struct Extent {
+        int width = 0;
+        int height = 0;
+        int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+        bool hasInk() const { return inkRight > inkLeft && inkBottom > inkTop; }
     };
     struct Key {
         std::string text;
@@ -47,11 +59,16 @@ public:
     // The text's texture, or null when it cannot be rendered (no font, empty text).
     const Texture* get(const Key& key);
 
+    // What the text would cover when drawn; nullopt when it cannot be rendered (no font, empty text).
+    std::optional<Extent> measure(const Key& key);
+
     // The game's font, else the first TrueType font found on the system (logged), else empty (logged).
     static const std::filesystem::path& fontPath();
 
 private:
     TTF_Font* font(int pixelSize);
+    // The text rendered white on transparent, or null (logged unless the text is empty).
+    SDL_Surface* renderSurface(const Key& key);
     Texture render(const Key& key);
 
     SDL_Renderer* mRenderer;

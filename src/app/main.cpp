@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Gallery.h"
 #include "app/GameContent.h"
 #include "app/HeadlessRunner.h"
 #include "app/Screenshot.h"
@@ -83,7 +84,13 @@ int main(int argc, char** argv) {
         std::fputs(gb::CommandLine::usage(program).c_str(), stdout);
         return 0;
     }
-    const int code = runGame(*line);
+    int code = 0;
+    if (!line->gallery().empty()) {
+        const int problems = gb::Gallery::run(line->gallery(), line->languages(), line->only(), stdout);
+        code = problems < 0 ? 2 : problems > 0 ? 1 : 0;
+    } else {
+        code = runGame(*line);
+    }
     SDL_Quit();
     return code;
 }

@@ -31,6 +31,7 @@ void InputField::setCharacterLimit(int limit) {
 
 void InputField::setTextComponent(Text* text) {
     mTextComponent = text;
+    if (text) text->setBlankAllowed(true);
     refreshLabels();
 }
 

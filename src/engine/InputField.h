@@ -23,6 +23,7 @@ public:
     int characterLimit() const { return mCharacterLimit; }
     void setCharacterLimit(int limit);
     Text* textComponent() const { return mTextComponent.get(); }
+    // The label of the typed text, which may be blank (the placeholder shows then).
     void setTextComponent(Text* text);
     Text* placeholder() const { return mPlaceholder.get(); }
     void setPlaceholder(Text* text);

@@ -19,6 +19,10 @@ public:
     void setWrap(bool wrap) { mWrap = wrap; }
     bool bold() const { return mBold; }
     void setBold(bool bold) { mBold = bold; }
+    // Whether showing no text is one of the label's states (a tip line without a tip, an input field's text
+    // before typing), rather than a label that failed to get its text.
+    bool blankAllowed() const { return mBlankAllowed; }
+    void setBlankAllowed(bool allowed) { mBlankAllowed = allowed; }
 
     // The estimated width of the text on one line, in canvas units: full-width characters take the font
     // size, others a little over half of it.
@@ -33,6 +37,7 @@ private:
     TextAlignment mAlignment = TextAlignment::MiddleCenter;
     bool mWrap = true;
     bool mBold = false;
+    bool mBlankAllowed = false;
 };
 
 }  // namespace gb

@@ -28,7 +28,6 @@
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
 #include "merge/UiBuild.h"
-#include "core/SoundManager.h"
 #include "services/AdsTest.h"
 #include "services/CloudTable.h"
 
@@ -85,6 +84,7 @@ std::unique_ptr<GameObject> buildDoor() {
     carTrigger.setSize(kCarTrigger);
     TafangDoorCar& doorCar = car.gameObject().addComponent<TafangDoorCar>();
     Text& level = UiBuild::label(car.gameObject(), "Level", {-52, 52}, {56, 56}, "", 40, UiBuild::kGold);
+    level.setBlankAllowed(true);  // a slot without a car
     level.setBold(true);
 
     door.car = &car;
@@ -115,6 +115,7 @@ std::unique_ptr<GameObject> buildTopBar() {
     top.ExpImage = &exp;
     top.ExpText = &UiBuild::label(bar, "ExpText", {-230, -30}, {300, 36}, "0/50", 26);
     top.NameText = &UiBuild::label(bar, "Name", {-230, 30}, {300, 50}, "", 34);
+    top.NameText->setBlankAllowed(true);  // a player without a nickname
 
     UiBuild::image(bar, "MoneyBack", {150, 0}, {300, 80}, UiBuild::kPanel, 40);
     UiBuild::image(bar, "Coin", {30, 0}, {56, 56}, UiBuild::kGold, 28).setRaycastTarget(false);
@@ -123,6 +124,7 @@ std::unique_ptr<GameObject> buildTopBar() {
     UiBuild::image(bar, "Gem", {340, 0}, {44, 44}, Color::hex(0x7FD6FF), 8).setRaycastTarget(false);
     top.DiamondText = &UiBuild::label(bar, "Diamond", {425, 0}, {140, 80}, "0", 40, Color::hex(0x7FD6FF));
     top.FPSText = &UiBuild::label(*root, "FPS", {460, 740}, {120, 30}, "", 22);
+    top.FPSText->setBlankAllowed(true);  // nothing writes it
 
     Text& tip = UiBuild::label(*root, "Tip", {0, 0}, {900, 110}, "", 48);
     tip.setBold(true);

@@ -53,7 +53,8 @@ std::unique_ptr<GameObject> buildRankingItem() {
     UiBuild::image(score, "Coin", {-95, 0}, {40, 40}, UiBuild::kGold, 20).setRaycastTarget(false);
     UiBuild::label(score, "Text", {25, 0}, {190, 84}, "--", 34, kRowText);
     UiBuild::label(*root, "Location", {330, 0}, {200, 84}, "--", 26, kRowText);
-    UiBuild::label(*root, "LV", {430, 0}, {100, 84}, "--", 28, kRowText);
+    UiBuild::label(*root, "LV", {430, 0}, {100, 84}, "--", 28, kRowText)
+        .setBlankAllowed(true);  // a row without a level
     return root;
 }
 
@@ -73,6 +74,9 @@ std::unique_ptr<GameObject> buildRanking() {
     panel.ProvinceText = panel.ProvinceButton->gameObject().findChild("Text")->getComponent<Text>();
     panel.CityButton = &UiBuild::button(tabs, "City", {320, 0}, {300, 100}, "", 36, Color::white());
     panel.CityText = panel.CityButton->gameObject().findChild("Text")->getComponent<Text>();
+    // Shown with their texts once the player's address is known.
+    panel.ProvinceButton->gameObject().setActive(false);
+    panel.CityButton->gameObject().setActive(false);
 
     GameObject& viewport = UiBuild::rect(window, "Viewport", {0, -20}, {980, 1180});
     GameObject& items = viewport.createChild("Items", GameObject::Kind::Ui);
@@ -91,8 +95,12 @@ std::unique_ptr<GameObject> buildRanking() {
     panel.RankingText = &UiBuild::label(mine, "Rank", {-410, 0}, {120, 140}, "--", 40, UiBuild::kGold);
     panel.NameText = &UiBuild::label(mine, "Name", {-170, 20}, {340, 70}, "", 36);
     panel.LVText = &UiBuild::label(mine, "LV", {-170, -35}, {340, 50}, "", 28);
+    panel.LVText->setBlankAllowed(true);  // nothing writes it
+    // Filled once the player has a leaderboard row.
+    panel.NameText->setBlankAllowed(true);
     UiBuild::image(mine, "Coin", {80, 0}, {44, 44}, UiBuild::kGold, 22).setRaycastTarget(false);
     panel.ScoreText = &UiBuild::label(mine, "Score", {260, 0}, {300, 140}, "", 40, UiBuild::kGold);
+    panel.ScoreText->setBlankAllowed(true);
     return root;
 }
 

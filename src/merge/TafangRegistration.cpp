@@ -8,9 +8,11 @@
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
 #include "merge/TafangUIManager.h"
+#include "services/CloudError.h"
 #include "services/CloudQuery.h"
 #include "services/CloudReply.h"
 #include "services/CloudRow.h"
+#include "services/CloudSchema.h"
 #include "services/CloudTable.h"
 #include "services/GameScore.h"
 #include "services/RandomHex.h"
@@ -65,6 +67,12 @@ void TafangRegistration::Found(TafangUIManager& owner, CloudTable& client, const
         return;
     }
     if (const CloudRow* row = reply.row()) {
+        if (!CloudSchema::isValidId(row->objectId())) {
+            Log::warning("CreateNewNimbo: the device's row has no usable id ('" + row->objectId().substr(0, 64) +
+                         "'); nothing is stored");
+            Fail(owner, "查询失败, 失败原因为： " + CloudError::message(CloudError::BadReply));
+            return;
+        }
         Finish(row->objectId());
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -730,7 +731,14 @@ void TafangUIManager::WireProfileHooks() {
     };
     user().hooks().money = [self] { return self ? self->money() : std::string("0"); };
     user().hooks().nimbo = [self]() -> CloudTable* { return self ? self->getComponent<CloudTable>() : nullptr; };
-    user().hooks().startLocation = [] { LocationBridge::Instance().StartLocaionInit(); };
+    // A location service that is missing or refuses is logged; the panel that asked carries on without an address.
+    user().hooks().startLocation = [] {
+        try {
+            LocationBridge::Instance().StartLocaionInit();
+        } catch (const std::exception& e) {
+            Log::warning(std::string("SetAdrress: the location service did not start: ") + e.what());
+        }
+    };
 }
 
 void TafangUIManager::WireLocationBridge() {

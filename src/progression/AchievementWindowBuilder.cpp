@@ -4,6 +4,7 @@
 
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/ScrollRect.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "progression/Achievement.h"
 #include "road/RoadUi.h"
@@ -22,8 +23,9 @@ std::unique_ptr<GameObject> missionItem() {
     RoadUi::label(area, "Description", "", {-120, 20}, {560, 70}, 36);
     RoadUi::box(area, "Icon", {-330, -35}, {44, 44}, Color::hex(0xFFD166), 22);
     RoadUi::label(area, "Amount", "", {-200, -35}, {200, 50}, 34, RoadUi::kAccent, true);
-    GameObject& badge = RoadUi::box(*root, "State", {300, 0}, {190, 90}, RoadUi::kDim, 45);
-    RoadUi::label(badge, "Label", "", {0, 0}, {190, 90}, 34, RoadUi::kInk, true);
+    // The list colours the badge and its label alike: the badge is a bar under the label.
+    GameObject& badge = RoadUi::box(*root, "State", {300, -30}, {190, 10}, RoadUi::kDim, 5);
+    RoadUi::label(badge, "Label", "", {0, 40}, {190, 70}, 34, RoadUi::kInk, true);
     root->addComponent<Button>();
     return root;
 }
@@ -41,10 +43,17 @@ void entry(GameObject& panel, GameObject& lists, int type, const char* name, con
     GameObject& list = lists.createChild(std::string(name) + "List");
     list.rectTransform()->stretch();
     list.setActive(type == Achievement::Achievements);
+    // A scroll view: the list places its content far below when it fills it, and the view brings it back.
     GameObject& content = list.createChild("Content");
+    content.rectTransform()->setAnchors({0.5f, 1});
+    content.rectTransform()->setPivot({0.5f, 1});
     content.rectTransform()->setSizeDelta({820, 700});
     auto& layout = content.addComponent<VerticalLayoutGroup>();
     layout.setSpacing({0, 12});
+    layout.setFitContent(true);
+    auto& scroll = list.addComponent<ScrollRect>();
+    scroll.setContent(content.rectTransform());
+    scroll.setHorizontal(false);
 
     Achievement& achievement = object.addComponent<Achievement>();
     achievement.setCurAchievementType(type);
@@ -59,8 +68,8 @@ std::unique_ptr<GameObject> achievementWindow() {
     auto root = std::make_unique<GameObject>("Achievement", GameObject::Kind::Ui);
     GameObject& panel = RoadUi::window(*root, "成就 Achievements");
     GameObject& lists = panel.createChild("Lists");
-    lists.rectTransform()->setSizeDelta({820, 700});
-    lists.rectTransform()->setAnchoredPosition({0, -60});
+    lists.rectTransform()->setSizeDelta({820, 620});
+    lists.rectTransform()->setAnchoredPosition({0, -40});
     entry(panel, lists, Achievement::Achievements, "Achievements", "成就 Achievements", -200);
     entry(panel, lists, Achievement::Daily, "Daily", "每日 Daily", 200);
     return root;

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <ctime>
 #include <thread>
@@ -9,7 +11,6 @@
 namespace gb {
 namespace {
 
-constexpr long kTimeoutMs = 4000;
 // Milliseconds beyond year 9999 are no time.
 constexpr long long kMaxMilliseconds = 253402300799999LL;
 
@@ -23,12 +24,17 @@ std::optional<std::string>& hostSlot() {
     return host;
 }
 
+std::atomic<long long>& timeoutSlot() {
+    static std::atomic<long long> milliseconds{NetworkTime::kDefaultTimeout.count()};
+    return milliseconds;
+}
+
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* body) {
     static_cast<std::string*>(body)->append(data, size * count);
     return size * count;
 }
 
-NetworkTime::Reply get(const std::string& url) {
+NetworkTime::Reply get(const std::string& url, long timeoutMs) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     NetworkTime::Reply reply;
@@ -41,7 +47,7 @@ NetworkTime::Reply get(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.text);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     const CURLcode code = curl_easy_perform(curl);
@@ -75,6 +81,14 @@ void NetworkTime::setHost(std::optional<std::string> host) {
     hostSlot() = std::move(host);
 }
 
+std::chrono::milliseconds NetworkTime::timeout() {
+    return std::chrono::milliseconds(timeoutSlot().load());
+}
+
+void NetworkTime::setTimeout(std::chrono::milliseconds timeout) {
+    timeoutSlot() = std::max<long long>(1, timeout.count());
+}
+
 std::shared_ptr<NetworkTime::Pending> NetworkTime::Fetch() {
     auto pending = std::make_shared<Pending>();
     const std::optional<std::string> configured = host();
@@ -82,8 +96,8 @@ std::shared_ptr<NetworkTime::Pending> NetworkTime::Fetch() {
         pending->mReply = Reply{false, "", "no time service is configured"};
         return pending;
     }
-    std::thread([pending, url = *configured + kPath] {
-        Reply reply = get(url);
+    std::thread([pending, url = *configured + kPath, timeoutMs = static_cast<long>(timeout().count())] {
+        Reply reply = get(url, timeoutMs);
         std::lock_guard lock(pending->mMutex);
         pending->mReply = std::move(reply);
     }).detach();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,9 +35,14 @@ public:
         std::optional<Reply> mReply;
     };
 
+    static constexpr std::chrono::milliseconds kDefaultTimeout{4000};
+
     // The host ("http://127.0.0.1:8080"); empty = no time service. Unset until the game or a test sets it.
     static std::optional<std::string> host();
     static void setHost(std::optional<std::string> host);
+    // How long a request may take before it counts as failed (default kDefaultTimeout; at least 1 ms).
+    static std::chrono::milliseconds timeout();
+    static void setTimeout(std::chrono::milliseconds timeout);
 
     // Starts the request on the host; a missing host gives a failed reply at once.
     static std::shared_ptr<Pending> Fetch();

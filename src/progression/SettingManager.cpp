@@ -120,9 +120,10 @@ void SettingManager::start() {
     }
 
     if (!IsChineseBuild()) return;
+    // The inputs go with their rows (caption and tip line).
     for (GameObject* hidden :
-         {mWidgets.userName ? &mWidgets.userName->gameObject() : nullptr, mWidgets.languageButton.get(),
-          mWidgets.duihuanmaInputfield ? &mWidgets.duihuanmaInputfield->gameObject() : nullptr})
+         {mWidgets.userName ? mWidgets.userName->gameObject().parent() : nullptr, mWidgets.languageButton.get(),
+          mWidgets.duihuanmaInputfield ? mWidgets.duihuanmaInputfield->gameObject().parent() : nullptr})
         if (hidden) hidden->setActive(false);
     if (MainUIManager::inst())
         if (GameObject* first = gameObject().child(0); first && first->rectTransform())

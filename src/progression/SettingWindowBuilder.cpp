@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Slider.h"
 #include "engine/Toggle.h"
+#include "engine/VerticalLayoutGroup.h"
 #include "progression/RedeemCode.h"
 #include "progression/RoadNickname.h"
 #include "progression/SettingManager.h"
@@ -31,8 +32,8 @@ Text& caption(GameObject& row, const std::string& text, Key key) {
     return label;
 }
 
-GameObject& row(GameObject& items, const std::string& name, float y) {
-    GameObject& r = RoadUi::box(items, name, {0, y}, {kRowWidth, 80}, Color::hex(0x000000, 0));
+GameObject& row(GameObject& items, const std::string& name) {
+    GameObject& r = RoadUi::box(items, name, {0, 0}, {kRowWidth, 80}, Color::hex(0x000000, 0));
     r.getComponent<Image>()->setRaycastTarget(false);
     return r;
 }
@@ -74,30 +75,33 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     RedeemCode& redeem = root.addComponent<RedeemCode>();
     SettingManager::Widgets w;
 
+    // The rows stack from the top and the block keeps their height, so rows hidden by the build leave no gap
+    // and the block stays centred in the window.
     GameObject& items = RoadUi::box(panel, "Items", {0, 0}, {kRowWidth, 760}, Color::hex(0x000000, 0));
     items.getComponent<Image>()->setRaycastTarget(false);
+    auto& stack = items.addComponent<VerticalLayoutGroup>();
+    stack.setSpacing({0, 12});
+    stack.setFitContent(true);
     w.itemsTrans = items.rectTransform();
-    float y = 340;
-    const auto next = [&y] { return (y -= 92) + 92; };
 
-    GameObject& sound = row(items, "Sound", next());
+    GameObject& sound = row(items, "Sound");
     caption(sound, "音效 Sound", Key::sound);
     w.soundSlider = &slider(sound);
-    GameObject& music = row(items, "Music", next());
+    GameObject& music = row(items, "Music");
     caption(music, "音乐 Music", Key::music);
     w.musicSlider = &slider(music);
-    GameObject& sensitivity = row(items, "Sensitivity", next());
+    GameObject& sensitivity = row(items, "Sensitivity");
     caption(sensitivity, "灵敏度 Sensitivity", Key::sensitivity);
     w.sensitivitySlider = &slider(sensitivity);
     w.sensitivityText = &RoadUi::label(sensitivity, "Value", "", {350, 0}, {80, 60}, 34, RoadUi::kAccent, true);
-    GameObject& vibrate = row(items, "Vibrate", next());
+    GameObject& vibrate = row(items, "Vibrate");
     caption(vibrate, "震动 Vibration", Key::vibrate);
     w.vibrateToggle = &toggle(vibrate);
-    GameObject& ad = row(items, "AD", next());
+    GameObject& ad = row(items, "AD");
     caption(ad, "广告 Ads", Key::showAD);
     w.enableADToggle = &toggle(ad);
 
-    GameObject& language = row(items, "Language", next());
+    GameObject& language = row(items, "Language");
     w.languageButton = &language;
     caption(language, "语言 Language", Key::setting);
     RoadUi::button(language, "Left", "<", {-20, 0}, {80, 70}, RoadUi::kDim).onClick().addListener(manager, [&manager] {
@@ -108,7 +112,7 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
         manager.ClickLanguage(true);
     });
 
-    GameObject& name = row(items, "Name", next());
+    GameObject& name = row(items, "Name");
     caption(name, "昵称 Name", Key::name);
     w.userName = &input(name, "...");
     Text& tip = RoadUi::label(name, "Tip", "", {kControlX, -50}, {420, 40}, 26, Color::hex(0xFF6B6B));
@@ -116,16 +120,16 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     tipText.setIsInit(false);
     nickname.setWidgets({w.userName, &tipText});
 
-    GameObject& code = row(items, "Code", next());
+    GameObject& code = row(items, "Code");
     caption(code, "兑换码 Gift code", Key::giftCode);
     w.duihuanmaInputfield = &input(code, "...");
     redeem.setInput(w.duihuanmaInputfield.get());
 
-    GameObject& qq = row(items, "QQ", next());
+    GameObject& qq = row(items, "QQ");
     RoadUi::label(qq, "Text", "QQ群: 000000000", {0, 0}, {kRowWidth, 60}, 32);
     w.qqObj = &qq;
-    GameObject& restore =
-        RoadUi::button(items, "Restore", "恢复购买", {300, -380}, {200, 60}, RoadUi::kDim).gameObject();
+    GameObject& restore = row(items, "Restore");
+    RoadUi::button(restore, "Button", "恢复购买", {300, 0}, {200, 60}, RoadUi::kDim);
     w.restoreButton = &restore;
 
     manager.setWidgets(std::move(w));
@@ -145,7 +149,7 @@ std::unique_ptr<GameObject> pauseWindow() {
     GameObject& panel = RoadUi::window(*root, "暂停 Paused");
     panel.child(0)->addComponent<LanguageText>().setLanguageTextEnum(Key::pause);
     panel.rectTransform()->setSizeDelta({900, 1400});
-    panel.find("Title")->rectTransform()->setAnchoredPosition({0, 610});
+    panel.find("Title")->rectTransform()->setAnchoredPosition({0, -90});
     panel.find("Close")->setActive(false);
     SettingManager& manager = buildSettings(*root, panel);
     panel.find("Items")->rectTransform()->setAnchoredPosition({0, 130});

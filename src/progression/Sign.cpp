@@ -86,8 +86,12 @@ int Sign::CycleLength() const {
     return std::min(items, listed);
 }
 
+bool Sign::ClaimedToday() const {
+    return mSignData.date() >= mToday.date();
+}
+
 bool Sign::NeedsRestart(int length) const {
-    const bool claimedToday = IsOneDay(mSignData, mToday);
+    const bool claimedToday = ClaimedToday();
     const bool full = mSignNum >= length && !claimedToday;
     if (mSignType == Consecutive) return full || (!claimedToday && !IsOneDay(mSignData, mToday.addSeconds(-86400)));
     return full;
@@ -116,6 +120,9 @@ bool Sign::SetSign(const std::string& text) {
         Log::warning("Sign: stored " + std::string(NumKey()) + " " + std::to_string(mSignNum) + " exceeds the cycle");
         mSignNum = length;
     }
+    if (mSignData.date() > mToday.date())
+        Log::warning("Sign: the network day " + mToday.date().toText() + " is before the last claim on " +
+                     mSignData.date().toText() + "; nothing is claimable and the cycle is kept");
     if (NeedsRestart(length)) {
         settings().deleteKey(NumKey());
         settings().deleteKey(DataKey());
@@ -137,7 +144,7 @@ void Sign::LayOut(GameObject& item, int i) {
         if (Text* text = label->getComponent<Text>()) text->setText(std::to_string(rewards[i]));
     setInteractable(item, false);
     const bool claimed = i < mSignNum;
-    const bool claimable = i == mSignNum && !IsOneDay(mSignData, mToday);
+    const bool claimable = i == mSignNum && !ClaimedToday();
     show(item, Claimed, claimed);
     show(item, Overlay, claimed);
     show(item, Highlight, claimable);
@@ -154,7 +161,7 @@ void Sign::LayOut(GameObject& item, int i) {
 void Sign::OnClickGetSignButton(int item) {
     GameObject* parent = mSignItemParent.get();
     GameObject* object = parent ? parent->child(static_cast<std::size_t>(item)) : nullptr;
-    if (!mIsOpen || !object || item != mSignNum || IsOneDay(mSignData, mToday) || item >= CycleLength()) {
+    if (!mIsOpen || !object || item != mSignNum || ClaimedToday() || item >= CycleLength()) {
         Log::warning("Sign: item " + std::to_string(item) + " is not claimable");
         return;
     }

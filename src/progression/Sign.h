@@ -56,6 +56,9 @@ private:
     const std::vector<int>* Rewards() const;
     const char* NumKey() const;
     const char* DataKey() const;
+    // Whether the last claim is on the network day, or on a later one (a time answer set back grants nothing
+    // and restarts nothing).
+    bool ClaimedToday() const;
     bool NeedsRestart(int length) const;
     void Close(const std::string& why);
     void LayOut(GameObject& item, int i);

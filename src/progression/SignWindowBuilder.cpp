@@ -11,10 +11,8 @@ namespace {
 
 // Children in the order Sign reads them.
 void signItem(GameObject& parent, int day) {
-    Button& button = RoadUi::button(parent, "Day" + std::to_string(day), "", {0, 0}, {250, 230}, Color::hex(0x2B3A52));
-    GameObject& item = button.gameObject();
-    GameObject* caption = item.findChild("Text");
-    if (caption) GameObject::destroy(caption);
+    GameObject& item = RoadUi::box(parent, "Day" + std::to_string(day), {0, 0}, {250, 230}, Color::hex(0x2B3A52), 24);
+    item.addComponent<Button>();
     RoadUi::box(item, "Claimed", {80, 80}, {60, 60}, RoadUi::kGo, 30);
     RoadUi::box(item, "Highlight", {0, 0}, {250, 230}, Color::hex(0xFFB627, 0.35f), 24);
     RoadUi::label(item, "Waiting", "明天 Later", {0, -85}, {240, 50}, 30, RoadUi::kInk);
@@ -40,6 +38,7 @@ std::unique_ptr<GameObject> SignWindowBuilder::build(int signType, int items) {
     for (int day = 0; day < items; ++day) signItem(parent, day);
     GameObject& indicator = RoadUi::box(panel, "Ready", {380, 500}, {56, 56}, Color::hex(0xE63946), 28);
     Text& status = RoadUi::label(panel, "Status", "", {0, -350}, {820, 110}, 36);
+    status.setBlankAllowed(true);  // while the sign-in works
 
     Sign& sign = root->addComponent<Sign>();
     sign.setSignType(signType);

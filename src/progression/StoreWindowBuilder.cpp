@@ -46,8 +46,14 @@ std::unique_ptr<GameObject> store() {
     const char* captions[] = {"钻石 Diamonds", "金币 Coins", "体力 Lives"};
     Store::Widgets widgets;
     for (int i = 0; i < Store::kTabs; ++i) {
-        widgets.buttons[i] =
-            &RoadUi::button(tabs, names[i], captions[i], {-290.0f + 290.0f * i, 320}, {270, 100}, RoadUi::kDim, 36);
+        Button& tab =
+            RoadUi::button(tabs, names[i], captions[i], {-290.0f + 290.0f * i, 320}, {270, 100}, RoadUi::kDim, 32);
+        // The store colours a tab's image and caption alike: the image shows as a rim around a dark face.
+        RoadUi::box(tab.gameObject(), "Face", {0, 0}, {254, 84}, RoadUi::kPanel, 42)
+            .getComponent<Image>()
+            ->setRaycastTarget(false);
+        tab.gameObject().findChild("Text")->setAsLastSibling();
+        widgets.buttons[i] = &tab;
         GameObject& page = pages.createChild(names[i]);
         page.rectTransform()->stretch();
         auto& grid = page.addComponent<GridLayoutGroup>();

@@ -57,7 +57,8 @@ UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
         RoadUi::button(row, "Developing", "研发中", {190, 20}, {130, 64}, RoadUi::kDim, 26).gameObject();
     developing.setActive(false);
     w.MovieButtonOBJ = &developing;
-    w.developButton = &RoadUi::button(row, "Develop", "研发 Develop", {190, -40}, {130, 44}, Color::hex(0x3B82F6), 22);
+    w.developButton = &RoadUi::button(row, "Develop", "研发 Develop", {190, -40}, {130, 44}, Color::hex(0x3B82F6), 20);
+    w.developButton->gameObject().findChild("Text")->getComponent<Text>()->setWrap(false);
     counter.setText(&RoadUi::label(row, "Timer", "", {-150, -45}, {200, 40}, 26, RoadUi::kAccent, true));
     w.lvText->rectTransform()->setAnchoredPosition({-40, -45});
     w.lvText->rectTransform()->setSizeDelta({90, 40});

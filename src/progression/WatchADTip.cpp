@@ -21,6 +21,7 @@ void WatchADTip::ClickWatchAD() {
         return;
     }
     AdsTest::WatchGetMoreDiamondAD();
+    mWatching = true;
     // Hidden, not gone: the watched video still finds it.
     if (GameObject* panel = gameObject().child(0)) panel->setActive(false);
     if (Image* backdrop = getComponent<Image>()) backdrop->setEnabled(false);
@@ -31,7 +32,19 @@ void WatchADTip::ClickCloseWindow() {
     if (RectTransform* rect = rectTransform()) UserInfo::CloseWindow(*rect);
 }
 
+void WatchADTip::update(float) {
+    if (!mWatching) return;
+    const AdsTest* ads = GameInst<AdsTest>::Inst();
+    if (ads && ads->isPlaying()) return;
+    Log::info("WatchADTip: the video ended unwatched; the hint closes without a reward");
+    GameObject::destroy(&gameObject());
+}
+
 void WatchADTip::AdSuccess() {
+    if (!mWatching) {
+        Log::warning("WatchADTip: a video this hint did not ask for pays nothing");
+        return;
+    }
     UserInfo& user = DataInst<UserInfo>::Inst();
     user.setMyDiamond(user.myDiamond() + mRewardDiamond);
     GetCoinTip::Open("GetDiamondTip", mRewardDiamond);

@@ -48,8 +48,9 @@ GameObject& RoadUi::window(GameObject& root, const std::string& title) {
     root.rectTransform()->stretch();
     root.addComponent<Image>().setColor(Color::hex(0x000000, 0.55f));
     GameObject& panel = box(root, "Panel", {0, 0}, {900, 1100}, kPanel, 48);
-    label(panel, "Title", title, {0, 440}, {820, 120}, 64, kAccent, true);
-    button(panel, "Close", "关闭 Close", {0, -440}, {420, 120}, kDim);
+    // Title and close button keep to the panel's top and bottom edges when a window resizes its panel.
+    label(panel, "Title", title, {0, -110}, {820, 120}, 64, kAccent, true).rectTransform()->setAnchors({0.5f, 1});
+    button(panel, "Close", "关闭 Close", {0, 110}, {420, 120}, kDim).rectTransform()->setAnchors({0.5f, 0});
     root.addComponent<WindowCloser>();
     return panel;
 }

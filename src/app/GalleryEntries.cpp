@@ -1,0 +1,256 @@
+#include "app/GalleryEntries.h"
+
+#include <string>
+
+#include "core/DataInst.h"
+#include "core/GameInst.h"
+#include "core/LanguageInit.h"
+#include "core/UserInfo.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessDriver.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/StoredSettings.h"
+#include "merge/HomeSceneBuilder.h"
+#include "merge/MergePanels.h"
+#include "merge/TafangUIManager.h"
+#include "road/HeroManager.h"
+#include "road/MainUIManager.h"
+#include "road/MatchUIManger.h"
+#include "road/RunEnd.h"
+#include "road/UIManagerData.h"
+#include "services/CloudService.h"
+
+namespace gb {
+namespace {
+
+constexpr const char* kMerge = "Tafang";
+constexpr int kBattleFrames = 240;
+// Long enough for the first enemy cars to come down the battle strip.
+constexpr int kEnemyFrames = 1200;
+// Filled once the time service answered.
+constexpr const char* kFirstSignReward = "Canvas/SignIn/Panel/Items/Day0/Reward";
+// Long enough for the level-up and new-car reels to stop.
+constexpr int kReelFrames = 480;
+
+using Reach = std::function<bool(HeadlessDriver&)>;
+
+// A profile past the tutorial, with a leaderboard name, money and diamonds.
+void mergePlayer(StoredSettings& settings) {
+    settings.setInt(UserInfo::STUDY, 6);
+    settings.setString(UserInfo::USERNAME, "Racer");
+    settings.setString(UserInfo::MYCOIN, "1250000");
+    settings.setString(UserInfo::MYDIAMOND, "80");
+}
+
+// A road player with coins, diamonds and a life short of the cap.
+void roadPlayer(StoredSettings& settings) {
+    settings.setInt(UserInfo::MYCOIN, 5200);
+    settings.setInt(UserInfo::MYDIAMOND, 60);
+    settings.setInt(UserInfo::Lifes, 4);
+}
+
+// A few cars in the garage and two of them on the battle strip.
+bool garageWithCars(HeadlessDriver& driver) {
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    if (!manager || manager->doors.size() < 4) return false;
+    const int cars[] = {3, 3, 5, 1};
+    for (size_t i = 0; i < 4; ++i)
+        if (Door* door = manager->doors[i].get()) door->setCarID(cars[i]);
+    driver.step();
+    return driver.dragObject("Canvas/Garage/Doors/Door0/Car", {170, 300}) &&
+           driver.dragObject("Canvas/Garage/Doors/Door2/Car", {370, 300});
+}
+
+// A player with an address, as the location service gives one.
+void locatedPlayer(StoredSettings& settings) {
+    mergePlayer(settings);
+    settings.setString(UserInfo::ADDRESS, "中国_广东省_深圳市");
+}
+
+// The leaderboard once the player's row is registered and the board has answered.
+bool rankingBoard(HeadlessDriver& driver) {
+    if (!driver.settle([] { return !DataInst<UserInfo>::Inst().NimboObjectID().empty(); })) return false;
+    MergePanels::openRanking();
+    return driver.settle([] { return CloudService::shared().pending() == 0; });
+}
+
+// The game sent to the background and brought back three hours later.
+bool awayThreeHours(HeadlessDriver& driver) {
+    driver.engine().setApplicationPaused(true);
+    driver.setNow(GalleryEntries::kNow.addSeconds(3 * 3600));
+    driver.engine().setApplicationPaused(false);
+    return MergePanels::isOfflineOpen();
+}
+
+GalleryEntry merge(std::string name, Reach reach, int settleFrames = 90,
+                   std::function<void(StoredSettings&)> prepare = mergePlayer) {
+    return {std::move(name), kMerge, std::move(prepare), std::move(reach), settleFrames};
+}
+
+GalleryEntry mergePanel(std::string name, void (*open)()) {
+    return merge(std::move(name), [open](HeadlessDriver&) {
+        open();
+        return true;
+    });
+}
+
+MainUIManager* menu() {
+    return MainUIManager::inst();
+}
+
+GalleryEntry road(std::string name, Reach reach, std::function<void(StoredSettings&)> prepare = roadPlayer) {
+    return {std::move(name), MainUIManager::kMenuScene, std::move(prepare), std::move(reach), 90};
+}
+
+GalleryEntry roadWindow(std::string name, std::string window) {
+    return road(std::move(name), [window](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow(window); });
+}
+
+// The achievements window with one of its lists opened by its entry button.
+GalleryEntry achievementList(std::string name, std::string entry) {
+    return road(std::move(name), [entry](HeadlessDriver& driver) {
+        if (!menu() || !menu()->ClickCreateWindow("Achievement")) return false;
+        driver.step(60);  // slid in
+        return driver.tapObject("Canvas/Achievement/Panel/" + entry);
+    });
+}
+
+// From the menu into a battle: a numbered level, or the endless war.
+bool enterBattle(HeadlessDriver& driver, bool endless) {
+    if (!menu()) return false;
+    endless ? menu()->ClickFinity() : menu()->ClickPlay(1);
+    if (!driver.stepUntil([] { return HeroManager::Inst() != nullptr; }, 600)) return false;
+    driver.step(kBattleFrames);
+    return true;
+}
+
+GalleryEntry battle(std::string name, bool endless, std::function<bool()> then = {}) {
+    return road(std::move(name),
+                [endless, then](HeadlessDriver& driver) { return enterBattle(driver, endless) && (!then || then()); });
+}
+
+bool die() {
+    HeroManager* hero = HeroManager::Inst();
+    if (!hero) return false;
+    hero->setCurblood(0);
+    return true;
+}
+
+}  // namespace
+
+const std::vector<GalleryEntry>& GalleryEntries::all() {
+    static const std::vector<GalleryEntry> entries = {
+        {"home", HomeSceneBuilder::kSceneName, {}, {}, 30},
+        {"language-chooser",
+         HomeSceneBuilder::kSceneName,
+         {},
+         [](HeadlessDriver& driver) {
+             GameObject* canvas = driver.engine().scenes().find("Canvas");
+             return canvas && driver.engine().resources().instantiate(std::string(LanguageInit::kTemplatePath), canvas);
+         },
+         30},
+
+        merge("merge-scene", garageWithCars, kEnemyFrames),
+        merge(
+            "merge-tip",
+            [](HeadlessDriver&) {
+                TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+                if (manager) manager->SetGameTip(TafangUIManager::TipInfo::NOMONEY);
+                return manager != nullptr;
+            },
+            20),
+        {"merge-tutorial", kMerge, {}, {}, 90},
+        mergePanel("merge-shop", MergePanels::openShop),
+        merge("merge-skills",
+              [](HeadlessDriver& driver) {
+                  MergePanels::openShop();
+                  driver.step(30);
+                  return driver.tapObject("Canvas/Common/TafangShop/Window/OtherButton");
+              }),
+        mergePanel("merge-speed", MergePanels::openSpeed),
+        mergePanel("merge-get-coin", MergePanels::openGetCoin),
+        mergePanel("merge-continue-coin", MergePanels::openGetContinueCoin),
+        mergePanel("merge-get-diamond", MergePanels::openGetDiamond),
+        mergePanel("merge-more-car", MergePanels::openGetMoreCar),
+        merge("merge-offline", awayThreeHours),
+        merge(
+            "merge-level-up",
+            [](HeadlessDriver&) {
+                MergePanels::openLevelUp();
+                return true;
+            },
+            kReelFrames),
+        merge(
+            "merge-new-car",
+            [](HeadlessDriver&) {
+                MergePanels::openActiveNewCar(6);
+                return true;
+            },
+            kReelFrames),
+        mergePanel("merge-gift-box", MergePanels::openGiftBox),
+        merge("merge-ranking", rankingBoard, 90, locatedPlayer),
+        mergePanel("merge-nickname", MergePanels::openSetName),
+
+        road("road-menu", {}),
+        road("road-map", [](HeadlessDriver& driver) { return driver.tapObject("Canvas/Play/Start"); }),
+        road("road-levels",
+             [](HeadlessDriver& driver) {
+                 if (!driver.tapObject("Canvas/Play/Start")) return false;
+                 driver.step(60);  // the map slid in
+                 return driver.tapObject("Canvas/MapSection/Chapters/Chapter1");
+             }),
+        road("road-upgrade",
+             [](HeadlessDriver&) {
+                 if (menu()) menu()->ClickUpgrade();
+                 return menu() != nullptr;
+             }),
+        roadWindow("road-car-change", "ChangeCar"),
+        road("road-store",
+             [](HeadlessDriver&) {
+                 if (menu()) menu()->ClickStore(0);
+                 return menu() != nullptr;
+             }),
+        road("road-store-lives",
+             [](HeadlessDriver&) {
+                 if (menu()) menu()->ClickStore(MainUIManager::kLifeStore);
+                 return menu() != nullptr;
+             }),
+        road("road-sign-in",
+             [](HeadlessDriver& driver) {
+                 return menu() && menu()->ClickCreateWindow("SignIn") &&
+                        driver.settle([&] { return !driver.text(kFirstSignReward).value_or("").empty(); });
+             }),
+        achievementList("road-achievements", "Achievements"),
+        achievementList("road-daily-objectives", "Daily"),
+        roadWindow("road-settings", "Setting"),
+        road(
+            "road-no-lives",
+            [](HeadlessDriver&) {
+                if (menu()) menu()->ClickPlay(1);
+                return DataInst<UIManagerData>::Inst().IsOpen("Store");
+            },
+            [](StoredSettings& settings) {
+                roadPlayer(settings);
+                settings.setInt(UserInfo::Lifes, 0);
+            }),
+        roadWindow("road-life-tip", "LifeTip"),
+        roadWindow("road-no-diamond", "NoDiamondTip"),
+        roadWindow("road-watch-ad", "WatchADTip"),
+
+        battle("battle-level", false),
+        battle("battle-endless", true),
+        battle("battle-revive", false, die),
+        battle("battle-result", false, [] { return RunEnd::GiveUp() != nullptr; }),
+        battle("battle-summary", true, [] { return RunEnd::GiveUp() != nullptr; }),
+        battle("battle-pause", false,
+               [] {
+                   if (MatchUIManger* hud = MatchUIManger::inst()) hud->ClickPause();
+                   return MatchUIManger::inst() != nullptr;
+               }),
+    };
+    return entries;
+}
+
+}  // namespace gb

@@ -1,0 +1,17 @@
+#include "app/TextProblem.h"
+
+namespace gb {
+
+const char* TextProblem::kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Overflow:
+            return "overflow";
+        case Kind::Empty:
+            return "empty";
+        case Kind::Placeholder:
+            return "placeholder";
+    }
+    return "?";
+}
+
+}  // namespace gb
