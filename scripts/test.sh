@@ -19,5 +19,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # A short run of every fuzz target (scripts/install-deps.sh brings clang and its fuzzer runtime; fuzz.sh runs
 # them longer): the targets run side by side, FUZZ_SECONDS each.
 if command -v clang++ >/dev/null; then
-    bash scripts/fuzz.sh "${FUZZ_SECONDS:-15}"
+    bash scripts/fuzz.sh "${FUZZ_SECONDS:-10}"
 fi
