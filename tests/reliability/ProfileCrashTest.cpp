@@ -18,6 +18,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/GameSounds.h"
 #include "core/GetConfig.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
@@ -25,6 +26,7 @@
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/ManualClock.h"
+#include "engine/Resources.h"
 #include "engine/StoredSettings.h"
 #include "merge/DoorData.h"
 #include "merge/MergeMode.h"
@@ -110,6 +112,14 @@ void writeAll(int fd, const std::string& text) {
         writeAll(fd, line('C', stored));
         engine.setApplicationPaused(false);
     }
+}
+
+// Makes the game's sounds once in this process, so that every forked child starts without synthesising them.
+void synthesiseSounds() {
+    Engine engine;
+    GameSounds::registerAll(engine.resources());
+    for (const std::string& name : GameSounds::effectNames()) engine.resources().audioClip("Sounds/" + name);
+    for (const std::string& path : GameSounds::musicTracks()) engine.resources().audioClip(path);
 }
 
 // What a child reported so far.
@@ -208,6 +218,7 @@ TEST(ProfileCrashTest, KilledAtRandomMomentsTheProfileKeepsEveryStoredValue) {
     const TempFolder dir;
     ASSERT_FALSE(dir.path().empty());
     const std::filesystem::path path = dir.path() / "profile.db";
+    synthesiseSounds();
     std::mt19937 random(20240501);
     Checkpoint stored;  // the last save some child finished
     int survived = 0, saves = 0, midSave = 0;
