@@ -78,11 +78,14 @@ unavailable() {
 
 stop_all() {
     [ -d "$dir" ] || return 0
-    local pidfile pid run
+    local pidfile pid run pids=()
     for pidfile in "$dir"/service.*.pid; do
         [ -f "$pidfile" ] || continue
         pid=$(cat "$pidfile")
-        kill "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true  # all instances stop at once
+        pids+=("$pid")
+    done
+    for pid in ${pids[@]+"${pids[@]}"}; do
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         kill -9 "$pid" 2>/dev/null || true
     done

@@ -36,12 +36,13 @@ constexpr int kReelFrames = 480;
 
 using Reach = std::function<bool(HeadlessDriver&)>;
 
-// A profile past the tutorial, with a leaderboard name, money and diamonds.
+// A profile past the tutorial that reached car 6, with a leaderboard name, money and diamonds.
 void mergePlayer(StoredSettings& settings) {
     settings.setInt(UserInfo::STUDY, 6);
     settings.setString(UserInfo::USERNAME, "Racer");
     settings.setString(UserInfo::MYCOIN, "1250000");
     settings.setString(UserInfo::MYDIAMOND, "80");
+    settings.setInt(UserInfo::ACTIVECARID, 6);  // the shop lists the cars reached so far
 }
 
 // A road player with coins, diamonds and a life short of the cap.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/Localisation.h"
 #include "core/UserConfig.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -17,7 +16,6 @@
 namespace gb {
 
 void GameContent::registerAll(Engine& engine) {
-    Localisation::registerContent(engine.resources());
     MergeMode::registerContent(engine);
     RoadMenu::registerContent(engine);
     RoadBattle::registerContent(engine);

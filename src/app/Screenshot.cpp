@@ -3,6 +3,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include <memory>
 #include <string>
 
 #include "app/Letterbox.h"
@@ -12,7 +13,7 @@
 namespace gb {
 
 std::unique_ptr<Screenshot> Screenshot::create(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32);
     if (!surface) {
         Log::error(std::string("Screenshot: no surface: ") + SDL_GetError());
         return nullptr;
@@ -37,20 +38,30 @@ Screenshot::~Screenshot() {
 
 void Screenshot::render(Engine& engine) {
     engine.buildDrawList(mList);
-    mPainter->draw(mList, letterbox());
+    draw(mList);
+}
+
+void Screenshot::draw(const DrawList& list) {
+    mPainter->draw(list, letterbox(list));
     SDL_RenderPresent(mRenderer);
 }
 
-Letterbox Screenshot::letterbox() const {
-    return Letterbox(mList.screenSize, {static_cast<float>(mSurface->w), static_cast<float>(mSurface->h)});
+Letterbox Screenshot::letterbox(const DrawList& list) const {
+    return Letterbox(list.screenSize, {static_cast<float>(mSurface->w), static_cast<float>(mSurface->h)});
 }
 
 Affine2 Screenshot::view() const {
-    return SdlRenderer::viewTransform(mList, letterbox());
+    return SdlRenderer::viewTransform(mList, letterbox(mList));
 }
 
 bool Screenshot::save(const std::filesystem::path& file) const {
-    if (!stbi_write_png(file.c_str(), mSurface->w, mSurface->h, 4, mSurface->pixels, mSurface->pitch)) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(mSurface, SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    if (!rgba) {
+        Log::error(std::string("Screenshot: cannot convert the picture: ") + SDL_GetError());
+        return false;
+    }
+    if (!stbi_write_png(file.c_str(), rgba->w, rgba->h, 4, rgba->pixels, rgba->pitch)) {
         Log::error("Screenshot: cannot write " + file.string());
         return false;
     }

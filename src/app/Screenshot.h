@@ -26,12 +26,16 @@ public:
 
     // Draws the engine's current picture, letter-boxed into this one's size.
     void render(Engine& engine);
+    // Draws a list recorded elsewhere the same way (drawList() and view() stay those of the last render).
+    void draw(const DrawList& list);
     // Writes the last rendered picture; false (logged) when it cannot.
     bool save(const std::filesystem::path& file) const;
     // The draw list of the last rendered picture.
     const DrawList& drawList() const { return mList; }
     // World units to picture pixels in the last rendered picture.
     Affine2 view() const;
+    // Bytes B, G, R, A a pixel (ARGB8888 in a word, which the software renderer blends fastest).
+    const SDL_Surface* surface() const { return mSurface; }
     int width() const { return mSurface->w; }
     int height() const { return mSurface->h; }
     SdlRenderer& painter() { return *mPainter; }
@@ -41,7 +45,7 @@ public:
 
 private:
     Screenshot(SDL_Surface* surface, SDL_Renderer* renderer);
-    Letterbox letterbox() const;
+    Letterbox letterbox(const DrawList& list) const;
 
     SDL_Surface* mSurface;
     SDL_Renderer* mRenderer;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/ShapeGeometry.h"
+#include "engine/RichText.h"
 
 namespace gb {
 namespace {
@@ -32,6 +33,13 @@ int segmentsFor(float pixels) {
     return std::clamp(static_cast<int>(pixels / 3), 12, 96);
 }
 
+// Neither turned nor mirrored on the way to the output, up to far below a pixel: pictures are copied as they are.
+bool upright(const Affine2& toOutput) {
+    constexpr float kTurn = 1e-4f;  // radians
+    return toOutput.a > 0 && toOutput.d < 0 && std::fabs(toOutput.b) <= kTurn * toOutput.a &&
+           std::fabs(toOutput.c) <= -kTurn * toOutput.d;
+}
+
 struct Alignment {
     float horizontal;  // 0 left, 0.5 centre, 1 right
     float vertical;    // 0 top, 0.5 middle, 1 bottom
@@ -47,7 +55,7 @@ Alignment alignmentOf(TextAlignment a) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mText(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mText(renderer), mSprites(renderer) {}
 
 Affine2 SdlRenderer::viewTransform(const DrawList& list, const Letterbox& box) {
     const float k = list.worldPerPixel(), s = box.scale();
@@ -56,12 +64,17 @@ Affine2 SdlRenderer::viewTransform(const DrawList& list, const Letterbox& box) {
 }
 
 void SdlRenderer::draw(const DrawList& list, const Letterbox& box) {
-    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    // Opaque fills, written without blending; the bars beside the picture only when there are any.
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(mRenderer);
-    const SDL_Color clear = toSdl(list.clearColor);
     const SDL_Rect viewport = toSdl(box.viewport());
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    if (viewport.x > 0 || viewport.y > 0 || viewport.w < width || viewport.h < height) {
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+    }
+    const SDL_Color clear = toSdl(list.clearColor);
     SDL_SetRenderDrawColor(mRenderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(mRenderer, &viewport);
 
@@ -95,6 +108,60 @@ void SdlRenderer::setClip(const DrawCommand& command, const Affine2& view, const
 }
 
 void SdlRenderer::addShapes(const DrawCommand& command, const Affine2& toOutput) {
+    if (!drawCached(command, toOutput)) addTriangles(command, toOutput);
+}
+
+bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput) {
+    if (!upright(toOutput) || command.fillAmount < 1) return false;
+    const Rect& r = command.rect;
+    const Vec2 lowerLeft = toOutput.apply(r.min()), upperRight = toOutput.apply(r.max());
+    const SDL_Color tint = toSdl(command.color);
+    if (!command.sprite && command.cornerRadius <= 0) {
+        // The pixels the rectangle's two triangles would cover: from each edge's pixel to the next edge's.
+        const int left = static_cast<int>(std::floor(lowerLeft.x)), top = static_cast<int>(std::floor(upperRight.y));
+        const SDL_Rect fill{left, top, static_cast<int>(std::floor(upperRight.x)) - left,
+                            static_cast<int>(std::floor(lowerLeft.y)) - top};
+        flush();
+        SDL_SetRenderDrawBlendMode(mRenderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(mRenderer, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(mRenderer, &fill);
+        return true;
+    }
+    // At the whole pixel of its corner, as the renderer places vertices: within a pixel of the shapes themselves.
+    const SDL_Rect place{static_cast<int>(std::floor(lowerLeft.x)), static_cast<int>(std::floor(upperRight.y)),
+                         static_cast<int>(std::lround(upperRight.x - lowerLeft.x)),
+                         static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
+    if (place.w < 1 || place.h < 1) return false;
+    flush();
+    // A solid rectangle fades as a whole; each shape of a faded sprite shows the ones below it.
+    const Uint8 fade = command.sprite ? 255 : tint.a;
+    const Uint8 drawnAlpha = command.sprite ? tint.a : 255;
+    const std::uint32_t drawnTint = tint.r << 24 | tint.g << 16 | tint.b << 8 | drawnAlpha;
+    const SpriteCache::Key key{.sprite = command.sprite,
+                               .width = place.w,
+                               .height = place.h,
+                               .cornerRadius = command.sprite ? 0 : command.cornerRadius * toOutput.a,
+                               .flipX = command.flipX,
+                               .tint = drawnTint};
+    const SpriteCache::Picture* picture = mSprites.get(key, [&] {
+        DrawCommand drawn = command;
+        drawn.color.a = drawnAlpha / 255.0f;
+        // Nudged off the pixel edges, so rounding errors cannot drop the last row or column.
+        constexpr float kNudge = 1e-3f;
+        const float sx = static_cast<float>(place.w) / r.width, sy = static_cast<float>(place.h) / r.height;
+        addTriangles(drawn, {sx, 0, 0, -sy, kNudge - r.x * sx, kNudge + place.h + r.y * sy});
+        flush();
+    });
+    if (!picture) return false;
+    SDL_SetTextureAlphaMod(picture->texture, fade);
+    // Opaque pictures are copied without blending: the same pixels, a plain copy for a software renderer.
+    SDL_SetTextureBlendMode(picture->texture,
+                            picture->opaque && fade == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(mRenderer, picture->texture, nullptr, &place);
+    return true;
+}
+
+void SdlRenderer::addTriangles(const DrawCommand& command, const Affine2& toOutput) {
     const Vec2 localSize = command.rect.size();
     const Vec2 pixels = toOutput.scale().scaled(localSize);
     const int segments = segmentsFor(std::max(pixels.x, pixels.y));
@@ -116,21 +183,37 @@ void SdlRenderer::addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCom
     const auto& polygon = command.flipX ? ShapeGeometry::flippedX(unitPolygon) : unitPolygon;
     const Rect& r = command.rect;
     for (const auto& piece : ShapeGeometry::clipToFill(polygon, command.fillMethod, command.fillAmount)) {
-        auto place = [&](Vec2 u) { return toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}); };
-        const Vec2 first = place(piece[0]);
-        for (size_t i = 1; i + 1 < piece.size(); ++i) {
-            mVertices.push_back(vertex(first, c));
-            mVertices.push_back(vertex(place(piece[i]), c));
-            mVertices.push_back(vertex(place(piece[i + 1]), c));
-        }
+        mPlaced.clear();
+        for (Vec2 u : piece) mPlaced.push_back(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}));
+        addConvex(mPlaced, c);
+    }
+}
+
+void SdlRenderer::addConvex(const std::vector<Vec2>& polygon, SDL_Color color) {
+    const SDL_BlendMode blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (blend != mBlend) {
+        flush();
+        mBlend = blend;
+    }
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) {
+        mVertices.push_back(vertex(polygon[0], color));
+        mVertices.push_back(vertex(polygon[i], color));
+        mVertices.push_back(vertex(polygon[i + 1], color));
     }
 }
 
 TextCache::Key SdlRenderer::textKey(const DrawCommand& command, Vec2 scale) {
     const Rect& r = command.rect;
-    return {command.text, std::clamp(static_cast<int>(std::lround(command.fontSize * scale.y)), 1, kMaxFontPixels),
-            command.bold, command.wrap ? std::max(1, static_cast<int>(r.width * scale.x)) : 0,
-            alignmentOf(command.alignment).wrapped};
+    TextCache::Key key{command.text,
+                       std::clamp(static_cast<int>(std::lround(command.fontSize * scale.y)), 1, kMaxFontPixels),
+                       command.bold, command.wrap ? std::max(1, static_cast<int>(r.width * scale.x)) : 0,
+                       alignmentOf(command.alignment).wrapped};
+    if (RichText::mayHoldTags(command.text)) {
+        const SDL_Color c = toSdl(command.color);
+        key.baseColor = static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+                        static_cast<std::uint32_t>(c.b) << 8 | 0xFF;
+    }
+    return key;
 }
 
 Vec2 SdlRenderer::textTopLeft(const DrawCommand& command, Vec2 size) {
@@ -152,23 +235,37 @@ std::optional<Rect> SdlRenderer::textInk(const DrawCommand& command, const Affin
 void SdlRenderer::drawText(const DrawCommand& command, const Affine2& toOutput) {
     const Vec2 scale = toOutput.scale();
     if (command.text.empty() || command.color.a <= 0 || scale.x <= 0 || scale.y <= 0) return;
+    SDL_Color c = toSdl(command.color);
+    // A text with colour tags holds its colours in the texture; the vertices only fade it.
+    if (RichText::mayHoldTags(command.text)) c = {255, 255, 255, c.a};
     const TextCache::Texture* t = mText.get(textKey(command, scale));
     if (!t) return;
     const Vec2 size{t->width / scale.x, t->height / scale.y};
     const Vec2 topLeft = textTopLeft(command, size);
     const float left = topLeft.x, top = topLeft.y;
-    const SDL_Color c = toSdl(command.color);
+    flush();
+    if (upright(toOutput)) {
+        const Vec2 corner = toOutput.apply({left, top});
+        const SDL_Rect place{static_cast<int>(std::floor(corner.x)), static_cast<int>(std::floor(corner.y)), t->width,
+                             t->height};
+        SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t->texture, c.a);
+        SDL_RenderCopy(mRenderer, t->texture, nullptr, &place);
+        return;
+    }
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->texture, 255);
     const SDL_Vertex quad[] = {vertex(toOutput.apply({left, top}), c, {0, 0}),
                                vertex(toOutput.apply({left + size.x, top}), c, {1, 0}),
                                vertex(toOutput.apply({left + size.x, top - size.y}), c, {1, 1}),
                                vertex(toOutput.apply({left, top - size.y}), c, {0, 1})};
     const int indices[] = {0, 1, 2, 0, 2, 3};
-    flush();
     SDL_RenderGeometry(mRenderer, t->texture, quad, 4, indices, 6);
 }
 
 void SdlRenderer::flush() {
     if (mVertices.empty()) return;
+    SDL_SetRenderDrawBlendMode(mRenderer, mBlend);
     SDL_RenderGeometry(mRenderer, nullptr, mVertices.data(), static_cast<int>(mVertices.size()), nullptr, 0);
     mVertices.clear();
 }

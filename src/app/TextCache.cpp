@@ -6,10 +6,17 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/RichTextSurface.h"
 #include "engine/Log.h"
+#include "engine/RichText.h"
 
 namespace gb {
 namespace {
+
+SDL_Color unpack(std::uint32_t rgba) {
+    return {static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
+            static_cast<Uint8>(rgba)};
+}
 
 const char* kGameFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
@@ -73,8 +80,10 @@ SDL_Surface* TextCache::renderSurface(const Key& key) {
     if (!f || key.text.empty()) return nullptr;
     TTF_SetFontStyle(f, key.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontWrappedAlign(f, key.align);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(key.wrapWidth));
+    SDL_Surface* surface = RichText::mayHoldTags(key.text)
+                               ? RichTextSurface::render(f, key.text, unpack(key.baseColor), key.wrapWidth, key.align)
+                               : TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                                static_cast<Uint32>(key.wrapWidth));
     if (!surface) Log::warning("TextCache: cannot render '" + key.text + "': " + TTF_GetError());
     return surface;
 }
@@ -84,7 +93,10 @@ TextCache::Texture TextCache::render(const Key& key) {
     if (!surface) return {};
     Texture t{SDL_CreateTextureFromSurface(mRenderer, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
-    if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        ++mTexturesCreated;
+    }
     return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -18,7 +19,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace gb {
 
 // Texts rendered white into textures of one renderer (colour comes from the vertices), with the last
-// kMaxTextures kept; fonts opened per pixel size. Also measures where a text's glyphs land.
+// kMaxTextures kept; fonts opened per pixel size. Also measures where a text's glyphs land. A text that may
+// hold colour tags is rendered in its colours instead, its untagged parts in baseColor.
 class TextCache {
 public:
     static constexpr size_t kMaxTextures = 256;
@@ -43,11 +45,12 @@ public:
         std::string text;
         int pixelSize;
         bool bold;
-        int wrapWidth;  // pixels; 0 breaks only at newlines
-        int align;      // horizontal alignment of wrapped lines
+        int wrapWidth;                         // pixels; 0 breaks only at newlines
+        int align;                             // horizontal alignment of wrapped lines
+        std::uint32_t baseColor = 0xFFFFFFFF;  // 0xRRGGBBAA of the untagged parts of a tagged text
         bool operator<(const Key& o) const {
-            return std::tie(text, pixelSize, bold, wrapWidth, align) <
-                   std::tie(o.text, o.pixelSize, o.bold, o.wrapWidth, o.align);
+            return std::tie(text, pixelSize, bold, wrapWidth, align, baseColor) <
+                   std::tie(o.text, o.pixelSize, o.bold, o.wrapWidth, o.align, o.baseColor);
         }
     };
 
@@ -58,6 +61,8 @@ public:
 
     // The text's texture, or null when it cannot be rendered (no font, empty text).
     const Texture* get(const Key& key);
+    // Textures made since the cache was created: none while the same texts are drawn again.
+    size_t texturesCreated() const { return mTexturesCreated; }
 
     // What the text would cover when drawn; nullopt when it cannot be rendered (no font, empty text).
     std::optional<Extent> measure(const Key& key);
@@ -75,6 +80,7 @@ private:
     std::list<std::pair<Key, Texture>> mRecent;  // most recently used first
     std::map<Key, std::list<std::pair<Key, Texture>>::iterator> mIndex;
     std::map<int, TTF_Font*> mFonts;
+    size_t mTexturesCreated = 0;
 };
 
 }  // namespace gb

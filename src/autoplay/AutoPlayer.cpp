@@ -45,6 +45,8 @@ bool AutoPlayer::enterMerge() {
     Engine& engine = mHands.engine();
     if (!inScene(engine, HomeSceneBuilder::kSceneName) && !inScene(engine, MergeSceneBuilder::kSceneName))
         mHands.driver().loadScene(HomeSceneBuilder::kSceneName);
+    // A first start asks for the language first; the self-play answers as a Chinese player.
+    mHands.tap("Canvas/LanguageInit/Frame/Chinese");
     if (inScene(engine, HomeSceneBuilder::kSceneName)) mHands.tap("Canvas/Merge");
     return mHands.driver().stepUntil([&] { return GameInst<TafangUIManager>::Inst() != nullptr; }, kSceneFrames);
 }

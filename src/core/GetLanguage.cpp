@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/GetConfig.h"
+#include "core/TextFormat.h"
 #include "engine/Log.h"
 
 namespace gb {
@@ -199,6 +200,81 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(doubleMoney),
     GB_TEXT(loading),
     GB_TEXT(km),
+    GB_TEXT(mergeMode),
+    GB_TEXT(roadMode),
+    GB_TEXT(comingSoon),
+    GB_TEXT(noMoneyTip),
+    GB_TEXT(noDiamondTip),
+    GB_TEXT(noDoorTip),
+    GB_TEXT(offlineTime),
+    GB_TEXT(skillAddTable),
+    GB_TEXT(skillAddWarCar),
+    GB_TEXT(skillAllAddExp),
+    GB_TEXT(skillAllAddMoney),
+    GB_TEXT(skillAllAttactBullet),
+    GB_TEXT(skillAllCrit),
+    GB_TEXT(skillAllCritPersent),
+    GB_TEXT(skillAllOfflineReward),
+    GB_TEXT(skillAllRecover),
+    GB_TEXT(skillAllSale),
+    GB_TEXT(skillAllSpeedBullet),
+    GB_TEXT(skillAddBullet),
+    GB_TEXT(skillAngleBullet),
+    GB_TEXT(skillAttactBullet),
+    GB_TEXT(skillCrit),
+    GB_TEXT(skillCritPersent),
+    GB_TEXT(skillCrossBullet),
+    GB_TEXT(skillDoubleBullet),
+    GB_TEXT(skillIceBullet),
+    GB_TEXT(skillOutBullet),
+    GB_TEXT(skillSpeedBullet),
+    GB_TEXT(carPower),
+    GB_TEXT(carShootSpeed),
+    GB_TEXT(newSkillWon),
+    GB_TEXT(coinFactor),
+    GB_TEXT(offlineFactor),
+    GB_TEXT(moreCarInfo),
+    GB_TEXT(studyCreateCar),
+    GB_TEXT(studyMerge),
+    GB_TEXT(studyDrag),
+    GB_TEXT(studyOpenBox),
+    GB_TEXT(studyRecall),
+    GB_TEXT(rankingBoard),
+    GB_TEXT(queryFailed),
+    GB_TEXT(saveFailed),
+    GB_TEXT(renameEmpty),
+    GB_TEXT(renameNoNetwork),
+    GB_TEXT(renameForbidden),
+    GB_TEXT(renameFailed),
+    GB_TEXT(renameTaken),
+    GB_TEXT(serverFailed),
+    GB_TEXT(doubleClaim),
+    GB_TEXT(levelUpTitle),
+    GB_TEXT(luckySkill),
+    GB_TEXT(newCarTitle),
+    GB_TEXT(carSkillDraw),
+    GB_TEXT(rankingButton),
+    GB_TEXT(speedBoosting),
+    GB_TEXT(coinBoostMark),
+    GB_TEXT(homeButton),
+    GB_TEXT(scrapLabel),
+    GB_TEXT(worldBoard),
+    GB_TEXT(enterNickname),
+    GB_TEXT(nicknameHint),
+    GB_TEXT(offlineTitle),
+    GB_TEXT(offlineCaption),
+    GB_TEXT(watchToClaim),
+    GB_TEXT(speedInfo),
+    GB_TEXT(watchToSpeed),
+    GB_TEXT(coinGiftTitle),
+    GB_TEXT(coinBoostTitle),
+    GB_TEXT(coinBoostInfo),
+    GB_TEXT(closeButton),
+    GB_TEXT(diamondGiftTitle),
+    GB_TEXT(watchForFree),
+    GB_TEXT(diamondReward),
+    GB_TEXT(carGiftTitle),
+    GB_TEXT(carsTab),
 }};
 
 #undef GB_TEXT
@@ -230,6 +306,12 @@ std::string_view GetLanguage::KeyName(LanguageTextEnum member) {
     return key ? key->name : std::string_view();
 }
 
+std::optional<GetLanguage::LanguageTextEnum> GetLanguage::FindKey(std::string_view name) {
+    for (const KeyText& key : kKeys)
+        if (key.name == name) return key.key;
+    return std::nullopt;
+}
+
 bool GetLanguage::HasTable() {
     return !GetConfig::GetInst().languagesConfig().source().empty();
 }
@@ -249,6 +331,16 @@ std::string GetLanguage::SetLanguage(LanguageTextEnum member) {
         return "";
     }
     return key->field ? record->*(key->field) : "";
+}
+
+std::string GetLanguage::Text(LanguageTextEnum member, std::string_view chinese) {
+    std::string text = GetInst().SetLanguage(member);
+    return text.empty() ? std::string(chinese) : text;
+}
+
+std::string GetLanguage::Format(LanguageTextEnum member, std::string_view chinese,
+                                const std::vector<std::string>& args) {
+    return TextFormat::Format(Text(member, chinese), args);
 }
 
 }  // namespace gb

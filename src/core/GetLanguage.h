@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gb {
 
@@ -188,8 +190,84 @@ public:
         doubleMoney = 174,
         loading = 175,
         km = 176,
+        // The texts of the start screen and the merge mode.
+        mergeMode = 177,
+        roadMode = 178,
+        comingSoon = 179,
+        noMoneyTip = 180,
+        noDiamondTip = 181,
+        noDoorTip = 182,
+        offlineTime = 183,
+        skillAddTable = 184,
+        skillAddWarCar = 185,
+        skillAllAddExp = 186,
+        skillAllAddMoney = 187,
+        skillAllAttactBullet = 188,
+        skillAllCrit = 189,
+        skillAllCritPersent = 190,
+        skillAllOfflineReward = 191,
+        skillAllRecover = 192,
+        skillAllSale = 193,
+        skillAllSpeedBullet = 194,
+        skillAddBullet = 195,
+        skillAngleBullet = 196,
+        skillAttactBullet = 197,
+        skillCrit = 198,
+        skillCritPersent = 199,
+        skillCrossBullet = 200,
+        skillDoubleBullet = 201,
+        skillIceBullet = 202,
+        skillOutBullet = 203,
+        skillSpeedBullet = 204,
+        carPower = 205,
+        carShootSpeed = 206,
+        newSkillWon = 207,
+        coinFactor = 208,
+        offlineFactor = 209,
+        moreCarInfo = 210,
+        studyCreateCar = 211,
+        studyMerge = 212,
+        studyDrag = 213,
+        studyOpenBox = 214,
+        studyRecall = 215,
+        rankingBoard = 216,
+        queryFailed = 217,
+        saveFailed = 218,
+        renameEmpty = 219,
+        renameNoNetwork = 220,
+        renameForbidden = 221,
+        renameFailed = 222,
+        renameTaken = 223,
+        serverFailed = 224,
+        doubleClaim = 225,
+        levelUpTitle = 226,
+        luckySkill = 227,
+        newCarTitle = 228,
+        carSkillDraw = 229,
+        rankingButton = 230,
+        speedBoosting = 231,
+        coinBoostMark = 232,
+        homeButton = 233,
+        scrapLabel = 234,
+        worldBoard = 235,
+        enterNickname = 236,
+        nicknameHint = 237,
+        offlineTitle = 238,
+        offlineCaption = 239,
+        watchToClaim = 240,
+        speedInfo = 241,
+        watchToSpeed = 242,
+        coinGiftTitle = 243,
+        coinBoostTitle = 244,
+        coinBoostInfo = 245,
+        closeButton = 246,
+        diamondGiftTitle = 247,
+        watchForFree = 248,
+        diamondReward = 249,
+        carGiftTitle = 250,
+        carsTab = 251,
     };
-    static constexpr int kKeyCount = 177;
+    static constexpr int kKeyCount = 252;
 
     static GetLanguage& GetInst();
 
@@ -206,8 +284,16 @@ public:
     // (travelDistance, travelGet, destroyCars, getsprintEffect, killBOSS, endless).
     std::string SetLanguage(LanguageTextEnum member);
 
+    // A player text that code shows: the key's text in the loaded table, or `chinese` (the text the code was
+    // written with) before a table is loaded or when the table's text is empty.
+    static std::string Text(LanguageTextEnum member, std::string_view chinese);
+    // Text() as a format text filled with `args` ({0}, {1}, ...).
+    static std::string Format(LanguageTextEnum member, std::string_view chinese, const std::vector<std::string>& args);
+
     // The key's member name in the language files ("or" for or_); empty outside the enumeration.
     static std::string_view KeyName(LanguageTextEnum member);
+    // The key of a member name; nullopt for a name no key has.
+    static std::optional<LanguageTextEnum> FindKey(std::string_view name);
 
 private:
     GetLanguage() = default;

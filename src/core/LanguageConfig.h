@@ -202,40 +202,132 @@ struct LanguageConfig {
     std::string doubleMoney;
     std::string loading;
     std::string km;
+    // The start screen and the merge mode.
+    std::string mergeMode;
+    std::string roadMode;
+    std::string comingSoon;
+    std::string noMoneyTip;
+    std::string noDiamondTip;
+    std::string noDoorTip;
+    std::string offlineTime;
+    std::string skillAddTable;
+    std::string skillAddWarCar;
+    std::string skillAllAddExp;
+    std::string skillAllAddMoney;
+    std::string skillAllAttactBullet;
+    std::string skillAllCrit;
+    std::string skillAllCritPersent;
+    std::string skillAllOfflineReward;
+    std::string skillAllRecover;
+    std::string skillAllSale;
+    std::string skillAllSpeedBullet;
+    std::string skillAddBullet;
+    std::string skillAngleBullet;
+    std::string skillAttactBullet;
+    std::string skillCrit;
+    std::string skillCritPersent;
+    std::string skillCrossBullet;
+    std::string skillDoubleBullet;
+    std::string skillIceBullet;
+    std::string skillOutBullet;
+    std::string skillSpeedBullet;
+    std::string carPower;
+    std::string carShootSpeed;
+    std::string newSkillWon;
+    std::string coinFactor;
+    std::string offlineFactor;
+    std::string moreCarInfo;
+    std::string studyCreateCar;
+    std::string studyMerge;
+    std::string studyDrag;
+    std::string studyOpenBox;
+    std::string studyRecall;
+    std::string rankingBoard;
+    std::string queryFailed;
+    std::string saveFailed;
+    std::string renameEmpty;
+    std::string renameNoNetwork;
+    std::string renameForbidden;
+    std::string renameFailed;
+    std::string renameTaken;
+    std::string serverFailed;
+    std::string doubleClaim;
+    std::string levelUpTitle;
+    std::string luckySkill;
+    std::string newCarTitle;
+    std::string carSkillDraw;
+    std::string rankingButton;
+    std::string speedBoosting;
+    std::string coinBoostMark;
+    std::string homeButton;
+    std::string scrapLabel;
+    std::string worldBoard;
+    std::string enterNickname;
+    std::string nicknameHint;
+    std::string offlineTitle;
+    std::string offlineCaption;
+    std::string watchToClaim;
+    std::string speedInfo;
+    std::string watchToSpeed;
+    std::string coinGiftTitle;
+    std::string coinBoostTitle;
+    std::string coinBoostInfo;
+    std::string closeButton;
+    std::string diamondGiftTitle;
+    std::string watchForFree;
+    std::string diamondReward;
+    std::string carGiftTitle;
+    std::string carsTab;
 };
 
 // The members read and written by name (all but "or").
-#define GB_LANGUAGE_CONFIG_MEMBERS \
-    touch, bag, store, weapon, upgrade, info, achieve, setting, fight, accept, claim, reward, cangku, use, buy, \
-    repair, complete, hurt, danjia, naijiu, speed, mainGun, subGun, upEnergeTime, downEnergeTime, myInfo, \
-    shadishu, baotou, baotouLv, jiluDate, danchangShadi, baotouLianji, story, kefu, freeGold, moveSpeed, slow, \
-    fast, volume, buyAllGuns, yuanjia, retry, resume, exit, riqi, renwujiangli, zongjiangli, renwuwancheng, \
-    siwang, jixuciguanqia, congtouzailai, tips, zombieNotMove, restore, getGold, freeResurrection, sound, music, \
-    score, continued, back, moreGame, options, freeCoins, freeCoins2, play, selectLevel, youHave, noGold, \
-    whatchAD, watch, mainMenu, earned, bestScore, crashed, free, cancel, ranking, trophies, reviews, buyCoin, \
-    onceBuy, save, waiting, coin, removeAD, mission, toBeContinued, Resurrection, easy, normal, hard, used, level, \
-    missile, prop, gun, character, killZombie, continuousKillZombie, wreckDrum, killAllZombies, onlyUseGun, \
-    moreBloodSuccess, useBloodBag, useMissile, wreckCar, getBox, returnd, chapter, endLess, completeMatch, \
-    getMoneyInGame, refitcar, takeMedical, takeDrone, takeFire, takeSpeedUp, takeStone, destroyCar, byPass, \
-    haveCar, destroyMyCar, completeReward, firstCompleteReward, allStarCompleteReward, killReward, summary, \
-    needScore, needTime, next, needStar, developing, life, magnet, travelDistance, travelGet, destroyCars, \
-    getsprintEffect, killBOSS, get, geted, ok, buyLife, upgradeMainGun, upgradeBlood, upgradeMagnet, \
-    destroyAirplane, failedName, failedNameNull, minganci, failedNameHave, failedNameNetwork, max, renameTip, \
-    enterName, me, career, leaderboards, objectives, dailyObjectives, gift, dailyGift, vibrate, commander, \
-    giftCode, diamond, energy, skill, name, fullBlood, noEnergy, buyEnergy, useTime, pause, relive, noCrystal, \
-    showAD, getCrystal, distance, total, noDiamond, freeDiamond, sensitivity, pleaseHaveCar, doubleCoin, \
-    weaponUpgrade, addLife, speedUp, doubleMoney, loading, km
+#define GB_LANGUAGE_CONFIG_MEMBERS                                                                                     \
+    touch, bag, store, weapon, upgrade, info, achieve, setting, fight, accept, claim, reward, cangku, use, buy,        \
+        repair, complete, hurt, danjia, naijiu, speed, mainGun, subGun, upEnergeTime, downEnergeTime, myInfo,          \
+        shadishu, baotou, baotouLv, jiluDate, danchangShadi, baotouLianji, story, kefu, freeGold, moveSpeed, slow,     \
+        fast, volume, buyAllGuns, yuanjia, retry, resume, exit, riqi, renwujiangli, zongjiangli, renwuwancheng,        \
+        siwang, jixuciguanqia, congtouzailai, tips, zombieNotMove, restore, getGold, freeResurrection, sound, music,   \
+        score, continued, back, moreGame, options, freeCoins, freeCoins2, play, selectLevel, youHave, noGold,          \
+        whatchAD, watch, mainMenu, earned, bestScore, crashed, free, cancel, ranking, trophies, reviews, buyCoin,      \
+        onceBuy, save, waiting, coin, removeAD, mission, toBeContinued, Resurrection, easy, normal, hard, used, level, \
+        missile, prop, gun, character, killZombie, continuousKillZombie, wreckDrum, killAllZombies, onlyUseGun,        \
+        moreBloodSuccess, useBloodBag, useMissile, wreckCar, getBox, returnd, chapter, endLess, completeMatch,         \
+        getMoneyInGame, refitcar, takeMedical, takeDrone, takeFire, takeSpeedUp, takeStone, destroyCar, byPass,        \
+        haveCar, destroyMyCar, completeReward, firstCompleteReward, allStarCompleteReward, killReward, summary,        \
+        needScore, needTime, next, needStar, developing, life, magnet, travelDistance, travelGet, destroyCars,         \
+        getsprintEffect, killBOSS, get, geted, ok, buyLife, upgradeMainGun, upgradeBlood, upgradeMagnet,               \
+        destroyAirplane, failedName, failedNameNull, minganci, failedNameHave, failedNameNetwork, max, renameTip,      \
+        enterName, me, career, leaderboards, objectives, dailyObjectives, gift, dailyGift, vibrate, commander,         \
+        giftCode, diamond, energy, skill, name, fullBlood, noEnergy, buyEnergy, useTime, pause, relive, noCrystal,     \
+        showAD, getCrystal, distance, total, noDiamond, freeDiamond, sensitivity, pleaseHaveCar, doubleCoin,           \
+        weaponUpgrade, addLife, speedUp, doubleMoney, loading, km
+
+// The members of the start screen and the merge mode.
+#define GB_LANGUAGE_CONFIG_MERGE_MEMBERS                                                                               \
+    mergeMode, roadMode, comingSoon, noMoneyTip, noDiamondTip, noDoorTip, offlineTime, skillAddTable, skillAddWarCar,  \
+        skillAllAddExp, skillAllAddMoney, skillAllAttactBullet, skillAllCrit, skillAllCritPersent,                     \
+        skillAllOfflineReward, skillAllRecover, skillAllSale, skillAllSpeedBullet, skillAddBullet, skillAngleBullet,   \
+        skillAttactBullet, skillCrit, skillCritPersent, skillCrossBullet, skillDoubleBullet, skillIceBullet,           \
+        skillOutBullet, skillSpeedBullet, carPower, carShootSpeed, newSkillWon, coinFactor, offlineFactor,             \
+        moreCarInfo, studyCreateCar, studyMerge, studyDrag, studyOpenBox, studyRecall, rankingBoard, queryFailed,      \
+        saveFailed, renameEmpty, renameNoNetwork, renameForbidden, renameFailed, renameTaken, serverFailed,            \
+        doubleClaim, levelUpTitle, luckySkill, newCarTitle, carSkillDraw, rankingButton, speedBoosting, coinBoostMark, \
+        homeButton, scrapLabel, worldBoard, enterNickname, nicknameHint, offlineTitle, offlineCaption, watchToClaim,   \
+        speedInfo, watchToSpeed, coinGiftTitle, coinBoostTitle, coinBoostInfo, closeButton, diamondGiftTitle,          \
+        watchForFree, diamondReward, carGiftTitle, carsTab
 
 // GB_JSON_RECORD's mapping, spelled out for the member "or", which cannot be a field name.
 inline void from_json(const nlohmann::json& gbJson, LanguageConfig& gbRecord) {
     ::gb::jsonmap::requireObject(gbJson);
     GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_MEMBERS)
+    GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_MERGE_MEMBERS)
     ::gb::jsonmap::readMember(gbJson, "or", gbRecord.or_);
 }
 
 inline void to_json(nlohmann::json& gbJson, const LanguageConfig& gbRecord) {
     gbJson = nlohmann::json::object();
     GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, GB_LANGUAGE_CONFIG_MEMBERS)
+    GB_JSON_FOR_EACH(GB_JSON_WRITE_MEMBER, GB_LANGUAGE_CONFIG_MERGE_MEMBERS)
     gbJson["or"] = gbRecord.or_;
 }
 

@@ -1,10 +1,20 @@
 #include "core/LoadingManager.h"
 
+#include "core/GameInst.h"
 #include "core/GetConfig.h"
+#include "core/StoredLanguage.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 
 namespace gb {
+
+LoadingManager& LoadingManager::Ensure(SceneManager& scenes) {
+    if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) return *loading;
+    StoredLanguage::ApplyBuild();
+    return scenes.keptScene().createObject("LoadingManager").addComponent<LoadingManager>();
+}
 
 void LoadingManager::awake() {
     mFailedTables = GetConfig::GetInst().LoadAll();

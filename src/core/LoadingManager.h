@@ -11,11 +11,17 @@
 namespace gb {
 
 class GameObject;
+class SceneManager;
 
 // Loads the configuration tables when it wakes, carries the chosen level and the main-menu page between
 // scenes, and shows or hides the loading cover.
 class LoadingManager : public Component {
 public:
+    // The loading manager kept across scene loads. When there is none, the build's fixed language is applied
+    // (StoredLanguage::ApplyBuild, with the build settings of the scenes) and it is created, loading the tables
+    // in the stored language.
+    static LoadingManager& Ensure(SceneManager& scenes);
+
     // Runs the loading pass; tables that fail are logged and listed in failedTables().
     void awake() override;
     // Selects the level with ID 1 (or, logged, the first level of the table).

@@ -1,5 +1,6 @@
 #include "core/StoredLanguage.h"
 
+#include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
@@ -37,6 +38,13 @@ std::string StoredLanguage::ToLoad() {
     Log::warning(std::string(UserInfo::LANGUAGE) + " \"" + stored + "\" is no language; using " +
                  (fallback.empty() ? std::string("English") : fallback));
     return fallback;
+}
+
+void StoredLanguage::ApplyBuild() {
+    const std::string fixed = OfBuild();
+    if (fixed.empty()) return;
+    UserInfo& user = DataInst<UserInfo>::Inst();
+    if (user.IsFirstStart() || fixed == UserInfo::CHINESE) user.CompleteFirstStart(fixed);
 }
 
 }  // namespace gb

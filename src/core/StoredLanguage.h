@@ -15,6 +15,9 @@ public:
     // The language whose table is to be loaded: the stored one, or for an unknown stored text (logged) the
     // build's language. Empty when nothing usable is stored (the English table).
     static std::string ToLoad();
+    // A build with a fixed language stores it and completes the first start, a Chinese build on every start;
+    // a build whose player chooses leaves both to the language chooser.
+    static void ApplyBuild();
 };
 
 }  // namespace gb

@@ -1,6 +1,4 @@
 #include "core/UserInfo.h"
-#include "core/GameInst.h"
-#include "core/UserConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +6,10 @@
 #include <limits>
 
 #include "core/ComputeStringFloat.h"
+#include "core/GameInst.h"
 #include "core/ShortfallTip.h"
 #include "core/StoredDate.h"
+#include "core/UserConfig.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

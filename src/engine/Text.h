@@ -6,11 +6,16 @@
 
 namespace gb {
 
-// A label in the object's rectangle. The front end lays out the glyphs; preferredWidth is an estimate.
+// A label in the object's rectangle. The front end lays out the glyphs; preferredWidth is an estimate. The
+// text may hold colour tags (RichText): they colour parts of it, and markup not understood is shown as written
+// (logged once per label).
 class Text : public Graphic {
 public:
+    // The text as set, tags included.
     const std::string& text() const { return mText; }
-    void setText(std::string text) { mText = std::move(text); }
+    void setText(std::string text);
+    // The text as shown: without the colour tags understood.
+    const std::string& plainText() const { return mHasTags ? mPlainText : mText; }
     float fontSize() const { return mFontSize; }
     void setFontSize(float size) { mFontSize = size; }
     TextAlignment alignment() const { return mAlignment; }
@@ -24,7 +29,7 @@ public:
     bool blankAllowed() const { return mBlankAllowed; }
     void setBlankAllowed(bool allowed) { mBlankAllowed = allowed; }
 
-    // The estimated width of the text on one line, in canvas units: full-width characters take the font
+    // The estimated width of the shown text on one line, in canvas units: full-width characters take the font
     // size, others a little over half of it.
     float preferredWidth() const;
 
@@ -33,6 +38,9 @@ protected:
 
 private:
     std::string mText;
+    std::string mPlainText;  // set while mHasTags
+    bool mHasTags = false;
+    bool mMarkupLogged = false;
     float mFontSize = 32;
     TextAlignment mAlignment = TextAlignment::MiddleCenter;
     bool mWrap = true;

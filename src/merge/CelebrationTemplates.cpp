@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/GetLanguage.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -27,6 +28,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr const char* kGiftAtlas = "Atals/TafangGift";
 constexpr float kPitch = ScrollLottery::kCellPitch;
@@ -118,9 +121,11 @@ void rewards(GameObject& window, float y, T& panel, Handle<Button> T::*video, Ha
     panel.CoinRewardText = &UiBuild::label(area, "CoinReward", {-140, 100}, {260, 90}, "X0", 56, UiBuild::kGold);
     UiBuild::image(area, "DiamondIcon", {110, 100}, {60, 60}, kDiamond, 10).setRaycastTarget(false);
     panel.DiamondRewardText = &UiBuild::label(area, "DiamondReward", {260, 100}, {240, 90}, "X0", 56, kDiamond);
-    Button& plain = UiBuild::button(area, "Clam", {-200, -80}, kButton, "领取", 44, kPlain);
+    Button& plain =
+        UiBuild::button(area, "Clam", {-200, -80}, kButton, GetLanguage::Text(Key::claim, "领取"), 44, kPlain);
     panel.*claim = plain.gameObject().findChild("Text")->getComponent<Text>();
-    panel.*video = &UiBuild::button(area, "Video", {200, -80}, kButton, "双倍领取", 44, kVideo);
+    panel.*video = &UiBuild::button(area, "Video", {200, -80}, kButton, GetLanguage::Text(Key::doubleClaim, "双倍领取"),
+                                    44, kVideo);
     panel.Rewards = &area.addComponent<FadeGroup>();
 }
 
@@ -136,11 +141,12 @@ Image& wonSkill(GameObject& window, const char* name, Vec2 centre) {
 std::unique_ptr<GameObject> buildLevelUp() {
     auto root = std::make_unique<GameObject>("TafangLevelUp", GameObject::Kind::Ui);
     TafangLevelUp* panel = nullptr;
-    GameObject& w = frame(*root, panel, {900, 1300}, "等级提升", 560);
+    GameObject& w = frame(*root, panel, {900, 1300}, GetLanguage::Text(Key::levelUpTitle, "等级提升"), 560);
     UiBuild::image(w, "LVBack", {0, 420}, {150, 150}, UiBuild::kAccent, 75).setRaycastTarget(false);
     panel->LVText = &UiBuild::label(w, "LV", {0, 420}, {150, 150}, "1", 80);
     panel->LVText->setBold(true);
-    panel->SkillText = &UiBuild::label(w, "SkillText", {0, 290}, {800, 70}, "幸运抽取新技能", 44);
+    panel->SkillText =
+        &UiBuild::label(w, "SkillText", {0, 290}, {800, 70}, GetLanguage::Text(Key::luckySkill, "幸运抽取新技能"), 44);
     Text& info = UiBuild::label(w, "SkillInfo", {0, -40}, {800, 70}, "", 40, UiBuild::kAccent);
     reel(w, {0, 130}, info, *panel);
     panel->NewSkill = &wonSkill(w, "NewSkill", {0, 130});
@@ -152,7 +158,7 @@ std::unique_ptr<GameObject> buildLevelUp() {
 std::unique_ptr<GameObject> buildActiveNewCar() {
     auto root = std::make_unique<GameObject>("TafangActiveNewCar", GameObject::Kind::Ui);
     TafangActiveNewCar* panel = nullptr;
-    GameObject& w = frame(*root, panel, {900, 1400}, "解锁新战车", 610);
+    GameObject& w = frame(*root, panel, {900, 1400}, GetLanguage::Text(Key::newCarTitle, "解锁新战车"), 610);
     panel->window = w.rectTransform();
     auto car = [&w](const char* name, Vec2 centre, float size) {
         Image& image = UiBuild::image(w, name, centre, {size, size}, Color::white());
@@ -165,7 +171,8 @@ std::unique_ptr<GameObject> buildActiveNewCar() {
     panel->OldCarImage02 = car("OldCar02", {-150, 420}, 150);
     UiBuild::label(w, "Equals", {10, 420}, {120, 80}, "=", 72, UiBuild::kGold);
     panel->NewCarImage = car("NewCar", {230, 420}, 260);
-    panel->SeletText = &UiBuild::label(w, "SeletText", {0, 250}, {800, 70}, "抽取战车技能", 44);
+    panel->SeletText =
+        &UiBuild::label(w, "SeletText", {0, 250}, {800, 70}, GetLanguage::Text(Key::carSkillDraw, "抽取战车技能"), 44);
     Text& info = UiBuild::label(w, "SkillInfo", {0, -80}, {800, 70}, "", 40, UiBuild::kAccent);
     reel(w, {0, 90}, info, *panel).gameObject().addComponent<FadeGroup>();
     panel->SkillReward = &wonSkill(w, "SkillReward", {0, 90});

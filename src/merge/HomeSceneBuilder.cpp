@@ -1,6 +1,10 @@
 #include "merge/HomeSceneBuilder.h"
 
+#include "core/LanguageInit.h"
+#include "core/LanguageText.h"
+#include "core/LoadingManager.h"
 #include "core/SoundManager.h"
+#include "core/UserConfig.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -31,7 +35,16 @@ void showTip(const Handle<Text>& tip) {
     });
 }
 
+using Key = GetLanguage::LanguageTextEnum;
+
+// Shows the key's text on the label, now and whenever the language changes.
+void bind(Text& label, Key key) {
+    label.gameObject().addComponent<LanguageText>().setLanguageTextEnum(key);
+}
+
 void build(Scene& scene) {
+    UserConfig::Ensure();
+    LoadingManager::Ensure(Engine::current().scenes());
     scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
     SoundManager::AddTo(scene);
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
@@ -40,17 +53,19 @@ void build(Scene& scene) {
     UiBuild::label(canvas, "Title", {0, 560}, {1000, 200}, "齿轮大乱斗", 130, UiBuild::kGold).setBold(true);
     UiBuild::label(canvas, "Subtitle", {0, 420}, {1000, 100}, "Gearbrawl", 70);
 
-    Button& merge =
-        UiBuild::button(canvas, "Merge", {0, 80}, {760, 240}, "合成战车\nMerge war cars", 64, UiBuild::kAccent);
+    Button& merge = UiBuild::button(canvas, "Merge", {0, 80}, {760, 240}, "合成战车", 64, UiBuild::kAccent);
+    bind(*merge.gameObject().getComponentInChildren<Text>(), Key::mergeMode);
     merge.onClick().addListener([] {
         SoundManager::Play(SoundManager::AudioClips::clickButton);
         Engine::current().scenes().loadScene(MergeSceneBuilder::kSceneName);
     });
 
-    Text& tip = UiBuild::label(canvas, "Tip", {0, -520}, {900, 110}, "即将推出 Coming soon", 52, UiBuild::kGold);
+    Text& tip = UiBuild::label(canvas, "Tip", {0, -520}, {900, 110}, "即将推出", 52, UiBuild::kGold);
+    bind(tip, Key::comingSoon);
     tip.gameObject().setActive(false);
     Handle<Text> tipHandle = &tip;
-    Button& road = UiBuild::button(canvas, "Road", {0, -240}, {760, 240}, "公路战斗\nRoad combat", 64);
+    Button& road = UiBuild::button(canvas, "Road", {0, -240}, {760, 240}, "公路战斗", 64);
+    bind(*road.gameObject().getComponentInChildren<Text>(), Key::roadMode);
     road.onClick().addListener([tipHandle] {
         SoundManager::Play(SoundManager::AudioClips::clickButton);
         SceneManager& scenes = Engine::current().scenes();
@@ -59,6 +74,7 @@ void build(Scene& scene) {
         else
             showTip(tipHandle);
     });
+    LanguageInit::OpenOnFirstStart(&canvas);
 }
 
 }  // namespace

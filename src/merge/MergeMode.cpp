@@ -2,6 +2,7 @@
 
 #include "core/CarArt.h"
 #include "core/GameSounds.h"
+#include "core/Localisation.h"
 #include "engine/Engine.h"
 #include "merge/BattleStripTemplates.h"
 #include "merge/CelebrationTemplates.h"
@@ -27,6 +28,7 @@ void MergeMode::registerContent(Engine& engine) {
     CelebrationTemplates::registerAll(engine.resources());
     StudyTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerScene(engine.scenes());
+    Localisation::registerContent(engine.resources());
     HomeSceneBuilder::registerScene(engine.scenes());
 }
 

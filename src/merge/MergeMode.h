@@ -5,7 +5,7 @@ namespace gb {
 class Engine;
 
 // The merge war-car mode's content: car pictures, sounds, the slot and top-bar templates and the scenes
-// "Home" and "Tafang".
+// "Home" (with the language chooser it may open) and "Tafang".
 class MergeMode {
 public:
     static void registerContent(Engine& engine);

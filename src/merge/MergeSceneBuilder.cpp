@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/GameInst.h"
+#include "core/GetLanguage.h"
+#include "core/LoadingManager.h"
 #include "core/SoundManager.h"
 #include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
@@ -33,6 +35,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 // Canvas coordinates: origin at the centre, y up, 1080 x 1920.
 constexpr float kTop = 960;
@@ -162,12 +166,13 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     manager.warCarCountText = &UiBuild::label(counter, "Text", {0, 0}, {200, 64}, "0/4", 38);
 
     Handle<TafangUIManager> handle = &manager;
-    Button& ranking = UiBuild::button(canvas, "Ranking", {450, kTopBarBottom - 70}, {150, 80}, "排行", 34);
+    Button& ranking = UiBuild::button(canvas, "Ranking", {450, kTopBarBottom - 70}, {150, 80},
+                                      GetLanguage::Text(Key::rankingButton, "排行"), 34);
     ranking.onClick().addListener([handle] {
         if (handle) handle->ClickRanking();
     });
-    manager.speedText =
-        &UiBuild::label(canvas, "SpeedText", {-544, 338}, {400, 120}, "加速中 x2", 64, UiBuild::kAccent);
+    manager.speedText = &UiBuild::label(canvas, "SpeedText", {-544, 338}, {400, 120},
+                                        GetLanguage::Text(Key::speedBoosting, "加速中 x2"), 64, UiBuild::kAccent);
     manager.speedText->setBold(true);
     manager.speedText->gameObject().setActive(false);
     GameObject& gameSpeed =
@@ -178,7 +183,8 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
 
     GameObject& coinBoost =
         UiBuild::image(canvas, "ContinueCoin", {-270, kTopBarBottom - 70}, {170, 80}, UiBuild::kGold, 30).gameObject();
-    UiBuild::label(coinBoost, "Text", {0, 0}, {170, 80}, "金币x5", 34, UiBuild::kPanelDark);
+    UiBuild::label(coinBoost, "Text", {0, 0}, {170, 80}, GetLanguage::Text(Key::coinBoostMark, "金币x5"), 34,
+                   UiBuild::kPanelDark);
     coinBoost.setActive(false);
     manager.continueCoinEft = &coinBoost;
     manager.continueCoinTimeText =
@@ -205,12 +211,13 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     GameObject& bar = UiBuild::image(canvas, "BottomBar", {0, y}, {1080, 170}, UiBuild::kPanelDark).gameObject();
     bar.getComponent<Image>()->setRaycastTarget(false);
 
-    UiBuild::button(bar, "Home", {-450, 0}, {150, 110}, "首页", 38, Color::hex(0x5A6478)).onClick().addListener([] {
-        Engine::current().scenes().loadScene(HomeSceneBuilder::kSceneName);
-    });
-    UiBuild::button(bar, "Shop", {-275, 0}, {160, 110}, "商店", 38).onClick().addListener([&manager] {
-        manager.ClickShop();
-    });
+    UiBuild::button(bar, "Home", {-450, 0}, {150, 110}, GetLanguage::Text(Key::homeButton, "首页"), 38,
+                    Color::hex(0x5A6478))
+        .onClick()
+        .addListener([] { Engine::current().scenes().loadScene(HomeSceneBuilder::kSceneName); });
+    UiBuild::button(bar, "Shop", {-275, 0}, {160, 110}, GetLanguage::Text(Key::store, "商店"), 38)
+        .onClick()
+        .addListener([&manager] { manager.ClickShop(); });
 
     Button& build = UiBuild::button(bar, "CreatCar", {0, 0}, {340, 140}, "", 40, Color::hex(0x24408E));
     manager.creatCarButtonRect = build.gameObject().rectTransform();
@@ -230,8 +237,9 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     Button& speed = UiBuild::button(bar, "Speed", {275, 0}, {160, 110}, "", 38, Color::hex(0x2FA37A));
     manager.speedButtonRect = speed.gameObject().rectTransform();
     speed.gameObject().findChild("Text")->setActive(false);
-    GameObject& speedImage =
-        UiBuild::label(speed.gameObject(), "SpeedImage", {0, 0}, {160, 110}, "加速", 38).gameObject();
+    GameObject& speedImage = UiBuild::label(speed.gameObject(), "SpeedImage", {0, 0}, {160, 110},
+                                            GetLanguage::Text(Key::speedUp, "加速"), 38)
+                                 .gameObject();
     manager.speedImage = &speedImage;
     manager.speedTimeText = &UiBuild::label(speed.gameObject(), "SpeedTime", {0, 0}, {160, 110}, "", 44);
     manager.speedTimeText->gameObject().setActive(false);
@@ -244,12 +252,13 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     auto& trigger = scrap.addComponent<BoxCollider2D>();
     trigger.setIsTrigger(true);
     trigger.setSize({150, 130});
-    UiBuild::label(scrap, "Text", {0, 0}, {150, 130}, "回收", 38);
+    UiBuild::label(scrap, "Text", {0, 0}, {150, 130}, GetLanguage::Text(Key::scrapLabel, "回收"), 38);
 }
 
-// The build settings live across scenes; the ad manager serves the network they choose.
+// The build settings and the tables live across scenes; the ad manager serves the network they choose.
 void buildServices(Scene& scene) {
     UserConfig::Ensure();
+    LoadingManager::Ensure(Engine::current().scenes());
     scene.createObject("AdsTest").addComponent<AdsTest>();
 }
 

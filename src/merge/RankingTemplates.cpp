@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GetLanguage.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -20,6 +21,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr Color kDim = Color::hex(0x000000, 0.6f);
 constexpr Color kRow = Color::hex(0xDCE3EE);
@@ -65,11 +68,13 @@ std::unique_ptr<GameObject> buildRanking() {
     TafangRanking& panel = root->addComponent<TafangRanking>();
     GameObject& window = UiBuild::image(*root, "Window", {0, -40}, {1020, 1640}, UiBuild::kPanel, 40).gameObject();
 
-    panel.TitleText = &UiBuild::label(window, "Title", {0, 760}, {600, 80}, "排行榜", 48, UiBuild::kGold);
+    panel.TitleText = &UiBuild::label(window, "Title", {0, 760}, {600, 80},
+                                      GetLanguage::Text(Key::leaderboards, "排行榜"), 48, UiBuild::kGold);
     panel.CloseButton = &UiBuild::button(window, "Close", {440, 760}, {100, 100}, "X", 48, Color::hex(0x8A3B3B));
 
     GameObject& tabs = UiBuild::rect(window, "Tabs", {0, 640}, {960, 100});
-    panel.WorldButton = &UiBuild::button(tabs, "World", {-320, 0}, {300, 100}, "世界榜", 36, Color::white());
+    panel.WorldButton = &UiBuild::button(tabs, "World", {-320, 0}, {300, 100},
+                                         GetLanguage::Text(Key::worldBoard, "世界榜"), 36, Color::white());
     panel.ProvinceButton = &UiBuild::button(tabs, "Province", {0, 0}, {300, 100}, "", 36, Color::white());
     panel.ProvinceText = panel.ProvinceButton->gameObject().findChild("Text")->getComponent<Text>();
     panel.CityButton = &UiBuild::button(tabs, "City", {320, 0}, {300, 100}, "", 36, Color::white());
@@ -111,11 +116,13 @@ std::unique_ptr<GameObject> buildSetName() {
     root->rectTransform()->stretch();
     TafangSetName& panel = root->addComponent<TafangSetName>();
     GameObject& window = UiBuild::image(*root, "Window", {0, 540}, {740, 460}, UiBuild::kPanel, 40).gameObject();
-    panel.NameText = &UiBuild::label(window, "Title", {0, 170}, {600, 70}, "请输入昵称", 42, UiBuild::kGold);
+    panel.NameText = &UiBuild::label(window, "Title", {0, 170}, {600, 70},
+                                     GetLanguage::Text(Key::enterNickname, "请输入昵称"), 42, UiBuild::kGold);
 
     GameObject& field = UiBuild::image(window, "Input", {0, 60}, {620, 100}, UiBuild::kPanelDark, 24).gameObject();
     Text& typed = UiBuild::label(field, "Text", {0, 0}, {580, 100}, "", 40);
-    Text& hint = UiBuild::label(field, "Placeholder", {0, 0}, {580, 100}, "昵称", 40, Color::hex(0x7A8499));
+    Text& hint = UiBuild::label(field, "Placeholder", {0, 0}, {580, 100}, GetLanguage::Text(Key::nicknameHint, "昵称"),
+                                40, Color::hex(0x7A8499));
     InputField& input = field.addComponent<InputField>();
     input.setTextComponent(&typed);
     input.setPlaceholder(&hint);
@@ -123,8 +130,9 @@ std::unique_ptr<GameObject> buildSetName() {
     panel.NamenInputField = &input;
 
     panel.ErrorText = &UiBuild::label(window, "Error", {0, -40}, {680, 60}, "", 32, Color::hex(0xFF7A6E));
-    panel.CancelButton = &UiBuild::button(window, "Cancel", {-160, -160}, {260, 100}, "取消", 40, Color::hex(0x5A6478));
-    panel.OKButton = &UiBuild::button(window, "OK", {160, -160}, {260, 100}, "确定", 40);
+    panel.CancelButton = &UiBuild::button(window, "Cancel", {-160, -160}, {260, 100},
+                                          GetLanguage::Text(Key::cancel, "取消"), 40, Color::hex(0x5A6478));
+    panel.OKButton = &UiBuild::button(window, "OK", {160, -160}, {260, 100}, GetLanguage::Text(Key::ok, "确定"), 40);
     return root;
 }
 

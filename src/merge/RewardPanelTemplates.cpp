@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GetLanguage.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -19,6 +20,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr Vec2 kWindow{860, 900};
 constexpr Vec2 kButton{340, 130};
@@ -65,71 +68,72 @@ Text& line(GameObject& window, const char* name, float y, const std::string& con
 
 std::unique_ptr<GameObject> buildOffline() {
     TafangOffline* panel = nullptr;
-    auto root = frame("TafangOffline", "离线收益", panel);
+    auto root = frame("TafangOffline", GetLanguage::Text(Key::offlineTitle, "离线收益"), panel);
     GameObject& w = window(*root);
-    line(w, "TimeCaption", 240, "离线时间", 40);
+    line(w, "TimeCaption", 240, GetLanguage::Text(Key::offlineCaption, "离线时间"), 40);
     panel->OfflineTimeText = &line(w, "OfflineTime", 170, "");
     panel->OfflineRewardText = &line(w, "OfflineReward", 50, "0", 72, UiBuild::kGold);
     panel->DoubleText = &line(w, "Double", -70, "", 44, UiBuild::kAccent);
     panel->MovieRewardText = &line(w, "MovieReward", -170, "0", 56, UiBuild::kGold);
-    panel->DoubleClamButton = &videoButton(w, "看视频领取");
-    panel->ClamText = &labelButton(w, "Clam", {-190, kButtonsY}, "领取");
+    panel->DoubleClamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    panel->ClamText = &labelButton(w, "Clam", {-190, kButtonsY}, GetLanguage::Text(Key::claim, "领取"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildSpeed() {
     TafangSpeed* panel = nullptr;
-    auto root = frame("TafangSpeed", "加速", panel);
+    auto root = frame("TafangSpeed", GetLanguage::Text(Key::speedUp, "加速"), panel);
     GameObject& w = window(*root);
-    line(w, "Info", 150, "游戏速度 x2, 持续100秒", 48);
-    panel->clamButton = &videoButton(w, "看视频加速");
+    line(w, "Info", 150, GetLanguage::Text(Key::speedInfo, "游戏速度 x2, 持续100秒"), 48);
+    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToSpeed, "看视频加速"));
     panel->clamDiamondButton = &UiBuild::button(w, "Diamond", {0, -150}, {400, 130}, "", 44, UiBuild::kButton);
     panel->NeedDiamondText = panel->clamDiamondButton->gameObject().findChild("Text")->getComponent<Text>();
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "取消");
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::cancel, "取消"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildGetCoin() {
     TafangGetCoin* panel = nullptr;
-    auto root = frame("TafangGetCoin", "金币礼包", panel);
+    auto root = frame("TafangGetCoin", GetLanguage::Text(Key::coinGiftTitle, "金币礼包"), panel);
     GameObject& w = window(*root);
     panel->CoinText = &line(w, "Coin", 170, "", 72, UiBuild::kGold);
     panel->beishuText = &line(w, "Beishu", 40, "", 44, UiBuild::kAccent);
     panel->MovieCoinText = &line(w, "MovieCoin", -90, "", 56, UiBuild::kGold);
-    panel->clamButton = &videoButton(w, "看视频领取");
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "领取");
+    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::claim, "领取"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildGetContinueCoin() {
     TafangGetContinueCoin* panel = nullptr;
-    auto root = frame("TafangGetContinueCoin", "金币加成", panel);
+    auto root = frame("TafangGetContinueCoin", GetLanguage::Text(Key::coinBoostTitle, "金币加成"), panel);
     GameObject& w = window(*root);
-    line(w, "Info", 100, "击杀金币 x5, 持续200秒", 48);
-    panel->clamButton = &videoButton(w, "看视频领取");
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "关闭");
+    line(w, "Info", 100, GetLanguage::Text(Key::coinBoostInfo, "击杀金币 x5, 持续200秒"), 48);
+    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::closeButton, "关闭"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildGetDiamond() {
     TafangGetDiamond* panel = nullptr;
-    auto root = frame("TafangGetDiamond", "钻石礼包", panel);
+    auto root = frame("TafangGetDiamond", GetLanguage::Text(Key::diamondGiftTitle, "钻石礼包"), panel);
     GameObject& w = window(*root);
     panel->CoinText = &line(w, "Coin", 150, "X10", 72, Color::hex(0x7FD6FF));
-    panel->beishuText = &line(w, "Beishu", 30, "看视频免费领取", 44, UiBuild::kAccent);
-    panel->MovieCoinText = &line(w, "MovieCoin", -90, "钻石 X10", 48);
-    panel->clamButton = &videoButton(w, "看视频领取");
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "关闭");
+    panel->beishuText =
+        &line(w, "Beishu", 30, GetLanguage::Text(Key::watchForFree, "看视频免费领取"), 44, UiBuild::kAccent);
+    panel->MovieCoinText = &line(w, "MovieCoin", -90, GetLanguage::Text(Key::diamondReward, "钻石 X10"), 48);
+    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::closeButton, "关闭"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildGetMoreCar() {
     TafangGetMoreCar* panel = nullptr;
-    auto root = frame("TafangGetMoreCar", "战车礼包", panel);
+    auto root = frame("TafangGetMoreCar", GetLanguage::Text(Key::carGiftTitle, "战车礼包"), panel);
     GameObject& w = window(*root);
     panel->InfoText = &line(w, "Info", 100, "", 52);
-    panel->clamButton = &videoButton(w, "看视频领取");
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, "关闭");
+    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::closeButton, "关闭"));
     return root;
 }
 

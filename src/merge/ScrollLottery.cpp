@@ -86,7 +86,7 @@ void ScrollLottery::Land() {
     const Skill& skills = DataInst<Skill>::Inst();
     const auto& table = isLeveleUp ? skills.allSkills : skills.carSkills;
     const auto entry = table.find(item->skillID);
-    if (skillInfoText) skillInfoText->setText(entry != table.end() ? entry->second[1] : "");
+    if (skillInfoText) skillInfoText->setText(entry != table.end() ? Skill::Info(entry->second) : "");
     if (auto* button = first->getComponent<Button>()) button->setInteractable(true);
 }
 

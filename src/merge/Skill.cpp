@@ -4,6 +4,7 @@
 
 #include "core/ComputeStringInt.h"
 #include "core/GameInst.h"
+#include "core/GetLanguage.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -71,6 +72,11 @@ Skill::Skill() {
         {7, {"DoubleBullet", "连续发射两个子弹"}},  {8, {"IceBullet", "冰冻敌人"}},
         {9, {"OutBullet", "命中敌人子弹四方射出"}}, {10, {"SpeedBullet", "提高射速"}},
     };
+}
+
+std::string Skill::Info(const Entry& entry) {
+    const auto key = GetLanguage::FindKey("skill" + entry[0]);
+    return key ? GetLanguage::Text(*key, entry[1]) : entry[1];
 }
 
 void Skill::SetALLSkill(int skillID) {

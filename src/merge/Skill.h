@@ -21,6 +21,10 @@ public:
     std::map<int, Entry> allSkills;  // ids 0..10
     std::map<int, Entry> carSkills;  // ids 1..10
 
+    // The description of a registry entry in the loaded language (the key "skill" + icon name), its Chinese
+    // text before a table is loaded.
+    static std::string Info(const Entry& entry);
+
     // Applies one level of mode-wide skill skillID and stores its level raised by one (price unchanged). Skills
     // 0 and 1 at their limit apply nothing but still raise the level; an unknown id only raises the level.
     void SetALLSkill(int skillID);

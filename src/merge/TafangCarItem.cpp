@@ -4,6 +4,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/GetLanguage.h"
 #include "core/NumberTool.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
@@ -15,6 +16,9 @@
 #include "merge/TafangUIManager.h"
 
 namespace gb {
+namespace {
+using Key = GetLanguage::LanguageTextEnum;
+}  // namespace
 
 std::array<std::string, 3> TafangCarItem::needMoney() const {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
@@ -31,10 +35,10 @@ void TafangCarItem::Init() {
     std::string power;
     bool isCrit = false;
     DataInst<UserInfo>::Inst().Power(carID, power, isCrit);
-    if (powerText) powerText->setText("伤害:" + NumberTool::NumFormat(power));
+    if (powerText) powerText->setText(GetLanguage::Format(Key::carPower, "伤害:{0}", {NumberTool::NumFormat(power)}));
     char interval[32];
     std::snprintf(interval, sizeof interval, "%.2f", DataInst<UserInfo>::Inst().shootSpeed(carID));
-    if (shootSpeedText) shootSpeedText->setText(std::string("发射速度:") + interval + "秒");
+    if (shootSpeedText) shootSpeedText->setText(GetLanguage::Format(Key::carShootSpeed, "发射速度:{0}秒", {interval}));
     if (carImage) carImage->setSprite(UserInfo::GetCarSprite(std::to_string(carID)));
     TafangButton::Bind(buyButton.get(), *this, [this] { Buy(); });
     ShowPrice(price);

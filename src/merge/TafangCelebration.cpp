@@ -3,6 +3,7 @@
 #include "core/ComputeStringInt.h"
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/GetLanguage.h"
 #include "core/NumberTool.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
@@ -76,7 +77,7 @@ void TafangCelebration::RevealSkill(Image* reel, Image* won, const Sprite* icon,
         won->gameObject().setActive(true);
         won->setSprite(icon);
     }
-    if (label) label->setText("恭喜获得新技能");
+    if (label) label->setText(GetLanguage::Text(GetLanguage::LanguageTextEnum::newSkillWon, "恭喜获得新技能"));
     if (rewards) {
         rewards->setBlocksRaycasts(true);
         rewards->fadeTo(1, kRewardFade);

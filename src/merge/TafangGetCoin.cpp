@@ -1,5 +1,6 @@
 #include "merge/TafangGetCoin.h"
 
+#include "core/GetLanguage.h"
 #include "core/NumberTool.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -17,7 +18,9 @@ void TafangGetCoin::onInit(const std::any& /*data*/) {
     movieGetCoint = mGift * ComputeStringInt(factor);
     if (CoinText) CoinText->setText("X" + NumberTool::NumFormat(mGift.ToString()));
     if (MovieCoinText) MovieCoinText->setText("X" + NumberTool::NumFormat(movieGetCoint.ToString()));
-    if (beishuText) beishuText->setText(std::to_string(factor) + "倍");
+    if (beishuText)
+        beishuText->setText(
+            GetLanguage::Format(GetLanguage::LanguageTextEnum::coinFactor, "{0}倍", {std::to_string(factor)}));
     BindWatch(clamButton.get());
     TafangButton::Bind(ButtonOf(canelText.get()), *this, [this] { Claim(); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GetLanguage.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -19,7 +20,9 @@ void TafangGetMoreCar::onInit(const std::any& /*data*/) {
 
 void TafangGetMoreCar::onShow() {
     const int level = std::max(Engine::current().settings().getInt(UserInfo::ACTIVECARID, 0) - 3, 1);
-    if (InfoText) InfoText->setText("获得4辆" + std::to_string(level) + "级战车");
+    if (InfoText)
+        InfoText->setText(GetLanguage::Format(GetLanguage::LanguageTextEnum::moreCarInfo, "获得4辆{0}级战车",
+                                              {std::to_string(level)}));
 }
 
 void TafangGetMoreCar::GetMoreCarSuccess() {

@@ -2,6 +2,7 @@
 
 #include "core/ComputeStringFloat.h"
 #include "core/DataInst.h"
+#include "core/GetLanguage.h"
 #include "core/NumberTool.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
@@ -19,7 +20,9 @@ void TafangOffline::onInit(const std::any& /*data*/) {
     TafangUIManager* manager = Manager();
     if (!manager) return;
     const int factor = Engine::current().random().range(5, 20);
-    if (DoubleText) DoubleText->setText(std::to_string(factor) + " 倍");
+    if (DoubleText)
+        DoubleText->setText(
+            GetLanguage::Format(GetLanguage::LanguageTextEnum::offlineFactor, "{0} 倍", {std::to_string(factor)}));
     const ComputeStringInt power = manager->doublePower(manager->expLV());
     const ComputeStringInt earned = ComputeStringInt(manager->offlineCoinCount) * power;
     const ComputeStringInt cap = ComputeStringInt(kMaxSeconds) * power;

@@ -35,7 +35,7 @@ void TafangOtherItem::Init() {
     const Skill& skill = DataInst<Skill>::Inst();
     const auto entry = skill.allSkills.find(skillID);
     if (entry != skill.allSkills.end()) {
-        if (infoText) infoText->setText(entry->second[1]);
+        if (infoText) infoText->setText(Skill::Info(entry->second));
         if (skillImage) skillImage->setSprite(UserInfo::GetAllSkillSprite(entry->second[0]));
     }
     TafangButton::Bind(buyButton.get(), *this, [this] { Buy(); });

@@ -5,6 +5,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/GetLanguage.h"
 #include "core/NumberTool.h"
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
@@ -24,6 +25,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr Color kOtherName{0.07f, 0.135f, 0.26f, 1};
 constexpr const char* kNone = "--";
@@ -130,7 +133,7 @@ void TafangRanking::SetMyScore() {
         return;
     }
     const std::string name = user().UserName();
-    setText(NameText.get(), name.empty() ? "我" : name);
+    setText(NameText.get(), name.empty() ? GetLanguage::Text(Key::me, "我") : name);
     setText(ScoreText.get(), NumberTool::NumFormat(user().score()));
     setText(TitleText.get(), user().SetAdrressName());
     const std::string address = user().address();
@@ -138,8 +141,8 @@ void TafangRanking::SetMyScore() {
     if (ProvinceButton) ProvinceButton->gameObject().setActive(known);
     if (CityButton) CityButton->gameObject().setActive(known);
     if (!known) return;
-    setText(ProvinceText.get(), AddressPart(address, 1) + "榜");
-    setText(CityText.get(), AddressPart(address, 2) + "榜");
+    setText(ProvinceText.get(), GetLanguage::Format(Key::rankingBoard, "{0}榜", {AddressPart(address, 1)}));
+    setText(CityText.get(), GetLanguage::Format(Key::rankingBoard, "{0}榜", {AddressPart(address, 2)}));
 }
 
 const char* TafangRanking::BoardKey(RankingType type) {
@@ -193,7 +196,7 @@ void TafangRanking::InitRanking(const std::string& key) {
     nimbo->findRows(CloudTable::Gearbrawl, std::move(query), this, [this, key](const CloudReply& reply) {
         if (!reply.ok()) {
             Log::warning("TafangRanking: " + key + " query failed: " + reply.detail);
-            showTip("查询失败, 失败原因为： " + reply.error);
+            showTip(GetLanguage::Format(Key::queryFailed, "查询失败, 失败原因为： {0}", {reply.error}));
             return;
         }
         rankDictionary[key] = reply.rows;

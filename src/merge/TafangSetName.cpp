@@ -6,6 +6,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/GetLanguage.h"
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
@@ -28,6 +29,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 UserInfo& user() {
     return DataInst<UserInfo>::Inst();
@@ -78,9 +81,9 @@ void TafangSetName::onInit(const std::any& data) {
     if (OKButton) OKButton->onClick().addListener(*this, [this] { ClickOK(); });
 }
 
-void TafangSetName::ShowError(const std::string& message) {
+void TafangSetName::ShowError(GetLanguage::LanguageTextEnum message, std::string_view chinese) {
     if (ErrorText) {
-        ErrorText->setText(message);
+        ErrorText->setText(GetLanguage::Text(message, chinese));
         ErrorText->gameObject().setActive(true);
     }
     if (NamenInputField) NamenInputField->setTextWithoutNotify(lastName);
@@ -89,18 +92,18 @@ void TafangSetName::ShowError(const std::string& message) {
 void TafangSetName::EndEdit(const std::string& typed) {
     const std::string name = GameScore::CleanName(typed);
     if (name.empty()) {
-        ShowError("名字不能空");
+        ShowError(Key::renameEmpty, "名字不能空");
         return;
     }
     if (!Engine::current().platform().isNetworkReachable()) {
-        ShowError("改名失败，没有网络");
+        ShowError(Key::renameNoNetwork, "改名失败，没有网络");
         return;
     }
     if (SentiWords.empty()) SentiWords = LoadWords(kWordFolder);
     for (const std::string& word : SentiWords) {
         if (name.find(word) == std::string::npos) continue;
         Log::info("包含敏感词汇:" + word + ",需要进行替换");
-        ShowError("改名失败，包含敏感词");
+        ShowError(Key::renameForbidden, "改名失败，包含敏感词");
         return;
     }
     CheckUnique(name);
@@ -109,7 +112,7 @@ void TafangSetName::EndEdit(const std::string& typed) {
 void TafangSetName::CheckUnique(const std::string& name) {
     if (!nimbo) {
         Log::warning("TafangSetName: no cloud client");
-        ShowError("改名失败");
+        ShowError(Key::renameFailed, "改名失败");
         return;
     }
     CloudQuery query;
@@ -121,13 +124,13 @@ void TafangSetName::CheckUnique(const std::string& name) {
 void TafangSetName::OnNameFound(const std::string& name, const CloudReply& reply) {
     if (!reply.ok()) {
         Log::warning("TafangSetName: name query failed: " + reply.detail);
-        ShowError("改名失败");
+        ShowError(Key::renameFailed, "改名失败");
         return;
     }
     const CloudRow* row = reply.row();
     if (row && row->objectId() != user().NimboObjectID()) {
         Log::info("TafangSetName: name held by row " + row->objectId());
-        ShowError("改名失败，用户名已存在");
+        ShowError(Key::renameTaken, "改名失败，用户名已存在");
         return;
     }
     Write(name);
@@ -135,7 +138,7 @@ void TafangSetName::OnNameFound(const std::string& name, const CloudReply& reply
 
 void TafangSetName::Write(const std::string& name) {
     if (!nimbo) {
-        ShowError("改名失败");
+        ShowError(Key::renameFailed, "改名失败");
         return;
     }
     // The answer is handled by the controller, so an accepted name is kept even when this panel closed.
@@ -150,7 +153,7 @@ void TafangSetName::Write(const std::string& name) {
         nimbo->createRow(CloudTable::Gearbrawl, row, target, [self, name](const CloudReply& reply) {
             if (!reply.ok() || !reply.row() || reply.row()->objectId().empty()) {
                 Log::warning("TafangSetName: create failed: " + reply.detail);
-                if (self) self->ShowError("服务器连接失败");
+                if (self) self->ShowError(Key::serverFailed, "服务器连接失败");
                 return;
             }
             Log::info("TafangSetName: row created at " + reply.row()->createdAt());
@@ -160,7 +163,7 @@ void TafangSetName::Write(const std::string& name) {
     } else {
         nimbo->updateRow(CloudTable::Gearbrawl, id, row, target, [self, name, id](const CloudReply& reply) {
             if (!reply.ok()) {
-                if (self) self->ShowError("服务器连接失败");
+                if (self) self->ShowError(Key::serverFailed, "服务器连接失败");
                 Log::warning("查询失败, 失败原因为： " + reply.error);
                 if (reply.error.find("object not found for " + id) != std::string::npos) user().setNimboObjectID("");
                 return;
@@ -175,7 +178,7 @@ void TafangSetName::Write(const std::string& name) {
 void TafangSetName::ClickOK() {
     SoundManager::Play(SoundManager::AudioClips::clickButton);
     if (!NamenInputField || NamenInputField->text().empty()) {
-        ShowError("名字不能空");
+        ShowError(Key::renameEmpty, "名字不能空");
         return;
     }
     close();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GetLanguage.h"
 #include "engine/Handle.h"
 #include "engine/Panel.h"
 
@@ -45,7 +46,8 @@ public:
     static std::vector<std::string> LoadWords(std::string_view folder);
 
 private:
-    void ShowError(const std::string& message);
+    // Shows the localised error line (`chinese` before a table is loaded) and puts lastName back.
+    void ShowError(GetLanguage::LanguageTextEnum message, std::string_view chinese);
     void CheckUnique(const std::string& name);
     void Write(const std::string& name);
     // Refuses a name held by another row; else writes it.

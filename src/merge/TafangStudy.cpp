@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GetLanguage.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,8 @@
 namespace gb {
 namespace {
 
+using Key = GetLanguage::LanguageTextEnum;
+
 constexpr float kStepDelay = 0.1f;
 constexpr float kFirstMargin = 12;  // canvas units around the two slots
 
@@ -30,7 +33,8 @@ TafangStudy* TafangStudy::Current() {
 }
 
 std::string TafangStudy::CreateCarHint(int count) {
-    return "请创建两辆战车<color=#00FF01FF>(" + std::to_string(count) + "/2)</color>";
+    return GetLanguage::Format(Key::studyCreateCar, "请创建两辆战车<color=#00FF01FF>({0}/2)</color>",
+                               {std::to_string(count)});
 }
 
 Transform* TafangStudy::hand() {
@@ -112,14 +116,14 @@ void TafangStudy::SetUpStep(TafangUIManager& manager, int step) {
             MergeStep(manager);
             break;
         case 2:
-            Later(manager, step, 0, "把战车拖动到战区里", &TafangStudy::topMoveHand);
+            Later(manager, step, 0, GetLanguage::Text(Key::studyDrag, "把战车拖动到战区里"), &TafangStudy::topMoveHand);
             break;
         case 3:
             manager.PlaceBox(Door::DoorType::FLYBOX, 2);
-            Later(manager, step, 1, "点击车辆宝箱", &TafangStudy::clickHand);
+            Later(manager, step, 1, GetLanguage::Text(Key::studyOpenBox, "点击车辆宝箱"), &TafangStudy::clickHand);
             break;
         case 4:
-            Later(manager, step, 0, "让战区里的战车回来", &TafangStudy::clickHand);
+            Later(manager, step, 0, GetLanguage::Text(Key::studyRecall, "让战区里的战车回来"), &TafangStudy::clickHand);
             break;
         case 6:
             close();
@@ -133,7 +137,7 @@ void TafangStudy::MergeStep(TafangUIManager& manager) {
     FitFirst(manager);
     if (!first) return;
     Highlight(*first, leftMoveHand());
-    ShowInfo(kMergeHint, first->position() + Vec2{0, 0.5f}, true);
+    ShowInfo(GetLanguage::Text(Key::studyMerge, kMergeHint), first->position() + Vec2{0, 0.5f}, true);
 }
 
 void TafangStudy::FitFirst(TafangUIManager& manager) {

@@ -9,6 +9,7 @@
 #include "core/CarArt.h"
 #include "core/ComputeStringFloat.h"
 #include "core/GameInst.h"
+#include "core/GetLanguage.h"
 #include "core/NumberTool.h"
 #include "core/SoundManager.h"
 #include "core/StoredDate.h"
@@ -66,14 +67,16 @@ UserInfo& user() {
     return DataInst<UserInfo>::Inst();
 }
 
-const char* tipText(TafangUIManager::TipInfo info) {
+using Key = GetLanguage::LanguageTextEnum;
+
+std::string tipText(TafangUIManager::TipInfo info) {
     switch (info) {
         case TafangUIManager::TipInfo::NOMONEY:
-            return "没有足够的金币";
+            return GetLanguage::Text(Key::noMoneyTip, "没有足够的金币");
         case TafangUIManager::TipInfo::NODIAMOND:
-            return "没有足够的钻石";
+            return GetLanguage::Text(Key::noDiamondTip, "没有足够的钻石");
         case TafangUIManager::TipInfo::NODOOR:
-            return "战车建工厂已满";
+            return GetLanguage::Text(Key::noDoorTip, "战车建工厂已满");
         case TafangUIManager::TipInfo::NOWARCAR:
             break;
     }
@@ -690,8 +693,9 @@ void TafangUIManager::GetOffline() {
 
 std::string TafangUIManager::DateDiff(const DateTime& DateTime1, const DateTime& DateTime2) {
     const std::int64_t span = std::abs(DateTime::secondsBetween(DateTime2, DateTime1));
-    tatalHours = std::to_string(span / 3600 % 24) + "小时" + std::to_string(span / 60 % 60) + "分钟" +
-                 std::to_string(span % 60) + "秒";
+    tatalHours = GetLanguage::Format(
+        Key::offlineTime, "{0}小时{1}分钟{2}秒",
+        {std::to_string(span / 3600 % 24), std::to_string(span / 60 % 60), std::to_string(span % 60)});
     return std::to_string(span);
 }
 

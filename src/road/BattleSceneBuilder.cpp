@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GameInst.h"
 #include "core/LoadingManager.h"
 #include "core/SoundManager.h"
 #include "engine/BoxCollider2D.h"
@@ -175,8 +174,7 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
 void BattleSceneBuilder::build(Scene& scene) {
     SceneManager& scenes = Engine::current().scenes();
     InitScript::Ensure(scenes);
-    if (!GameInst<LoadingManager>::Inst())
-        scenes.keptScene().createObject("LoadingManager").addComponent<LoadingManager>();
+    LoadingManager::Ensure(scenes);
     SoundManager::AddTo(scene);
     Transform& rig = buildCamera(scene);
     const std::vector<GameObject*> backdrops = buildBackdrops(scene);

@@ -5,6 +5,7 @@
 
 #include "core/DataInst.h"
 #include "core/StoredDate.h"
+#include "core/StoredLanguage.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -75,6 +76,7 @@ void InitScript::awake() {
     UserInfo& user = DataInst<UserInfo>::Inst();
     if (user.IsFirstStart() && !settings().hasKey(UserInfo::MaxLife, StoredSettings::Type::Int))
         user.WriteFirstStartDefaults();
+    StoredLanguage::ApplyBuild();
     Load();
 }
 

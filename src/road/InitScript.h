@@ -40,7 +40,7 @@ public:
     // Stores the refill timer and the current date as "DateOfExit", then flushes.
     static void SaveTimer();
 
-    // Writes the first-start lives when the profile has none, then loads.
+    // Writes the first-start lives when the profile has none and the build's fixed language, then loads.
     void awake() override;
     void onApplicationPause(bool paused) override;
     void onDisable() override;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GameInst.h"
 #include "core/LoadingManager.h"
 #include "core/SoundManager.h"
 #include "engine/Camera.h"
@@ -33,8 +32,7 @@ constexpr Color kLevelColor = Color::hex(0x6B7A90);
 // The objects that live across scenes: the lives keeper and the loading manager (configuration tables).
 void ensureStartObjects(SceneManager& scenes) {
     InitScript::Ensure(scenes);
-    if (!GameInst<LoadingManager>::Inst())
-        scenes.keptScene().createObject("LoadingManager").addComponent<LoadingManager>();
+    LoadingManager::Ensure(scenes);
 }
 
 void buildBackground(GameObject& canvas) {

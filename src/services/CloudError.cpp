@@ -21,7 +21,10 @@ std::string CloudError::message(int code, std::string_view objectId) {
         case Conflict:
             return "数据已存在";
         case TooLarge:
+        case UriTooLong:
             return "请求数据过大";
+        case UnsupportedType:
+            return "请求参数无效";
         case Server:
             return "服务器内部错误";
         case Unavailable:

@@ -21,6 +21,8 @@ public:
     static constexpr int Conflict = 409;
     static constexpr int PreconditionFailed = 412;
     static constexpr int TooLarge = 413;
+    static constexpr int UriTooLong = 414;
+    static constexpr int UnsupportedType = 415;
     static constexpr int Server = 500;
     static constexpr int Unavailable = 503;
 

@@ -33,14 +33,14 @@ const std::array<CloudSchema::Table, 2>& tables() {
                           {"city", Type::Text, true},
                           {"useAirplane", Type::Int, true}}),
          true,
-         false,
+         {},
          "score",
          {"province", "city"}},
         {CloudSchema::kDuihuanma,
          withServiceKeys(
              {{"duihuanma", Type::Text, true}, {"coinCount", Type::Int, true}, {"isGet", Type::Bool, true}}),
          false,
-         true,
+         "isGet",
          {},
          {}},
     }};
@@ -52,6 +52,12 @@ const std::array<CloudSchema::Table, 2>& tables() {
 const CloudSchema::Column* CloudSchema::Table::column(std::string_view key) const {
     auto it = std::find_if(columns.begin(), columns.end(), [&](const Column& c) { return c.name == key; });
     return it == columns.end() ? nullptr : &*it;
+}
+
+bool CloudSchema::Table::isClaim(const nlohmann::json& values, const nlohmann::json& conditions) const {
+    if (claimKey.empty()) return false;
+    const std::string key(claimKey);
+    return values == nlohmann::json{{key, true}} && conditions == nlohmann::json{{key, false}};
 }
 
 const CloudSchema::Table* CloudSchema::table(std::string_view name) {

@@ -24,11 +24,15 @@ public:
         std::string_view name;
         std::vector<Column> columns;
         bool clientCreates;                       // false: rows are created by the operator only (the admin key)
-        bool tokenlessConditions;                 // a conditional update needs no row token (redeem codes)
+        std::string_view claimKey;                // a boolean key any player may turn from false to true (the
+                                                  // conditional update of a redeem code), or empty
         std::string_view rankKey;                 // the key boards are ranked by, or empty
         std::vector<std::string_view> boardKeys;  // the keys a board is filtered by
 
         const Column* column(std::string_view key) const;
+        // Whether the update writes only claimKey = true on the condition claimKey = false: the one write that
+        // needs no row token.
+        bool isClaim(const nlohmann::json& values, const nlohmann::json& conditions) const;
     };
 
     static constexpr std::string_view kGearbrawl = "Gearbrawl";

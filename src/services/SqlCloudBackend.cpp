@@ -224,7 +224,7 @@ CloudReply SqlCloudBackend::create(const CloudSchema::Table& table, const CloudR
 
 CloudReply SqlCloudBackend::update(const CloudSchema::Table& table, const CloudRequest& request) {
     const bool conditional = request.kind == CloudRequest::Kind::UpdateWhere;
-    const bool needToken = !conditional || !table.tokenlessConditions;
+    const bool needToken = !conditional || !table.isClaim(request.values.values(), request.conditions.values());
     if (!CloudSchema::isValidId(request.objectId)) return badRequest("bad row id");
     if (needToken && request.writeToken.empty())
         return CloudReply::failure(CloudError::Unauthorized, {}, "the write token is missing");

@@ -13,7 +13,8 @@ namespace gb {
 // The cloud tables kept in an SQL database (the embedded SQLite store, the server's PostgreSQL). Checks every
 // request against the schema (identifiers come from the schema only; every value is a parameter), applies the
 // access rules (creates of operator-only tables need the admin key; updates need the row's write token, except
-// the conditional update of a table that allows it) and builds the statements; the database layer runs them.
+// a claim: the conditional update that turns a claim key from false to true) and builds the statements; the
+// database layer runs them.
 class SqlCloudBackend : public CloudBackend {
 public:
     CloudReply execute(const CloudRequest& request) override;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +20,7 @@ namespace {
 
 // Two minutes of self-play on a fresh profile file, from the start screen, with a fixed seed.
 TEST(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithTheStoredProfile) {
-    const auto dir = std::filesystem::temp_directory_path() / "gb-autoplay-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("gb-autoplay-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     DataInst<UserInfo>::Reset();
     EngineOptions options;

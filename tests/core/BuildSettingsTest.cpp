@@ -20,10 +20,11 @@ protected:
     }
 };
 
-// The desktop build serves rewarded videos through the scene network (the simulated video on the desktop).
+// The desktop build lets the player choose the language and serves rewarded videos through the scene network
+// (the simulated video on the desktop).
 TEST_F(BuildSettingsTest, ShippedSettingsAreTheDesktopBuild) {
     UserConfig& user = addToScene<UserConfig>();
-    EXPECT_EQ(user.languageType(), LanguageType::CHINESE);
+    EXPECT_EQ(user.languageType(), LanguageType::MULTI);
     EXPECT_EQ(user.curADType(), 3);
     EXPECT_EQ(user.curPurchaserType(), 3);
     EXPECT_EQ(user.curQudao(), UserConfig::QUDAO::NONE);

@@ -156,14 +156,17 @@ TEST_F(ConfigDataTest, AchievementDescriptionsHoldTheTargetPlaceholder) {
 }
 
 TEST_F(ConfigDataTest, OnlyTheAchievementDescriptionsAreFormatTexts) {
-    const std::set<std::string> descriptions = {
-        "completeMatch",  "getMoneyInGame", "refitcar",    "takeMedical",     "takeDrone", "takeFire",
-        "takeSpeedUp",    "takeStone",      "destroyCar",  "byPass",          "haveCar",   "destroyMyCar",
-        "travelDistance", "travelGet",      "destroyCars", "getsprintEffect", "killBOSS"};
+    const std::set<std::string> formatTexts = {
+        "completeMatch", "getMoneyInGame", "refitcar", "takeMedical", "takeDrone", "takeFire", "takeSpeedUp",
+        "takeStone", "destroyCar", "byPass", "haveCar", "destroyMyCar", "travelDistance", "travelGet", "destroyCars",
+        "getsprintEffect", "killBOSS",
+        // the merge mode's texts with a number or a name in them
+        "offlineTime", "carPower", "carShootSpeed", "coinFactor", "offlineFactor", "moreCarInfo", "studyCreateCar",
+        "rankingBoard", "queryFailed", "saveFailed"};
     for (const char* file : {"english", "chinese", "korea"}) {
         const Json record = languageRecord(file);
         for (const auto& [key, text] : record.items()) {
-            if (descriptions.contains(key)) continue;
+            if (formatTexts.contains(key)) continue;
             EXPECT_EQ(text.get<std::string>().find_first_of("{}"), std::string::npos)
                 << file << " " << key << ": a plain label would show the braces";
         }

@@ -53,7 +53,7 @@ TEST_F(GetLanguageTest, EveryKeyGivesTheFieldOfItsNameInEveryLanguage) {
                 EXPECT_FALSE(text.empty());
             }
         }
-        EXPECT_EQ(names.size(), 177u) << "every key has its own name";
+        EXPECT_EQ(names.size(), static_cast<std::size_t>(GetLanguage::kKeyCount)) << "every key has its own name";
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(GetLanguageTest, LookupsWithoutAUsableTableAreEmpty) {
     EXPECT_EQ(GetLanguage::GetInst().SetLanguage(Key::play), "Play");
     EXPECT_EQ(GetLanguage::GetInst().SetLanguage(key(GetLanguage::kKeyCount)), "");
     EXPECT_EQ(GetLanguage::GetInst().languageTextEnum(), Key::play) << "an unknown key is not remembered";
-    EXPECT_TRUE(errorMentions("177"));
+    EXPECT_TRUE(errorMentions(std::to_string(GetLanguage::kKeyCount)));
 }
 
 }  // namespace

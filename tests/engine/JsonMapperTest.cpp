@@ -110,7 +110,7 @@ TEST(JsonMapperTest, ListFailuresLogOneLineNamingTheFileRecordAndMember) {
         test::LogCapture log;
         EXPECT_FALSE(JsonMapper::parseList<LevelRecord>(c.text, "Configs/scenes").has_value()) << c.text;
         ASSERT_EQ(log.errors().size(), 1u) << c.text;
-        const std::string& line = log.errors().front();
+        const std::string line = log.errors().front();
         for (const std::string& part : c.mentions) {
             EXPECT_NE(line.find(part), std::string::npos) << "'" << part << "' missing in: " << line;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace gb::test {
 
-// Collects the log lines at or above a level written while it lives, and keeps them off stderr.
+// Collects the log lines at or above a level written while it lives, and keeps them off stderr. Lines may come
+// from any thread (a cloud worker logs a late answer while the test reads), so the lists are read as copies.
 class LogCapture {
 public:
     explicit LogCapture(LogLevel minimum = LogLevel::Debug)
@@ -22,17 +24,23 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<std::string>& lines() const { return mLines; }
-    const std::vector<std::string>& errors() const { return mErrors; }
-    const std::vector<std::string>& warnings() const { return mWarnings; }
+    std::vector<std::string> lines() const { return copy(mLines); }
+    std::vector<std::string> errors() const { return copy(mErrors); }
+    std::vector<std::string> warnings() const { return copy(mWarnings); }
 
 private:
+    std::vector<std::string> copy(const std::vector<std::string>& list) const {
+        std::lock_guard lock(mMutex);
+        return list;
+    }
     void add(LogLevel level, LogLevel minimum, std::string_view line) {
+        std::lock_guard lock(mMutex);
         if (level >= minimum) mLines.emplace_back(line);
         if (level == LogLevel::Error) mErrors.emplace_back(line);
         if (level == LogLevel::Warning) mWarnings.emplace_back(line);
     }
 
+    mutable std::mutex mMutex;
     int mSink;
     std::vector<std::string> mLines;
     std::vector<std::string> mErrors;

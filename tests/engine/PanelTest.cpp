@@ -110,7 +110,7 @@ protected:
     PanelManager* manager = nullptr;
     std::vector<std::string> calls;
     test::LogCapture log{LogLevel::Error};
-    const std::vector<std::string>& errors = log.lines();
+    std::vector<std::string> errors() const { return log.lines(); }
 };
 
 TEST_F(PanelTest, OpenGetAndCloseRunTheHooksInOrder) {
@@ -166,7 +166,7 @@ TEST_F(PanelTest, CloseAllClosesNewestFirst) {
 TEST_F(PanelTest, BadTemplatesGiveNoPanelAndALogLine) {
     EXPECT_EQ(manager->open<MissingPanel>(), nullptr);
     EXPECT_EQ(manager->open<MislabelledPanel>(), nullptr);
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors().size(), 2u);
     EXPECT_FALSE(manager->isOpen<MislabelledPanel>());
     engine.step(0.016f);
     EXPECT_EQ(manager->layerObject(PanelLayer::Common).childCount(), 0u) << "the stray object is destroyed";
@@ -174,7 +174,7 @@ TEST_F(PanelTest, BadTemplatesGiveNoPanelAndALogLine) {
     FragilePanel* fragile = manager->open<FragilePanel>();
     ASSERT_NE(fragile, nullptr) << "a throwing hook ends that hook only";
     EXPECT_EQ(calls.back(), "Fragile.show");
-    EXPECT_NE(errors.back().find("onInit"), std::string::npos) << errors.back();
+    EXPECT_NE(errors().back().find("onInit"), std::string::npos) << errors().back();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
 
     Engine engine;
     test::LogCapture log{LogLevel::Debug};
-    const std::vector<std::string>& logs = log.lines();
+    std::vector<std::string> logs() const { return log.lines(); }
 };
 
 TEST_F(PoolTest, DespawnedInstanceIsReusedWithTheTemplatesPlacement) {
@@ -145,10 +145,10 @@ TEST_F(PoolTest, BadRequestsAreLoggedAndHarmless) {
     GameObject& stranger = engine.scenes().activeScene().createObject("Stranger");
     engine.pools().despawn(&stranger);
     EXPECT_TRUE(stranger.isDestroyed());
-    EXPECT_NE(logs.back().find("Stranger"), std::string::npos);
+    EXPECT_NE(logs().back().find("Stranger"), std::string::npos);
 
     EXPECT_EQ(engine.pools().spawn("Cars", "Test/Missing"), nullptr);
-    EXPECT_NE(logs.back().find("Test/Missing"), std::string::npos);
+    EXPECT_NE(logs().back().find("Test/Missing"), std::string::npos);
 
     engine.resources().registerTemplate("Test/Fragile", [] {
         auto o = std::make_unique<GameObject>("Fragile", GameObject::Kind::World);
@@ -158,7 +158,7 @@ TEST_F(PoolTest, BadRequestsAreLoggedAndHarmless) {
     GameObject* fragile = engine.pools().spawn("Cars", "Test/Fragile", parent());
     ASSERT_NE(fragile, nullptr);
     EXPECT_TRUE(fragile->activeInHierarchy());
-    EXPECT_NE(logs.back().find("onSpawned"), std::string::npos) << logs.back();
+    EXPECT_NE(logs().back().find("onSpawned"), std::string::npos) << logs().back();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
 
     Engine engine;
     test::LogCapture log{LogLevel::Error};
-    const std::vector<std::string>& errors = log.lines();
+    std::vector<std::string> errors() const { return log.lines(); }
 };
 
 TEST(EaseTest, CurvesStartAtZeroEndAtOneAndHaveTheirShape) {
@@ -167,9 +167,9 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndPlayGoesOn) {
     Tweens::delayedCall(object("other"), 0.25f, [&] { ++others; });
     run(1);
     EXPECT_EQ(others, 2);
-    ASSERT_GE(errors.size(), 2u);
-    EXPECT_NE(errors.front().find("boom"), std::string::npos) << errors.front();
-    EXPECT_NE(errors.front().find("thrower"), std::string::npos) << errors.front();
+    ASSERT_GE(errors().size(), 2u);
+    EXPECT_NE(errors().front().find("boom"), std::string::npos) << errors().front();
+    EXPECT_NE(errors().front().find("thrower"), std::string::npos) << errors().front();
 }
 
 TEST_F(TweenTest, IgnoreTimeScaleRunsOnUnscaledTime) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/GetConfig.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -35,7 +37,7 @@ protected:
 
     void SetUp() override {
         mDir = std::filesystem::temp_directory_path() /
-               ("gb-merge-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("gb-merge-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mDir);
         startEngine();
     }
@@ -43,14 +45,17 @@ protected:
         driver.reset();
         engine.reset();
         DataInst<UserInfo>::Reset();
+        GetConfig::ResetInst();
         std::filesystem::remove_all(mDir);
     }
 
-    // A new engine on the same profile file, the clock at `now`; the scene is not loaded.
+    // A new engine on the same profile file of a returning player who chose Chinese, the clock at `now`, no
+    // tables loaded yet; the scene is not loaded.
     void startEngine(DateTime now = kStart) {
         driver.reset();
         engine.reset();
         DataInst<UserInfo>::Reset();
+        GetConfig::ResetInst();
         EngineOptions options;
         options.settings = StoredSettings::openFile(mDir / "profile.db");
         options.clock = std::make_unique<ManualClock>(now);
@@ -58,6 +63,8 @@ protected:
         engine = std::make_unique<Engine>(std::move(options));
         MergeMode::registerContent(*engine);
         driver = std::make_unique<HeadlessDriver>(*engine);
+        store().setInt(UserInfo::Lauched, 1);
+        store().setString(UserInfo::LANGUAGE, UserInfo::CHINESE);
     }
     // A new engine on a new, empty profile.
     void startFresh() {
@@ -110,8 +117,8 @@ protected:
     }
     // Whether a log line from line `from` on contains `part`.
     bool logged(const std::string& part, size_t from = 0) const {
-        return std::any_of(log.lines().begin() + static_cast<std::ptrdiff_t>(std::min(from, log.lines().size())),
-                           log.lines().end(),
+        const std::vector<std::string> lines = log.lines();
+        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 

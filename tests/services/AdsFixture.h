@@ -96,7 +96,10 @@ protected:
         return total;
     }
     long loadsOf(const std::string& unit) const { return std::ranges::count(network->loads(), unit); }
-    bool logged(const std::string& line) const { return std::ranges::find(log.lines(), line) != log.lines().end(); }
+    bool logged(const std::string& line) const {
+        const std::vector<std::string> lines = log.lines();
+        return std::ranges::find(lines, line) != lines.end();
+    }
 
     LogCapture log;
     std::unique_ptr<Engine> engine;

@@ -136,7 +136,8 @@ TEST_F(AdsNetworkKindTest, TheSceneBannerHonoursTheStoredSwitch) {
         const size_t linesBefore = log.lines().size();
         ads->ShowBanner();
         EXPECT_EQ(network->bannerShown(), c.shown ? sceneId(AdSettings::BANNER) : "");
-        const std::vector<std::string> lines(log.lines().begin() + static_cast<long>(linesBefore), log.lines().end());
+        const std::vector<std::string> all = log.lines();
+        const std::vector<std::string> lines(all.begin() + static_cast<long>(linesBefore), all.end());
         EXPECT_EQ(lines, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
         ads->HideBanner();
         EXPECT_TRUE(network->bannerShown().empty());

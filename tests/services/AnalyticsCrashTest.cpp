@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <future>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "AnalyticsFixture.h"
 #include "services/CrashHandler.h"
@@ -82,6 +86,35 @@ TEST_F(AnalyticsCrashTest, ReportsThatLogDoNotDeadlock) {
     bool reportLogged = false;
     for (const std::string& line : log.lines()) reportLogged = reportLogged || line == "AppLogger.onError";
     EXPECT_TRUE(reportLogged);
+}
+
+TEST_F(AnalyticsCrashTest, ReportsFromManyThreadsAreEachSentOnce) {
+    // Error lines and reports come from worker threads while the main thread's frames send what is recorded.
+    constexpr int kThreads = 4;
+    constexpr int kEach = 50;
+    std::atomic<int> running{kThreads};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([t, &running] {
+            for (int i = 0; i < kEach; ++i) {
+                const std::string reason = "worker " + std::to_string(t) + " failure " + std::to_string(i);
+                if (i % 2 == 0)
+                    Log::error(reason);
+                else
+                    CrashHandler::AddCrash("Exception", reason, "");
+                Log::error(reason);  // a repeat only counts
+            }
+            --running;
+        });
+    }
+    while (running > 0) driver->step();
+    for (std::thread& worker : workers) worker.join();
+    driver->step();
+
+    std::map<std::string, int> sent;
+    for (const auto& report : eventsNamed("onError")) ++sent[report.value("msg", "")];
+    EXPECT_EQ(sent.size(), static_cast<size_t>(kThreads * kEach));
+    for (const auto& [msg, times] : sent) EXPECT_EQ(times, 1) << msg;
 }
 
 TEST_F(AnalyticsCrashTest, NothingIsForwardedAfterTheSessionEnds) {

@@ -24,6 +24,7 @@ CloudServerInfo CloudServerInfo::read() {
         return info;
     }
     const std::filesystem::path root(dir);
+    info.dir = root;
     if (std::ifstream reason(root / "unavailable"); reason) {
         std::getline(reason, info.unavailable);
         return info;

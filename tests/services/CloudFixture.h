@@ -20,6 +20,7 @@ enum class CloudKind { Embedded, Server };
 
 // The private server of this test run, as scripts/cloud-server.sh left it in GB_CLOUD_DIR.
 struct CloudServerInfo {
+    std::filesystem::path dir;  // the server's state and logs (service.<instance>.log)
     std::vector<std::string> urls;
     std::string appKey;
     std::string adminKey;

@@ -264,6 +264,24 @@ TEST_P(CloudTest, RepliesArriveOnTheMainThreadAndSkipAGoneAsker) {
     EXPECT_EQ(heardOn, std::this_thread::get_id());
 }
 
+TEST_P(CloudTest, ManyRepliesEachReachTheirOwnCallbackOnce) {
+    // The workers finish in any order; each answer goes to the callback of its own request, once.
+    constexpr int kRequests = 60;
+    std::vector<std::string> names;
+    for (int i = 0; i < kRequests; ++i) names.push_back("many" + std::to_string(i) + tag());
+    for (const std::string& name : names) player(CloudRow().set(GameScore::playername, name));
+
+    std::vector<std::vector<std::string>> heard(kRequests);
+    for (int i = 0; i < kRequests; ++i) {
+        table().findRows(CloudTable::Gearbrawl, CloudQuery().whereEqualTo(GameScore::playername, names[i]), &table(),
+                         [&heard, i](const CloudReply& reply) {
+                             heard[i].push_back(reply.row() ? reply.row()->getString(GameScore::playername) : "");
+                         });
+    }
+    stepUntil([] { return CloudService::shared().pending() == 0; });
+    for (int i = 0; i < kRequests; ++i) EXPECT_EQ(heard[i], std::vector<std::string>{names[i]}) << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CloudTest, ::testing::Values(CloudKind::Embedded, CloudKind::Server),
                          [](const auto& info) { return info.param == CloudKind::Embedded ? "Embedded" : "Server"; });
 

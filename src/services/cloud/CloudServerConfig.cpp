@@ -45,9 +45,10 @@ bool readFile(const std::string& path, CloudServerConfig& config, std::string& e
             config.appKey = value;
         } else if (name == "admin_key") {
             config.adminKey = value;
-        } else if (name == "port") {
-            if (!number(value, config.port)) {
-                error = path + ": port is not a number";
+        } else if (name == "port" || name == "max_body" || name == "max_parameter") {
+            int& setting = name == "port" ? config.port : name == "max_body" ? config.maxBody : config.maxParameter;
+            if (!number(value, setting)) {
+                error = path + ": " + name + " is not a number";
                 return false;
             }
         } else {
@@ -94,8 +95,8 @@ std::optional<CloudServerConfig> CloudServerConfig::load(int argc, char** argv, 
         error = "no application key (app_key in the config file, or GB_CLOUD_APP_KEY)";
         return std::nullopt;
     }
-    if (config.port < 0 || config.port > 65535 || config.threads < 1) {
-        error = "port or thread count out of range";
+    if (config.port < 0 || config.port > 65535 || config.threads < 1 || config.maxBody < 1 || config.maxParameter < 1) {
+        error = "port, thread count or a size limit out of range";
         return std::nullopt;
     }
     return config;
