@@ -27,7 +27,7 @@ TEST(LogTest, OverlongLinesAreCutAndSayHowMuch) {
         LogCapture log;
         Log::warning(c.message);
         ASSERT_EQ(log.lines().size(), 1u);
-        const std::string& line = log.lines().front();
+        const std::string line = log.lines().front();
         EXPECT_TRUE(line.ends_with(c.expectedEnd)) << line.substr(line.size() > 60 ? line.size() - 60 : 0);
         EXPECT_LE(line.size(), c.maxSize);
         EXPECT_EQ(line.substr(0, 5), c.message.substr(0, 5));

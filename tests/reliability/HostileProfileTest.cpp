@@ -420,12 +420,12 @@ protected:
                 return std::any_of(c.keys.begin(), c.keys.end(),
                                    [&](const std::string& key) { return line.find(key) != std::string::npos; });
             };
+            const std::vector<std::string> lines = log.lines();
             if (c.logged != kTakenAsIs) {
-                EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), names))
-                    << "no warning tells what was dropped";
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), names)) << "no warning tells what was dropped";
             }
-            EXPECT_LT(log.lines().size(), 500u) << "a flood of warnings";
-            for (const std::string& line : log.lines())
+            EXPECT_LT(lines.size(), 500u) << "a flood of warnings";
+            for (const std::string& line : lines)
                 EXPECT_LT(line.size(), 4096u) << "a warning quotes a hostile value whole: " << line.substr(0, 200);
         }
         std::cout << "[ profile ] " << all.size() << " cases, " << countKeys(all) << " hostile values tried\n";
