@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessDriver.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/ScreenSpace.h"
@@ -27,6 +28,7 @@ std::optional<Vec2> AutoPlayHands::centre(const GameObject* object) {
 bool AutoPlayHands::tap(const GameObject* object) {
     const std::optional<Vec2> point = centre(object);
     if (!point) return false;
+    lift();
     mDriver.tap(*point);
     show();
     return true;
@@ -44,6 +46,7 @@ bool AutoPlayHands::drag(const GameObject* from, const GameObject* to) {
 bool AutoPlayHands::drag(const GameObject* from, Vec2 toScreen) {
     const std::optional<Vec2> start = centre(from);
     if (!start) return false;
+    lift();
     mDriver.drag(*start, toScreen);
     show();
     return true;
@@ -54,6 +57,32 @@ void AutoPlayHands::wait(int frames) {
         mDriver.step();
         show();
     }
+}
+
+bool AutoPlayHands::waitUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames && !mClosed; ++i) {
+        if (pred()) return true;
+        wait(1);
+    }
+    return pred();
+}
+
+void AutoPlayHands::press(Vec2 screen) {
+    lift();
+    engine().input().pointerDown(0, screen);
+    mFinger = screen;
+}
+
+void AutoPlayHands::moveFinger(Vec2 screen) {
+    if (!mFinger) return press(screen);
+    engine().input().pointerMove(0, screen);
+    mFinger = screen;
+}
+
+void AutoPlayHands::lift() {
+    if (!mFinger) return;
+    engine().input().pointerUp(0, *mFinger);
+    mFinger.reset();
 }
 
 void AutoPlayHands::show() {

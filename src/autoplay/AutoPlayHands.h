@@ -35,6 +35,16 @@ public:
     bool drag(const GameObject* from, const GameObject* to);
     bool drag(const GameObject* from, Vec2 toScreen);
     void wait(int frames);
+    // Steps until pred holds (checked before each frame), showing each frame; false when it never did.
+    bool waitUntil(const std::function<bool()>& pred, int maxFrames);
+
+    // A finger held on the screen between frames (steering): put down, moved, lifted. Taps and drags lift it
+    // first.
+    void press(Vec2 screen);
+    void moveFinger(Vec2 screen);
+    void lift();
+    // Where the held finger is; nothing when none is down.
+    std::optional<Vec2> finger() const { return mFinger; }
 
     // Screen point of the centre of an active object's rectangle.
     static std::optional<Vec2> centre(const GameObject* object);
@@ -45,6 +55,7 @@ private:
     HeadlessDriver& mDriver;
     FrameShown mFrameShown;
     bool mClosed = false;
+    std::optional<Vec2> mFinger;
 };
 
 }  // namespace gb

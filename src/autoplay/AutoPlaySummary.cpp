@@ -28,6 +28,38 @@ int AutoPlaySummary::AchievementsReached(const StoredSettings& settings) {
     return reached;
 }
 
+void AutoPlaySummary::addSample(Sample sample) {
+    sample.income = (mCoinsEarned - mEarnedAtSample).ToString();
+    mEarnedAtSample = mCoinsEarned;
+    mCurve.push_back(std::move(sample));
+}
+
+int AutoPlaySummary::roadCoins() const {
+    int coins = 0;
+    for (const RoadRunPlayer::Run& run : mRuns) coins += run.coins;
+    return coins;
+}
+
+int AutoPlaySummary::pickups() const {
+    int pickups = 0;
+    for (const RoadRunPlayer::Run& run : mRuns) pickups += run.pickups;
+    return pickups;
+}
+
+std::string AutoPlaySummary::roadText() const {
+    char line[256];
+    std::snprintf(line, sizeof line, "  on the road: %d pickups, %d coins earned\n", pickups(), roadCoins());
+    std::string out = line;
+    int number = 0;
+    for (const RoadRunPlayer::Run& run : mRuns) {
+        std::snprintf(line, sizeof line, "    run %d: level %d %s, %.1f min, %d pickups, %d coins, %d hits\n", ++number,
+                      run.level, run.won ? "won" : (run.ended ? "lost" : "left"), run.minutes, run.pickups, run.coins,
+                      run.hits);
+        out += line;
+    }
+    return out;
+}
+
 int AutoPlaySummary::minuteReached(int carID) const {
     for (const Sample& sample : mCurve)
         if (sample.highestCar >= carID) return sample.minute;
@@ -49,8 +81,10 @@ std::string AutoPlaySummary::text() const {
     std::string out = "autoplay summary\n";
     std::snprintf(line, sizeof line,
                   "  money %s, level %d, highest car %d, road runs %d, coins earned %s, achievements reached %d\n",
-                  mMoney.c_str(), mLevel, mHighestCar, mRuns, mCoinsEarned.ToString().c_str(), mAchievements);
+                  mMoney.c_str(), mLevel, mHighestCar, static_cast<int>(mRuns.size()), mCoinsEarned.ToString().c_str(),
+                  mAchievements);
     out += line;
+    out += roadText();
     int fromCar = 0;
     const int wait = longestWait(fromCar);
     const int car10 = minuteReached(10);
@@ -59,10 +93,13 @@ std::string AutoPlaySummary::text() const {
     std::snprintf(line, sizeof line, "  %s; longest wait for a new car %d min (from car %d)\n", reached.c_str(), wait,
                   fromCar);
     out += line;
-    out += "balance curve\n  minute  money  level  highest car  build price\n";
+    out += "balance curve (income: coins earned in the minute before)\n";
+    std::snprintf(line, sizeof line, "  %6s  %16s  %5s  %11s  %16s  %16s\n", "minute", "money", "level", "highest car",
+                  "build price", "income");
+    out += line;
     for (const Sample& s : mCurve) {
-        std::snprintf(line, sizeof line, "  %6d  %s  %d  %d  %s\n", s.minute, s.money.c_str(), s.level, s.highestCar,
-                      s.nextPrice.c_str());
+        std::snprintf(line, sizeof line, "  %6d  %16s  %5d  %11d  %16s  %16s\n", s.minute, s.money.c_str(), s.level,
+                      s.highestCar, s.nextPrice.c_str(), s.income.c_str());
         out += line;
     }
     return out;

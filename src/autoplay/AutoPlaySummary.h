@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/RoadRunPlayer.h"
 #include "core/ComputeStringInt.h"
 
 namespace gb {
@@ -10,7 +11,8 @@ namespace gb {
 class StoredSettings;
 
 // What a self-play session reached: the final figures read from the stored profile, the coins earned on the
-// way, and the balance curve of money, level and highest car id per minute of play.
+// way, the road runs played, and the balance curve of money, level, highest car id, price and income per minute
+// of merge play.
 class AutoPlaySummary {
 public:
     struct Sample {
@@ -18,19 +20,23 @@ public:
         std::string money;
         int level = 1;
         int highestCar = 0;
-        std::string nextPrice;  // price of the car the build button buys
+        std::string nextPrice;     // price of the car the build button buys
+        std::string income = "0";  // coins earned since the sample before (filled in by addSample)
     };
 
-    void addSample(Sample sample) { mCurve.push_back(std::move(sample)); }
+    void addSample(Sample sample);
     void addCoins(const ComputeStringInt& earned) { mCoinsEarned = mCoinsEarned + earned; }
-    void addRun() { ++mRuns; }
+    void addRun(const RoadRunPlayer::Run& run) { mRuns.push_back(run); }
     // The final figures from the stored profile.
     void readProfile(const StoredSettings& settings);
 
     const std::string& money() const { return mMoney; }
     int level() const { return mLevel; }
     int highestCar() const { return mHighestCar; }
-    int runs() const { return mRuns; }
+    const std::vector<RoadRunPlayer::Run>& runs() const { return mRuns; }
+    // Sums over the road runs.
+    int roadCoins() const;
+    int pickups() const;
     const ComputeStringInt& coinsEarned() const { return mCoinsEarned; }
     int achievements() const { return mAchievements; }
     const std::vector<Sample>& curve() const { return mCurve; }
@@ -39,17 +45,20 @@ public:
     // The longest span in minutes without a new highest car, and the car id it started at.
     int longestWait(int& fromCar) const;
 
-    // The summary lines followed by the curve table.
+    // The summary lines, one line per road run, then the curve table.
     std::string text() const;
 
 private:
     static int AchievementsReached(const StoredSettings& settings);
+    // The road's line and one line per run.
+    std::string roadText() const;
 
     std::string mMoney = "0";
     int mLevel = 1;
     int mHighestCar = 0;
-    int mRuns = 0;
+    std::vector<RoadRunPlayer::Run> mRuns;
     ComputeStringInt mCoinsEarned;
+    ComputeStringInt mEarnedAtSample;  // mCoinsEarned when the last sample was taken
     int mAchievements = 0;
     std::vector<Sample> mCurve;
 };

@@ -30,11 +30,14 @@ AutoPlaySummary AutoPlayer::play(double minutes) {
         return mSummary;
     }
     const double start = mHands.minutes();
+    mRoadMinutes = 0;
+    mNextRoadRun = kFirstRoadRun;
     int minute = 0;
     sample(minute);
-    while (playing() && mHands.minutes() - start < minutes) {
+    while (playing() && mergeMinutes(start) < minutes) {
+        if (roadRunDue(mergeMinutes(start)) && !playRoadRun()) break;
         move();
-        if (mHands.minutes() - start >= minute + 1) sample(++minute);
+        if (mergeMinutes(start) >= minute + 1) sample(++minute);
     }
     leaveMerge();
     mSummary.readProfile(mHands.engine().settings());
@@ -61,7 +64,7 @@ void AutoPlayer::leaveMerge() {
 void AutoPlayer::move() {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     const ComputeStringInt before(manager ? manager->money() : "0");
-    if (!mPanels.act() && !mGarage.act()) mHands.wait(kIdleFrames);
+    if (!mPanels.act() && !mBattle.act() && !mGarage.act() && !mSkills.act()) mHands.wait(kIdleFrames);
     manager = GameInst<TafangUIManager>::Inst();
     const ComputeStringInt after(manager ? manager->money() : "0");
     if (after > before) mSummary.addCoins(after - before);
@@ -72,6 +75,27 @@ void AutoPlayer::sample(int minute) {
     if (!manager) return;
     mSummary.addSample({minute, manager->money(), manager->expLV(),
                         mHands.engine().settings().getInt(UserInfo::ACTIVECARID, 0), manager->needMoney()});
+}
+
+double AutoPlayer::mergeMinutes(double start) {
+    return mHands.minutes() - start - mRoadMinutes;
+}
+
+bool AutoPlayer::roadRunDue(double mergeMinutes) {
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    return mergeMinutes >= mNextRoadRun && manager && manager->studyIndex() >= manager->endStudyIndex;
+}
+
+bool AutoPlayer::playRoadRun() {
+    mNextRoadRun += kRoadRunEvery;
+    const double away = mHands.minutes();
+    leaveMerge();
+    const RoadRunPlayer::Run run = mRoad.play();
+    if (run.played) mSummary.addRun(run);
+    const bool back = enterMerge();
+    if (!back) Log::error("AutoPlayer: the merge mode did not open again after the road");
+    mRoadMinutes += mHands.minutes() - away;
+    return back;
 }
 
 bool AutoPlayer::playing() {

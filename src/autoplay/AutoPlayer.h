@@ -2,21 +2,29 @@
 
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/AutoPlaySummary.h"
+#include "autoplay/MergeBattlePlayer.h"
 #include "autoplay/MergeGaragePlayer.h"
 #include "autoplay/MergePanelPlayer.h"
+#include "autoplay/MergeSkillPlayer.h"
+#include "autoplay/RoadRunPlayer.h"
 
 namespace gb {
 
 class HeadlessDriver;
 
 // The self-playing mode: from the start screen a scripted player enters the merge mode and plays it for a
-// number of minutes of play time (the tutorial first on a fresh profile), sampling the balance curve every
-// minute, then goes back to the start screen, which saves the mode, and sums up from the stored profile.
+// number of minutes of merge play (the tutorial first on a fresh profile), sampling the balance curve every
+// minute; every few minutes of it the player goes through the start screen to play a road run and comes back.
+// At the end it goes back to the start screen, which saves the mode, and sums up from the stored profile.
 class AutoPlayer {
 public:
     static constexpr int kIdleFrames = 15;  // a pause when there is nothing to do
+    // Minutes of merge play before the first road run, and between road runs (once the tutorial is done).
+    static constexpr double kFirstRoadRun = 2;
+    static constexpr double kRoadRunEvery = 4;
 
-    explicit AutoPlayer(HeadlessDriver& driver) : mHands(driver), mPanels(mHands), mGarage(mHands) {}
+    explicit AutoPlayer(HeadlessDriver& driver)
+        : mHands(driver), mPanels(mHands), mBattle(mHands), mGarage(mHands), mSkills(mHands), mRoad(mHands) {}
 
     void setFrameShown(AutoPlayHands::FrameShown shown) { mHands.setFrameShown(std::move(shown)); }
     AutoPlaySummary play(double minutes);
@@ -28,11 +36,21 @@ private:
     void move();
     void sample(int minute);
     bool playing();
+    // Minutes of play since `start` less the time spent away on the road.
+    double mergeMinutes(double start);
+    bool roadRunDue(double mergeMinutes);
+    // Leaves the merge mode for a road run and comes back; false when the merge mode did not open again.
+    bool playRoadRun();
 
     AutoPlayHands mHands;
     MergePanelPlayer mPanels;
+    MergeBattlePlayer mBattle;
     MergeGaragePlayer mGarage;
+    MergeSkillPlayer mSkills;
+    RoadRunPlayer mRoad;
     AutoPlaySummary mSummary;
+    double mRoadMinutes = 0;
+    double mNextRoadRun = kFirstRoadRun;
 };
 
 }  // namespace gb

@@ -1,8 +1,7 @@
 #include "autoplay/MergeGaragePlayer.h"
 
-#include <algorithm>
-
 #include "autoplay/AutoPlayHands.h"
+#include "autoplay/MergeCarChoice.h"
 #include "core/GameInst.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,7 +17,6 @@ constexpr const char* kCreatCar = "Canvas/BottomBar/CreatCar";
 constexpr const char* kScrap = "Canvas/BottomBar/Scrap";
 constexpr Vec2 kBattleZone{270, 300};  // screen point inside the battle strip
 constexpr int kLastCar = 20;
-constexpr int kSpareSlots = 2;    // garage slots kept for buying pairs to merge
 constexpr int kSetUpFrames = 10;  // a tutorial step frames its slot a moment after it begins
 
 bool is(const Door* door, Door::DoorType type) {
@@ -31,8 +29,8 @@ bool MergeGaragePlayer::act() {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     if (!manager) return false;
     if (manager->studyIndex() < manager->endStudyIndex) return playStudy(*manager, manager->studyIndex());
-    return openBox(*manager) || merge(*manager) || recallTwin(*manager) || buy(*manager) ||
-           sendToBattle(*manager, true) || unjam(*manager);
+    return openBox(*manager) || merge(*manager) || recallTwin(*manager) || unjam(*manager) || buy(*manager) ||
+           sendToBattle(*manager) || strengthenStrip(*manager);
 }
 
 bool MergeGaragePlayer::playStudy(TafangUIManager& manager, int step) {
@@ -41,7 +39,7 @@ bool MergeGaragePlayer::playStudy(TafangUIManager& manager, int step) {
         case 0:
             return mHands.tap(kCreatCar);
         case 2:
-            return sendToBattle(manager, false);
+            return sendToBattle(manager);
         case 3:
             return openBox(manager);
         case 4:
@@ -81,27 +79,34 @@ bool MergeGaragePlayer::recallTwin(TafangUIManager& manager) {
 }
 
 bool MergeGaragePlayer::recallLowest(TafangUIManager& manager) {
-    Door* lowest = nullptr;
-    for (auto& door : manager.doors)
-        if (is(door.get(), Door::DoorType::WarCar) && (!lowest || door->carID() < lowest->carID())) lowest = door.get();
+    Door* lowest = find(manager, Door::DoorType::WarCar, false);
     return lowest && mHands.tap(&lowest->gameObject());
 }
 
 bool MergeGaragePlayer::buy(TafangUIManager& manager) {
-    return manager.IsNoneDoor() && manager.IsCanBuyCoin(manager.needMoney()) && mHands.tap(kCreatCar);
+    const int carID = MergeCarChoice(manager).next();
+    if (carID == 0) return false;
+    return carID == manager.creatCarID() ? mHands.tap(kCreatCar) : mShop.buyCar(carID);
 }
 
-bool MergeGaragePlayer::sendToBattle(TafangUIManager& manager, bool keepSlot) {
-    const int spare = keepSlot ? kSpareSlots : 0;
-    const int seats = std::min(manager.maxWarCarCount, static_cast<int>(manager.doors.size()) - spare);
-    if (manager.warCarCount() >= seats) return false;
-    Door* car = garageCar(manager, true);
+bool MergeGaragePlayer::sendToBattle(TafangUIManager& manager) {
+    if (manager.warCarCount() >= manager.maxWarCarCount) return false;
+    Door* car = find(manager, Door::DoorType::DoorCar, true);
     return car && car->car && mHands.drag(&car->car->gameObject(), kBattleZone);
 }
 
+bool MergeGaragePlayer::strengthenStrip(TafangUIManager& manager) {
+    if (manager.warCarCount() < manager.maxWarCarCount) return false;
+    const Door* strongest = find(manager, Door::DoorType::DoorCar, true);
+    const Door* weakest = find(manager, Door::DoorType::WarCar, false);
+    return strongest && weakest && strongest->carID() > weakest->carID() && recallLowest(manager);
+}
+
 bool MergeGaragePlayer::unjam(TafangUIManager& manager) {
-    if (manager.IsNoneDoor() || !manager.IsCanBuyCoin(manager.needMoney())) return false;
-    Door* lowest = garageCar(manager, false);
+    if (manager.IsNoneDoor()) return false;
+    Door* lowest = find(manager, Door::DoorType::DoorCar, false);
+    const Door* weakest = lowest ? lowest : find(manager, Door::DoorType::WarCar, false);
+    if (!weakest || !MergeCarChoice(manager).affordableFrom(weakest->carID())) return false;
     if (!lowest) return recallLowest(manager);
     GameObject* scrap = mHands.engine().scenes().find(kScrap);
     return lowest->car && mHands.drag(&lowest->car->gameObject(), scrap);
@@ -111,10 +116,10 @@ bool MergeGaragePlayer::drag(Door& from, Door& to) {
     return from.car && mHands.drag(&from.car->gameObject(), &to.gameObject());
 }
 
-Door* MergeGaragePlayer::garageCar(TafangUIManager& manager, bool strongest) {
+Door* MergeGaragePlayer::find(TafangUIManager& manager, Door::DoorType type, bool strongest) {
     Door* found = nullptr;
     for (auto& door : manager.doors) {
-        if (!is(door.get(), Door::DoorType::DoorCar)) continue;
+        if (!is(door.get(), type)) continue;
         if (!found || (strongest ? door->carID() > found->carID() : door->carID() < found->carID())) found = door.get();
     }
     return found;

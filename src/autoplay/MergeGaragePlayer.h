@@ -1,17 +1,20 @@
 #pragma once
 
+#include "autoplay/MergeShopPlayer.h"
+#include "merge/Door.h"
+
 namespace gb {
 
 class AutoPlayHands;
-class Door;
 class TafangUIManager;
 
 // Plays the garage of the merge mode: follows the tutorial's hand on a fresh profile, then opens boxes,
-// merges pairs (calling a car back from battle to merge it), buys cars, keeps the battle strip manned and,
+// merges pairs (calling a car back from battle to merge it), buys the car MergeCarChoice picks (through the
+// shop when the build button builds another), keeps every battle place manned with the strongest cars and,
 // when the garage is jammed, sells its lowest car.
 class MergeGaragePlayer {
 public:
-    explicit MergeGaragePlayer(AutoPlayHands& hands) : mHands(hands) {}
+    explicit MergeGaragePlayer(AutoPlayHands& hands) : mHands(hands), mShop(hands) {}
 
     // Makes one move; false when there was nothing to do.
     bool act();
@@ -24,15 +27,19 @@ private:
     bool recallTwin(TafangUIManager& manager);
     bool recallLowest(TafangUIManager& manager);
     bool buy(TafangUIManager& manager);
-    // The strongest garage car without a twin goes to battle, two slots kept for buying pairs.
-    bool sendToBattle(TafangUIManager& manager, bool keepSlot);
-    // A full garage with money to spend and no merge in sight loses its lowest car.
+    // The strongest garage car goes to battle while there is a free place.
+    bool sendToBattle(TafangUIManager& manager);
+    // A full strip makes way for a stronger garage car: its weakest car comes back.
+    bool strengthenStrip(TafangUIManager& manager);
+    // A full garage with no merge in sight and money for a car as strong as its lowest one sells that car.
     bool unjam(TafangUIManager& manager);
 
     bool drag(Door& from, Door& to);
-    static Door* garageCar(TafangUIManager& manager, bool strongest);
+    // The strongest or weakest car of the slots of a type (garage cars or cars in battle).
+    static Door* find(TafangUIManager& manager, Door::DoorType type, bool strongest);
 
     AutoPlayHands& mHands;
+    MergeShopPlayer mShop;
 };
 
 }  // namespace gb

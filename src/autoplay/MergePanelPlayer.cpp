@@ -62,8 +62,9 @@ bool MergePanelPlayer::celebrate(GameObject& panel) {
     Handle<GameObject> still = &panel;
     GameObject* skills = panel.find("Window/Skills");
     Handle<ScrollLottery> reel = skills ? skills->getComponent<ScrollLottery>() : nullptr;
-    const auto spinning = [&] { return reel && reel->gameObject().activeInHierarchy() && !reel->stopped(); };
-    if (reel && mHands.driver().stepUntil(spinning, kShowFrames)) {
+    // The reel shows until its skill is picked; it may have stopped already while a video played.
+    const auto shown = [&] { return reel && reel->gameObject().activeInHierarchy(); };
+    if (reel && mHands.driver().stepUntil(shown, kShowFrames)) {
         mHands.driver().stepUntil([&] { return !reel || reel->stopped(); }, kReelFrames);
         mHands.tap(still ? still->find("Window/Skills/Window") : nullptr);
         mHands.wait(kFadeFrames);

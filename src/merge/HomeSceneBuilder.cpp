@@ -18,6 +18,7 @@
 #include "engine/Tweens.h"
 #include "merge/MergeSceneBuilder.h"
 #include "merge/UiBuild.h"
+#include "road/InitScript.h"
 
 namespace gb {
 namespace {
@@ -45,6 +46,8 @@ void bind(Text& label, Key key) {
 void build(Scene& scene) {
     UserConfig::Ensure();
     LoadingManager::Ensure(Engine::current().scenes());
+    // The lives keeper writes the first-start defaults before the language chooser ends the first start.
+    InitScript::Ensure(Engine::current().scenes());
     scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
     SoundManager::AddTo(scene);
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);

@@ -1,5 +1,6 @@
 #include "merge/MergeSceneBuilder.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -43,9 +44,18 @@ constexpr float kTop = 960;
 constexpr float kTopBarBottom = 780;
 constexpr float kZoneBottom = MergeSceneBuilder::kBattleZoneBottom - kTop;  // -410
 constexpr float kCarLine = kZoneBottom + 40;
+// Enemies come down the lanes, each with its spawner and a missile launch point right under it, so a barrage
+// clears every lane (an enemy no missile touches would drive on below the strip forever). One lane sets the pace
+// of play: while the war cars kill all that comes, four enemies a minute bring a level in about two and a half
+// minutes (a level takes ten kills), and a new car every few minutes up to car 10 in the first half hour; each
+// more lane would shorten that early climb in proportion and leave the later, harder levels as they are.
+constexpr float kLaneX[] = {0};
 constexpr Vec2 kCell{190, 170};
+// A dragged car that touches two slots at once and then leaves the first one has no slot under it (leaving any
+// slot clears it), so the triggers stay small enough that a car never touches two slots of a column: half the
+// car's height plus half the slot's is below the row pitch of 170 (7 to 10 slots have no row spacing).
 constexpr Vec2 kSlotTrigger{70, 70};
-constexpr Vec2 kCarTrigger{60, 110};
+constexpr Vec2 kCarTrigger{60, 90};
 constexpr Color kZone = Color::hex(0x303A4E);
 constexpr Color kLane = Color::hex(0x46526B);
 constexpr Color kSlot = Color::hex(0x1E2636);
@@ -144,18 +154,17 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     GameObject& zone =
         UiBuild::image(canvas, "BattleZone", {0, (kTopBarBottom + kZoneBottom) / 2}, {1080, height}, kZone)
             .gameObject();
-    for (float x : {-360.0f, 0.0f, 360.0f})
-        UiBuild::image(zone, "Lane", {x, 0}, {10, height - 40}, kLane, 5).setRaycastTarget(false);
+    for (float x : kLaneX) UiBuild::image(zone, "Lane", {x, 0}, {10, height - 40}, kLane, 5).setRaycastTarget(false);
     zone.getComponent<Image>()->setRaycastTarget(false);
 
     GameObject& borns = UiBuild::rect(canvas, "AIBorns", {0, kTopBarBottom - 60}, {1080, 0});
-    const float bornX[] = {-360, 0, 360};
-    for (int i = 0; i < 3; ++i) UiBuild::rect(borns, "AIBorn" + std::to_string(i), {bornX[i], 0}, {10, 10});
+    for (size_t i = 0; i < std::size(kLaneX); ++i)
+        UiBuild::rect(borns, "AIBorn" + std::to_string(i), {kLaneX[i], 0}, {10, 10});
     BattleStripTemplates::attachSpawners(borns);
 
     manager.aiCarsParent = &UiBuild::rect(canvas, "AICars", {0, kCarLine}, {1080, 0}).transform();
     GameObject& missiles = UiBuild::rect(canvas, "MissileBorn", {0, kZoneBottom + 10}, {1080, 0});
-    for (float x : {-405.0f, -135.0f, 135.0f, 405.0f}) UiBuild::rect(missiles, "Launch", {x, 0}, {10, 10});
+    for (float x : kLaneX) UiBuild::rect(missiles, "Launch", {x, 0}, {10, 10});
     manager.missileBornParent = &missiles.transform();
     manager.myCarsParent = &UiBuild::rect(canvas, "MyCars", {0, kCarLine}, {1080, 0}).transform();
 

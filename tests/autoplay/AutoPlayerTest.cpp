@@ -3,37 +3,41 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "AutoPlayFixture.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/ComputeStringInt.h"
 #include "core/DataInst.h"
 #include "core/UserInfo.h"
-#include "engine/Engine.h"
-#include "engine/HeadlessDriver.h"
-#include "engine/ManualClock.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
-#include "merge/MergeMode.h"
 
 namespace gb::test {
 namespace {
 
-// Two minutes of self-play on a fresh profile file, from the start screen, with a fixed seed.
-TEST(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithTheStoredProfile) {
-    const auto dir = std::filesystem::temp_directory_path() / ("gb-autoplay-test-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    DataInst<UserInfo>::Reset();
-    EngineOptions options;
-    options.settings = StoredSettings::openFile(dir / "profile.db");
-    options.clock = std::make_unique<ManualClock>(DateTime{2024, 5, 1, 12, 0, 0});
-    options.seed = 777;
-    auto engine = std::make_unique<Engine>(std::move(options));
-    MergeMode::registerContent(*engine);
-    HeadlessDriver driver(*engine);
-    ASSERT_TRUE(driver.loadScene("Home"));
+// Self-play on a fresh profile file, from the start screen, with a fixed seed; both modes are in the build.
+class AutoPlayerTest : public AutoPlayFixture {
+protected:
+    void SetUp() override {
+        mDir = std::filesystem::temp_directory_path() /
+               ("gb-autoplay-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(mDir);
+        start(StoredSettings::openFile(mDir / "profile.db"), 777);
+    }
+    void TearDown() override {
+        AutoPlayFixture::TearDown();
+        std::filesystem::remove_all(mDir);
+    }
+    AutoPlaySummary play(double minutes) { return AutoPlayer(*driver).play(minutes); }
 
-    AutoPlayer player(driver);
-    const AutoPlaySummary summary = player.play(2);
+private:
+    std::filesystem::path mDir;  // one per process and test: tests and work trees run side by side
+};
+
+TEST_F(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithTheStoredProfile) {
+    const AutoPlaySummary summary = play(2);
 
     const StoredSettings& stored = engine->settings();
     EXPECT_EQ(stored.getInt(UserInfo::STUDY), 6);  // the tutorial is done
@@ -52,10 +56,64 @@ TEST(AutoPlayerTest, TwoMinutesFromAFreshProfileFinishTheTutorialAndAgreeWithThe
     const std::string text = summary.text();
     EXPECT_NE(text.find("highest car " + std::to_string(summary.highestCar())), std::string::npos);
     EXPECT_NE(text.find("balance curve"), std::string::npos);
+    // The minutes' incomes add up to the coins earned.
+    ComputeStringInt income;
+    for (const AutoPlaySummary::Sample& sample : summary.curve()) income = income + ComputeStringInt(sample.income);
+    EXPECT_FALSE(income > summary.coinsEarned());
+    EXPECT_GT(income, ComputeStringInt::Zero());
+}
 
-    engine.reset();
-    DataInst<UserInfo>::Reset();
-    std::filesystem::remove_all(dir);
+// Half an hour of play takes about 5 s in an optimised build but over a minute in a Debug sanitizer build;
+// there the run stops after the first minutes and checks what they can show.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr int kBalanceMinutes = 30;
+#else
+constexpr int kBalanceMinutes = 3;
+#endif
+
+// The balance goal: car 10 within the first half hour, and never a wall where prices outrun income for long.
+TEST_F(AutoPlayerTest, HalfAnHourFromAFreshProfileReachesCarTenWithoutALongWall) {
+    constexpr int kCarTenBy = 30, kLongestWait = 6;
+    const AutoPlaySummary summary = play(kBalanceMinutes);
+
+    const int car10 = summary.minuteReached(10);
+    if (kBalanceMinutes >= kCarTenBy) {
+        EXPECT_TRUE(car10 >= 0 && car10 <= kCarTenBy) << summary.text();
+    }
+    int fromCar = 0;
+    EXPECT_LE(summary.longestWait(fromCar), kLongestWait) << "from car " << fromCar << "\n" << summary.text();
+    // Money keeps coming in: no minute after the tutorial passes without a kill or a reward.
+    ASSERT_EQ(summary.curve().size(), static_cast<size_t>(kBalanceMinutes) + 1);
+    for (size_t i = 2; i < summary.curve().size(); ++i)
+        EXPECT_GT(ComputeStringInt(summary.curve()[i].income), ComputeStringInt::Zero()) << "minute " << i;
+}
+
+// Past the first minutes of merge play the player takes a road run and comes back to the merge mode; the
+// summary's road figures agree with what the profile was paid.
+TEST_F(AutoPlayerTest, ARoadRunBetweenMergeMinutesPaysItsCoinsAndReturnsToTheMergeMode) {
+    const int roadCoinsBefore = DataInst<UserInfo>::Inst().myCoin();
+    const double minutes = AutoPlayer::kFirstRoadRun + 1;
+    const AutoPlaySummary summary = play(minutes);
+
+    ASSERT_EQ(summary.runs().size(), 1u);
+    const RoadRunPlayer::Run& run = summary.runs().front();
+    EXPECT_TRUE(run.ended) << "the run did not end in its result window";
+    EXPECT_EQ(run.level, 1);
+    EXPECT_GE(run.pickups, 1);
+    EXPECT_GT(run.coins, 0);
+    EXPECT_EQ(summary.roadCoins(), run.coins);
+    const StoredSettings& stored = engine->settings();
+    EXPECT_EQ(DataInst<UserInfo>::Inst().myCoin(), roadCoinsBefore + run.coins);
+    EXPECT_EQ(stored.getInt(UserInfo::EventCounterKeys(UserInfo::EventCounter::COIN).total), run.coins);
+    EXPECT_GE(stored.getInt(UserInfo::EventCounterKeys(UserInfo::EventCounter::DESTROYPLAN).total), 1);
+    // Back in the merge mode: the curve goes on to the last minute, then the player leaves for the start screen.
+    ASSERT_EQ(summary.curve().size(), static_cast<size_t>(minutes) + 1);
+    EXPECT_EQ(summary.curve().back().minute, static_cast<int>(minutes));
+    EXPECT_EQ(engine->scenes().activeScene().name(), "Home");
+    EXPECT_EQ(summary.money(), ComputeStringInt(stored.getString(UserInfo::MYCOIN)).ToString());
+    const std::string text = summary.text();
+    EXPECT_NE(text.find("road runs 1"), std::string::npos);
+    EXPECT_NE(text.find(std::to_string(run.coins) + " coins earned"), std::string::npos);
 }
 
 }  // namespace

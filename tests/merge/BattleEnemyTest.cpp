@@ -43,7 +43,7 @@ TEST_F(BattleEnemyTest, EnemyHealthFollowsTheLevel) {
 }
 
 TEST_F(BattleEnemyTest, SpawnerPlacesAFreshEnemyAtItsPoint) {
-    auto* born = engine->scenes().find("Canvas/AIBorns/AIBorn1")->getComponent<TafangAIBorn>();
+    auto* born = engine->scenes().find("Canvas/AIBorns/AIBorn0")->getComponent<TafangAIBorn>();
     born->setEnabled(true);
     EXPECT_GE(born->createAITime, 0);
     EXPECT_LE(born->createAITime, 10);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "BattleFixture.h"
 #include "merge/TafangAIBorn.h"
 #include "merge/TafangMissile.h"
@@ -48,6 +50,22 @@ TEST_F(BattleMissileTest, AMissileRemovesAnEnemyWithoutReward) {
     EXPECT_EQ(manager().money(), "0");
     EXPECT_EQ(manager().exp(), "0");
     EXPECT_EQ(pool().spawnedCount("Effects/TafangBlast"), 1u);
+}
+
+// Enemies only drive straight down from their spawner; one that no missile touches would drive on below the
+// strip for ever, and the war cars, which aim at the oldest enemies, would stop earning.
+TEST_F(BattleMissileTest, ABarrageClearsEveryLaneTheSpawnersUse) {
+    std::vector<TafangAICar*> cars;
+    for (TafangAIBorn* born : engine->scenes().findObjectsOfType<TafangAIBorn>()) {
+        TafangAICar& car = spawnEnemy("AI1", "50", {0, 150});
+        car.transform().setPosition({born->transform().position().x, car.transform().position().y});
+        cars.push_back(&car);
+    }
+    ASSERT_FALSE(cars.empty());
+    driver->step();
+    ASSERT_FALSE(manager().isMissile);
+    ASSERT_TRUE(driver->stepUntil([&] { return manager().isMissile; }, 600));
+    for (size_t lane = 0; lane < cars.size(); ++lane) EXPECT_TRUE(cars[lane]->isDead()) << "lane " << lane;
 }
 
 TEST_F(BattleMissileTest, PauseStopsTheStripButNotTheMissiles) {

@@ -21,6 +21,9 @@ TEST_F(GarageDragTest, DropsOntoSlotsMergeSwapOrMove) {
     };
     const Case cases[] = {
         {"equal cars merge", 6, {3, 3, 0, 0}, 0, 1, {0, 4, 0, 0}},
+        // On its way the car touches both slots of a column for a moment; it must still land on the second.
+        {"equal cars merge down a column", 6, {3, 0, 3, 0}, 0, 2, {0, 0, 4, 0}},
+        {"equal cars merge up a column of 7 slots", 6, {0, 5, 0, 0, 0, 5, 0}, 5, 1, {0, 6, 0, 0, 0, 0, 0}},
         {"different cars swap", 6, {3, 5, 0, 0}, 0, 1, {5, 3, 0, 0}},
         {"a move after the tutorial", 6, {3, 0, 0, 0}, 0, 2, {0, 0, 3, 0}},
         {"no move during the tutorial", 2, {3, 0, 0, 0}, 0, 2, {3, 0, 0, 0}},
@@ -32,6 +35,7 @@ TEST_F(GarageDragTest, DropsOntoSlotsMergeSwapOrMove) {
         startFresh();
         store().setInt(UserInfo::STUDY, c.study);
         store().setInt(UserInfo::ACTIVECARID, 20);
+        store().setInt(UserInfo::DOORCOUNT, static_cast<int>(c.before.size()));
         load();
         for (size_t i = 0; i < c.before.size(); ++i)
             if (c.before[i]) putCar(i, c.before[i]);

@@ -34,7 +34,9 @@ protected:
 TEST_F(LevelUpGiftBoxTest, TappingTheBoxOpensOneRewardPanelAtRandom) {
     loadAfterTutorial();
     std::set<std::string> opened;
-    for (int round = 0; round < 12; ++round) {
+    // Rounds until all four rewards were seen (four in 40 uniform draws all but surely); the seed's sequence
+    // shifts with every random draw the scene makes elsewhere.
+    for (int round = 0; round < 40 && opened.size() < 4; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(stepUntilBox(round == 0));
         driver->step(60);  // it flies in from the right

@@ -1,0 +1,63 @@
+#include "autoplay/MergeCarChoice.h"
+
+#include <algorithm>
+
+#include "core/UserInfo.h"
+#include "engine/Engine.h"
+#include "engine/StoredSettings.h"
+#include "merge/Door.h"
+#include "merge/TafangUIManager.h"
+
+namespace gb {
+namespace {
+
+constexpr int kLastCar = 20;
+
+}  // namespace
+
+int MergeCarChoice::next() {
+    const bool lastSlot = freeSlots() <= 1;
+    const auto candidate = [&](int id) { return !lastSlot || present(id); };
+    int cheapest = 0;
+    for (int id = 1; id <= listed(); ++id)
+        if (candidate(id) && (cheapest == 0 || !perDamageAtMost(cheapest, id, 1, 1))) cheapest = id;
+    for (int id = listed(); id >= 1 && cheapest != 0; --id)
+        if (candidate(id) && perDamageAtMost(id, cheapest, kNearNumerator, kNearDenominator) &&
+            mManager.IsCanBuyCoin(price(id).ToString()))
+            return id;
+    return 0;
+}
+
+bool MergeCarChoice::affordableFrom(int carID) {
+    for (int id = listed(); id >= carID; --id)
+        if (mManager.IsCanBuyCoin(price(id).ToString())) return true;
+    return false;
+}
+
+int MergeCarChoice::listed() {
+    const int reached = Engine::current().settings().getInt(UserInfo::ACTIVECARID, 0);
+    return std::clamp(std::max(reached, mManager.creatCarID()), 1, kLastCar);
+}
+
+ComputeStringInt MergeCarChoice::price(int carID) {
+    return ComputeStringInt(mManager.GetCarMoney(carID)[2]);
+}
+
+bool MergeCarChoice::perDamageAtMost(int a, int b, int numerator, int denominator) {
+    return !(price(a) * mManager.doublePower(b) * ComputeStringInt(denominator) >
+             price(b) * mManager.doublePower(a) * ComputeStringInt(numerator));
+}
+
+bool MergeCarChoice::present(int carID) const {
+    return std::any_of(mManager.doors.begin(), mManager.doors.end(), [carID](const Handle<Door>& door) {
+        return door && door->curDoorType != Door::DoorType::None && door->carID() == carID;
+    });
+}
+
+int MergeCarChoice::freeSlots() const {
+    return static_cast<int>(std::count_if(mManager.doors.begin(), mManager.doors.end(), [](const Handle<Door>& door) {
+        return door && door->curDoorType == Door::DoorType::None;
+    }));
+}
+
+}  // namespace gb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ComputeStringInt.h"
+
+namespace gb {
+
+class TafangUIManager;
+
+// Which car a sensible player buys next. A car of id n deals 2^(n-1), as much as 2^(n-1) cars of id 1 merged,
+// so cars are compared by their price per damage; among those near the cheapest the highest id wins, since it
+// takes one garage slot for what smaller cars need many slots and merges for. With one free slot left only the
+// cars that merge at once (a twin is in the garage or in battle) are candidates, so the garage keeps moving.
+class MergeCarChoice {
+public:
+    explicit MergeCarChoice(TafangUIManager& manager) : mManager(manager) {}
+
+    // The car to buy now (0: none the player can pay for and place well).
+    int next();
+    // Whether a listed car of the id or a higher one can be paid for, wherever it would go.
+    bool affordableFrom(int carID);
+
+private:
+    // Ids the shop lists (those reached by merging) and the build button's own.
+    int listed();
+    ComputeStringInt price(int carID);
+    // price(a) / 2^(a-1) <= factor * price(b) / 2^(b-1), factor as numerator / denominator.
+    bool perDamageAtMost(int a, int b, int numerator, int denominator);
+    bool present(int carID) const;
+    int freeSlots() const;
+
+    static constexpr int kNearNumerator = 3, kNearDenominator = 2;  // "near the cheapest": at most 1.5 times
+    TafangUIManager& mManager;
+};
+
+}  // namespace gb

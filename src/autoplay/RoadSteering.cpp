@@ -1,0 +1,229 @@
+#include "autoplay/RoadSteering.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "autoplay/AutoPlayHands.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Transform.h"
+#include "road/HeroManager.h"
+#include "road/SmoothSteering.h"
+
+namespace gb {
+namespace {
+
+using Kind = RoadSight::Kind;
+using Thing = RoadSight::Thing;
+using Car = RoadSight::Car;
+
+constexpr float kStepX = 0.5f, kStepY = 1;
+constexpr int kColumns = static_cast<int>(2 * RoadSteering::kRoadHalfWidth / kStepX) + 1;
+constexpr int kRows = static_cast<int>((RoadSteering::kHighY - RoadSteering::kLowY) / kStepY) + 1;
+constexpr int kWaySamples = 4;       // points checked on the way to a place
+constexpr float kMoveCost = 0.3f;    // per unit moved
+constexpr float kHomeCost = 0.15f;   // per unit off the home row
+constexpr float kKeep = 2;           // staying with the last choice
+constexpr float kOnTheWay = 0.7f;    // share of the worst danger on the way to a place
+constexpr float kStill = 0.05f;      // slower than this (units per second) is standing
+constexpr float kPickupTime = 2.5f;  // seconds ahead that things count
+constexpr float kDodgeTime = 1.2f;
+constexpr float kCrashTime = 0.8f;
+constexpr float kMargin = 0.4f;    // clearance kept from dangers
+constexpr float kNearMiss = 1.2f;  // a wider clearance, counted at a share
+constexpr float kNearMissShare = 0.3f;
+constexpr float kPickupPull = 12;
+constexpr float kShootPull = 3;
+constexpr float kBulletPush = 60;
+constexpr float kCrashPush = 200;
+constexpr float kPointBlankPush = 10;
+constexpr float kPointBlankWidth = 4;
+constexpr float kShootAhead = 6;  // enemy cars at least this far ahead are targets
+// The finger: how far it moves in a frame (in road units before the steering's gain), where it goes down and
+// how close to the screen's sides it may come.
+constexpr float kMaxFingerMove = 0.35f;
+constexpr float kClose = 0.05f;
+constexpr Vec2 kGrip{0.5f, 0.7f};
+constexpr float kEdgeX = 0.1f, kTopY = 0.3f, kBottomY = 0.95f;
+
+// 1 inside the reach, falling off over `width` outside it.
+float nearness(float gap, float width) {
+    return gap <= 0 ? 1 : std::exp(-(gap / width) * (gap / width));
+}
+
+// A span of seconds from now.
+struct Window {
+    float enter, leave;
+};
+
+// The times within [0, horizon] when a point moving at `speed` from `offset` is within `reach` of 0 on one axis.
+std::optional<Window> axisWindow(float offset, float speed, float reach, float horizon) {
+    if (std::abs(speed) < kStill) {
+        if (std::abs(offset) > reach) return std::nullopt;
+        return Window{0, horizon};
+    }
+    const float first = (-reach - offset) / speed, second = (reach - offset) / speed;
+    const Window window{std::max(0.0f, std::min(first, second)), std::min(horizon, std::max(first, second))};
+    if (window.enter > window.leave) return std::nullopt;
+    return window;
+}
+
+// When a thing on its straight course first overlaps the box of half size `reach` around `at`, within
+// `horizon` seconds; nothing when it does not.
+std::optional<float> meets(const Thing& thing, Vec2 at, Vec2 reach, float horizon) {
+    const std::optional<Window> x = axisWindow(thing.position.x - at.x, thing.velocity.x, reach.x, horizon);
+    const std::optional<Window> y = axisWindow(thing.position.y - at.y, thing.velocity.y, reach.y, horizon);
+    if (!x || !y || std::max(x->enter, y->enter) > std::min(x->leave, y->leave)) return std::nullopt;
+    return std::max(x->enter, y->enter);
+}
+
+// A danger of weight `push` running into the car at `at` within `horizon`, sooner weighing more; a near miss
+// counts at a share.
+float runsInto(const Thing& thing, const Car& car, Vec2 at, float horizon, float push) {
+    const Vec2 reach = car.halfSize + thing.halfSize + Vec2{kMargin, kMargin};
+    const std::optional<float> nearMiss = meets(thing, at, reach + Vec2{kNearMiss, kNearMiss}, horizon);
+    if (!nearMiss) return 0;
+    if (const std::optional<float> enter = meets(thing, at, reach, horizon)) return push / (1 + 3 * *enter);
+    return kNearMissShare * push / (1 + 3 * *nearMiss);
+}
+
+// How far ahead a thing that runs into the car counts.
+float horizonOf(Kind kind) {
+    switch (kind) {
+        case Kind::Pickup:
+            return kPickupTime;
+        case Kind::Bullet:
+            return kDodgeTime;
+        default:
+            return kCrashTime;
+    }
+}
+
+// The columns of the row at y where a thing can mean anything for the car: all of them for those that count by
+// their lane, for the others those its course crosses near that row soon enough; none when first > last.
+std::pair<int, int> columnsReached(const Thing& thing, const Car& car, float y) {
+    constexpr int kAll = static_cast<int>(2 * RoadSteering::kRoadHalfWidth / kStepX);
+    if (thing.kind == Kind::Car || thing.kind == Kind::Gunner || thing.kind == Kind::Boss ||
+        thing.kind == Kind::Warning)
+        return {0, kAll};
+    const Vec2 reach = car.halfSize + thing.halfSize + Vec2{1, 1} * (kMargin + kNearMiss);
+    const std::optional<Window> window =
+        axisWindow(thing.position.y - y, thing.velocity.y, reach.y, horizonOf(thing.kind));
+    if (!window) return {1, 0};
+    const float from = thing.position.x + thing.velocity.x * window->enter;
+    const float to = thing.position.x + thing.velocity.x * window->leave;
+    const float low = std::min(from, to) - reach.x + RoadSteering::kRoadHalfWidth;
+    const float high = std::max(from, to) + reach.x + RoadSteering::kRoadHalfWidth;
+    return {std::max(0, static_cast<int>(std::ceil(low / kStepX))),
+            std::min(kAll, static_cast<int>(std::floor(high / kStepX)))};
+}
+
+Vec2 place(int column, int row) {
+    return {-RoadSteering::kRoadHalfWidth + kStepX * static_cast<float>(column),
+            RoadSteering::kLowY + kStepY * static_cast<float>(row)};
+}
+
+std::pair<int, int> cellOf(Vec2 at) {
+    const int column = static_cast<int>(std::lround((at.x + RoadSteering::kRoadHalfWidth) / kStepX));
+    const int row = static_cast<int>(std::lround((at.y - RoadSteering::kLowY) / kStepY));
+    return {std::clamp(column, 0, kColumns - 1), std::clamp(row, 0, kRows - 1)};
+}
+
+}  // namespace
+
+float RoadSteering::gain(const Thing& thing, const Car& car, Vec2 at) {
+    switch (thing.kind) {
+        case Kind::Pickup: {
+            const std::optional<float> enter = meets(thing, at, car.halfSize + thing.halfSize, horizonOf(thing.kind));
+            return enter ? kPickupPull / (1 + *enter) : 0;
+        }
+        case Kind::Car:
+        case Kind::Gunner:
+            // Far enough ahead to be shot down before it comes.
+            if (thing.position.y - at.y < kShootAhead) return 0;
+            return kShootPull * nearness(std::abs(at.x - thing.position.x) - 0.5f, 1.5f);
+        case Kind::Boss:
+            return kShootPull * nearness(std::abs(at.x - thing.position.x) - 1, 3);
+        default:
+            return 0;
+    }
+}
+
+float RoadSteering::danger(const Thing& thing, const Car& car, Vec2 at) {
+    switch (thing.kind) {
+        case Kind::Bullet:
+            return runsInto(thing, car, at, horizonOf(thing.kind), kBulletPush);
+        case Kind::Gunner: {
+            // A gunner close by fires from too near to dodge.
+            const float gap = (thing.position - at).length() - thing.halfSize.x - car.halfSize.x;
+            const float pointBlank = thing.position.y > at.y ? kPointBlankPush * nearness(gap, kPointBlankWidth) : 0;
+            return runsInto(thing, car, at, horizonOf(thing.kind), kCrashPush) + pointBlank;
+        }
+        case Kind::Car:
+        case Kind::Lethal:
+            return runsInto(thing, car, at, horizonOf(thing.kind), kCrashPush);
+        case Kind::Warning: {
+            const float gap = std::abs(at.x - thing.position.x) - thing.halfSize.x - car.halfSize.x - kMargin;
+            return kCrashPush * nearness(gap, 0.8f);
+        }
+        default:
+            return 0;
+    }
+}
+
+Vec2 RoadSteering::target(const std::vector<Thing>& things, const Car& car, Vec2 lastTarget) {
+    std::array<std::array<float, kRows>, kColumns> value{}, risk{};
+    for (int row = 0; row < kRows; ++row) {
+        const float y = place(0, row).y;
+        for (const Thing& thing : things) {
+            const auto [first, last] = columnsReached(thing, car, y);
+            for (int column = first; column <= last; ++column) {
+                const Vec2 at = place(column, row);
+                value[column][row] += gain(thing, car, at);
+                risk[column][row] += danger(thing, car, at);
+            }
+        }
+    }
+    Vec2 best = car.position;
+    float bestScore = -std::numeric_limits<float>::max();
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 0; row < kRows; ++row) {
+            const Vec2 at = place(column, row);
+            float onTheWay = 0;
+            for (int i = 1; i < kWaySamples; ++i) {
+                const auto [c, r] = cellOf(Vec2::lerp(car.position, at, static_cast<float>(i) / kWaySamples));
+                onTheWay = std::max(onTheWay, risk[c][r]);
+            }
+            const float score = value[column][row] - risk[column][row] - kOnTheWay * onTheWay -
+                                kMoveCost * (at - car.position).length() - kHomeCost * std::abs(at.y - kHomeY) +
+                                kKeep * nearness((at - lastTarget).length(), 1);
+            if (score > bestScore) best = at, bestScore = score;
+        }
+    return best;
+}
+
+void RoadSteering::steer(AutoPlayHands& hands, Vec2 to) {
+    HeroManager* hero = HeroManager::Inst();
+    const SmoothSteering* wheel = hero ? hero->getComponent<SmoothSteering>() : nullptr;
+    Engine& engine = hands.engine();
+    const Camera* camera = engine.mainCamera();
+    if (!wheel || !camera) return;
+    const Vec2 screen = engine.screenSize();
+    const std::optional<Vec2> finger = hands.finger();
+    if (!finger) return hands.press({screen.x * kGrip.x, screen.y * kGrip.y});
+    const Vec2 car = hero->transform().position();
+    const Vec2 need = to - (car + wheel->remainingDelta());
+    if (need.length() < kClose) return;
+    Vec2 move = need / (wheel->sensitivity() * 2 + 1);
+    if (move.length() > kMaxFingerMove) move = move * (kMaxFingerMove / move.length());
+    const Vec2 next = *finger + camera->worldToScreen(car + move, screen) - camera->worldToScreen(car, screen);
+    const bool onScreen = next.x > screen.x * kEdgeX && next.x < screen.x * (1 - kEdgeX) && next.y > screen.y * kTopY &&
+                          next.y < screen.y * kBottomY;
+    if (!onScreen) return hands.press({screen.x * kGrip.x, screen.y * kGrip.y});
+    hands.moveFinger(next);
+}
+
+}  // namespace gb
