@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace gb {
 namespace {
@@ -37,9 +38,24 @@ const char* tag(LogLevel level) {
     return "";
 }
 
+// Longer lines are cut (at a character boundary) and say how much was cut: a line quoting a damaged megabyte
+// of stored text stays readable.
+constexpr std::size_t kMaxLineBytes = 2048;
+
+std::string_view cut(std::string_view message, std::string& storage) {
+    if (message.size() <= kMaxLineBytes) return message;
+    std::size_t end = kMaxLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+    storage.assign(message.substr(0, end));
+    storage += " ... [" + std::to_string(message.size() - end) + " bytes cut]";
+    return storage;
+}
+
 }  // namespace
 
-void Log::write(LogLevel level, std::string_view message) {
+void Log::write(LogLevel level, std::string_view whole) {
+    std::string storage;
+    const std::string_view message = cut(whole, storage);
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (level < s.level) return;

@@ -8,7 +8,8 @@ namespace gb {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
-// The debug log: lines at or above the level go to stderr, to an optional file and to every sink.
+// The debug log: lines at or above the level go to stderr, to an optional file and to every sink. A line longer
+// than 2 KB is cut there and ends with the number of bytes cut.
 // Safe to call from any thread; sinks are called under the log's lock, so a sink must not log.
 class Log {
 public:
