@@ -14,6 +14,7 @@ struct LogState {
     std::mutex mutex;
     LogLevel level = LogLevel::Info;
     bool echo = true;
+    LogLevel echoLevel = LogLevel::Debug;
     std::ofstream file;
     std::map<int, Log::Sink> sinks;
     int nextSinkId = 1;
@@ -59,7 +60,7 @@ void Log::write(LogLevel level, std::string_view whole) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (level < s.level) return;
-    if (s.echo) std::cerr << tag(level) << message << '\n';
+    if (s.echo && level >= s.echoLevel) std::cerr << tag(level) << message << '\n';
     if (s.file.is_open()) s.file << tag(level) << message << '\n' << std::flush;
     for (auto& [id, sink] : s.sinks) sink(level, message);
 }
@@ -77,6 +78,11 @@ LogLevel Log::level() {
 void Log::setEchoToStderr(bool echo) {
     std::lock_guard lock(state().mutex);
     state().echo = echo;
+}
+
+void Log::setEchoLevel(LogLevel level) {
+    std::lock_guard lock(state().mutex);
+    state().echoLevel = level;
 }
 
 void Log::setFile(const std::filesystem::path& path) {

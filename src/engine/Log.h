@@ -25,6 +25,8 @@ public:
     static LogLevel level();
     // Whether lines also go to stderr (tests silence it; the file and the sinks still receive them).
     static void setEchoToStderr(bool echo);
+    // Lines below this level are kept off stderr only (a self-playing run keeps the console for its own story).
+    static void setEchoLevel(LogLevel level);
     // Appends every line to the file; an empty path stops writing to a file.
     static void setFile(const std::filesystem::path& path);
 
