@@ -1,4 +1,5 @@
-// The decimal number types against GMP: parsing, comparison and integer arithmetic must agree exactly.
+// The decimal number types against GMP: parsing, comparison, integer arithmetic and the fractional product and
+// quotient must agree exactly.
 #include <gmpxx.h>
 
 #include <cstdint>
@@ -74,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     check((a - b).ToString() == mpz_class(ra - rb).get_str());
     check((a * b).ToString() == mpz_class(ra * rb).get_str());
     try {
-        check((a / b).ToString() == mpz_class(ra / rb).get_str());  // GMP's / truncates toward zero too
+        const std::string quotient = (a / b).ToString();  // before GMP's division, which traps on 0
         check(rb != 0);
+        check(quotient == mpz_class(ra / rb).get_str());  // GMP's / truncates toward zero too
     } catch (const gb::DivideByZeroError&) {
         check(rb == 0);
     }
@@ -88,5 +90,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const mpq_class exact = qa * qb;
     const mpz_class magnitude = mpz_class(abs(exact.get_num())) / exact.get_den();
     check((fa * fb).IntPart() == magnitude.get_str());
+
+    // The quotient's magnitude cut after its fraction digits.
+    try {
+        const gb::ComputeStringFloat quotient = fa / fb;
+        check(qb != 0);
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, gb::ComputeStringFloat::DividResaultPrecision);
+        const mpz_class cut =
+            mpz_class(abs(qa.get_num()) * qb.get_den() * scale) / mpz_class(qa.get_den() * abs(qb.get_num()));
+        mpq_class expected(cut, scale);
+        expected.canonicalize();
+        check(abs(fraction(quotient.ToString())) == expected);
+        check(quotient.IntPart() == mpz_class(cut / scale).get_str());
+    } catch (const gb::DivideByZeroError&) {
+        check(qb == 0);
+    }
     return 0;
 }

@@ -8,7 +8,7 @@ packages=(
     nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
     libpq-dev postgresql
     libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libstb-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
     xvfb xauth fonts-wqy-microhei
 )
 

@@ -9,4 +9,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec ./build-release/src/app/gearbrawl "$@"
 fi
 echo "play: no display found, running headless"
-exec ./build-release/src/app/gearbrawl --headless --autoplay 3 "$@"
+exec ./build-release/src/app/gearbrawl --headless --autoplay 20 "$@"

@@ -57,6 +57,12 @@ int runGame(const gb::CommandLine& line) {
         gb::HeadlessDriver driver(engine);
         gb::AutoPlayer player(driver);
         if (app) player.setFrameShown([&] { return app->showFrame(engine); });
+        // The console tells the run's story; the game's own info lines still go to the log file.
+        gb::Log::setEchoLevel(gb::LogLevel::Warning);
+        player.setNarration([](const std::string& line) {
+            std::printf("autoplay: %s\n", line.c_str());
+            std::fflush(stdout);
+        });
         std::fputs(player.play(*line.autoplay()).text().c_str(), stdout);
     } else if (app) {
         app->run(engine, line.frames().value_or(0));

@@ -51,13 +51,16 @@ std::string AutoPlaySummary::roadText() const {
     std::snprintf(line, sizeof line, "  on the road: %d pickups, %d coins earned\n", pickups(), roadCoins());
     std::string out = line;
     int number = 0;
-    for (const RoadRunPlayer::Run& run : mRuns) {
-        std::snprintf(line, sizeof line, "    run %d: level %d %s, %.1f min, %d pickups, %d coins, %d hits\n", ++number,
-                      run.level, run.won ? "won" : (run.ended ? "lost" : "left"), run.minutes, run.pickups, run.coins,
-                      run.hits);
-        out += line;
-    }
+    for (const RoadRunPlayer::Run& run : mRuns)
+        out += "    run " + std::to_string(++number) + ": " + RunText(run) + "\n";
     return out;
+}
+
+std::string AutoPlaySummary::RunText(const RoadRunPlayer::Run& run) {
+    char line[160];
+    std::snprintf(line, sizeof line, "level %d %s, %.1f min, %d pickups, %d coins, %d hits", run.level,
+                  run.won ? "won" : (run.ended ? "lost" : "left"), run.minutes, run.pickups, run.coins, run.hits);
+    return line;
 }
 
 int AutoPlaySummary::minuteReached(int carID) const {

@@ -47,6 +47,8 @@ public:
 
     // The summary lines, one line per road run, then the curve table.
     std::string text() const;
+    // "level 1 won, 1.7 min, 12 pickups, 100 coins, 3 hits"
+    static std::string RunText(const RoadRunPlayer::Run& run);
 
 private:
     static int AchievementsReached(const StoredSettings& settings);

@@ -1,6 +1,7 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "core/GameInst.h"
+#include "core/NumberTool.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessDriver.h"
@@ -32,12 +33,12 @@ AutoPlaySummary AutoPlayer::play(double minutes) {
     const double start = mHands.minutes();
     mRoadMinutes = 0;
     mNextRoadRun = kFirstRoadRun;
-    int minute = 0;
-    sample(minute);
+    mMinute = 0;
+    sample(mMinute);
     while (playing() && mergeMinutes(start) < minutes) {
         if (roadRunDue(mergeMinutes(start)) && !playRoadRun()) break;
         move();
-        if (mergeMinutes(start) >= minute + 1) sample(++minute);
+        if (mergeMinutes(start) >= mMinute + 1) sample(++mMinute);
     }
     leaveMerge();
     mSummary.readProfile(mHands.engine().settings());
@@ -73,8 +74,19 @@ void AutoPlayer::move() {
 void AutoPlayer::sample(int minute) {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     if (!manager) return;
+    const AutoPlaySummary::Sample before =
+        mSummary.curve().empty() ? AutoPlaySummary::Sample{} : mSummary.curve().back();
     mSummary.addSample({minute, manager->money(), manager->expLV(),
                         mHands.engine().settings().getInt(UserInfo::ACTIVECARID, 0), manager->needMoney()});
+    const AutoPlaySummary::Sample& now = mSummary.curve().back();
+    if (now.highestCar > before.highestCar || now.level > before.level)
+        tell(minute, "car " + std::to_string(now.highestCar) + ", level " + std::to_string(now.level) + ", money " +
+                         NumberTool::NumFormat(now.money) + ", " + NumberTool::NumFormat(now.income) +
+                         " coins earned in the last minute");
+}
+
+void AutoPlayer::tell(int minute, const std::string& what) {
+    if (mNarration) mNarration("minute " + std::to_string(minute) + ": " + what);
 }
 
 double AutoPlayer::mergeMinutes(double start) {
@@ -91,7 +103,10 @@ bool AutoPlayer::playRoadRun() {
     const double away = mHands.minutes();
     leaveMerge();
     const RoadRunPlayer::Run run = mRoad.play();
-    if (run.played) mSummary.addRun(run);
+    if (run.played) {
+        mSummary.addRun(run);
+        tell(mMinute, "road run " + std::to_string(mSummary.runs().size()) + ", " + AutoPlaySummary::RunText(run));
+    }
     const bool back = enterMerge();
     if (!back) Log::error("AutoPlayer: the merge mode did not open again after the road");
     mRoadMinutes += mHands.minutes() - away;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/AutoPlaySummary.h"
 #include "autoplay/MergeBattlePlayer.h"
@@ -26,7 +29,11 @@ public:
     explicit AutoPlayer(HeadlessDriver& driver)
         : mHands(driver), mPanels(mHands), mBattle(mHands), mGarage(mHands), mSkills(mHands), mRoad(mHands) {}
 
+    // Told a line whenever something worth telling happens: a new car or level, a road run played.
+    using Narration = std::function<void(const std::string&)>;
+
     void setFrameShown(AutoPlayHands::FrameShown shown) { mHands.setFrameShown(std::move(shown)); }
+    void setNarration(Narration narration) { mNarration = std::move(narration); }
     AutoPlaySummary play(double minutes);
 
 private:
@@ -35,6 +42,7 @@ private:
     // One move with the coins it earned counted.
     void move();
     void sample(int minute);
+    void tell(int minute, const std::string& what);
     bool playing();
     // Minutes of play since `start` less the time spent away on the road.
     double mergeMinutes(double start);
@@ -51,6 +59,8 @@ private:
     AutoPlaySummary mSummary;
     double mRoadMinutes = 0;
     double mNextRoadRun = kFirstRoadRun;
+    int mMinute = 0;
+    Narration mNarration;
 };
 
 }  // namespace gb

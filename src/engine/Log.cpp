@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace gb {
 namespace {
@@ -13,6 +14,7 @@ struct LogState {
     std::mutex mutex;
     LogLevel level = LogLevel::Info;
     bool echo = true;
+    LogLevel echoLevel = LogLevel::Debug;
     std::ofstream file;
     std::map<int, Log::Sink> sinks;
     int nextSinkId = 1;
@@ -37,13 +39,28 @@ const char* tag(LogLevel level) {
     return "";
 }
 
+// Longer lines are cut (at a character boundary) and say how much was cut: a line quoting a damaged megabyte
+// of stored text stays readable.
+constexpr std::size_t kMaxLineBytes = 2048;
+
+std::string_view cut(std::string_view message, std::string& storage) {
+    if (message.size() <= kMaxLineBytes) return message;
+    std::size_t end = kMaxLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+    storage.assign(message.substr(0, end));
+    storage += " ... [" + std::to_string(message.size() - end) + " bytes cut]";
+    return storage;
+}
+
 }  // namespace
 
-void Log::write(LogLevel level, std::string_view message) {
+void Log::write(LogLevel level, std::string_view whole) {
+    std::string storage;
+    const std::string_view message = cut(whole, storage);
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (level < s.level) return;
-    if (s.echo) std::cerr << tag(level) << message << '\n';
+    if (s.echo && level >= s.echoLevel) std::cerr << tag(level) << message << '\n';
     if (s.file.is_open()) s.file << tag(level) << message << '\n' << std::flush;
     for (auto& [id, sink] : s.sinks) sink(level, message);
 }
@@ -61,6 +78,11 @@ LogLevel Log::level() {
 void Log::setEchoToStderr(bool echo) {
     std::lock_guard lock(state().mutex);
     state().echo = echo;
+}
+
+void Log::setEchoLevel(LogLevel level) {
+    std::lock_guard lock(state().mutex);
+    state().echoLevel = level;
 }
 
 void Log::setFile(const std::filesystem::path& path) {

@@ -8,7 +8,8 @@ namespace gb {
 
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
-// The debug log: lines at or above the level go to stderr, to an optional file and to every sink.
+// The debug log: lines at or above the level go to stderr, to an optional file and to every sink. A line longer
+// than 2 KB is cut there and ends with the number of bytes cut.
 // Safe to call from any thread; sinks are called under the log's lock, so a sink must not log.
 class Log {
 public:
@@ -24,6 +25,8 @@ public:
     static LogLevel level();
     // Whether lines also go to stderr (tests silence it; the file and the sinks still receive them).
     static void setEchoToStderr(bool echo);
+    // Lines below this level are kept off stderr only (a self-playing run keeps the console for its own story).
+    static void setEchoLevel(LogLevel level);
     // Appends every line to the file; an empty path stops writing to a file.
     static void setFile(const std::filesystem::path& path);
 

@@ -1,5 +1,6 @@
 #include "merge/DoorData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -44,9 +45,13 @@ std::vector<DoorData::Entry> DoorData::Parse(const std::string& text, size_t slo
         const auto comma = rest.find(',');
         const std::string_view item = rest.substr(0, comma);
         if (index >= slotCount) {
+            const auto after = static_cast<size_t>(std::count(rest.begin(), rest.end(), ','));
             Log::warning("DoorData: entry " + std::to_string(index) + " '" + std::string(item) + "' has no slot (" +
-                         std::to_string(slotCount) + " slots); dropped");
-        } else if (auto entry = parseEntry(item)) {
+                         std::to_string(slotCount) + " slots); it and the " + std::to_string(after) +
+                         " entries after it are dropped");
+            break;
+        }
+        if (auto entry = parseEntry(item)) {
             entries.push_back(*entry);
         } else {
             Log::warning("DoorData: entry " + std::to_string(index) + " '" + std::string(item) +

@@ -25,6 +25,7 @@ namespace {
 constexpr int kCritChanceBonus = 50;
 
 enum CarSkill {
+    kNoSkill = 0,
     AddBullet = 1,
     AngleBullet = 2,
     AttactBullet = 3,
@@ -92,7 +93,11 @@ void TafangMyCar::ApplySkill(int skill) {
             isShootSpeed = true;
             lastSpeed = DataInst<UserInfo>::Inst().shootSpeed(carID()) * 0.5f;
             break;
+        case kNoSkill:
+            break;
         default:
+            Log::warning("TafangMyCar: stored " + UserInfo::CarSkillKey(carID()) + " " + std::to_string(skill) +
+                         " is not a skill; none");
             break;
     }
 }

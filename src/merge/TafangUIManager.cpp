@@ -83,21 +83,32 @@ std::string tipText(TafangUIManager::TipInfo info) {
     return "";
 }
 
+bool isDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A stored "price_count" pair; nullopt (logged) when it is not two integers.
 std::optional<std::array<std::string, 2>> readPricePair(const std::string& key) {
     const std::string stored = settings().getString(key);
     if (stored.empty()) return std::nullopt;
     const auto sep = stored.find('_');
-    auto digits = [](const std::string& s) {
-        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
     if (sep != std::string::npos) {
         std::string price = stored.substr(0, sep), count = stored.substr(sep + 1);
-        if (digits(price) && digits(count))
+        if (isDigits(price) && isDigits(count))
             return std::array<std::string, 2>{ComputeStringInt(price).ToString(), ComputeStringInt(count).ToString()};
     }
     Log::warning("TafangUIManager: stored " + key + " '" + stored + "' is not price_count; default price");
     return std::nullopt;
+}
+
+// A stored amount (money, diamonds, experience) as canonical digits; text that is not a number reads as 0
+// (logged by the number type). The mode never stores an amount below 0, so one is damage: logged, 0.
+std::string storedAmount(const char* key, const char* def) {
+    const ComputeStringInt amount(settings().getString(key, def));
+    if (!(amount < ComputeStringInt::Zero())) return amount.ToString();
+    Log::warning(std::string("TafangUIManager: stored ") + key + " " + amount.ToString().substr(0, 40) +
+                 " is below 0; 0");
+    return "0";
 }
 
 }  // namespace
@@ -517,8 +528,8 @@ void TafangUIManager::awake() {
     const int doorCount = storedCount(UserInfo::DOORCOUNT, initDoorCount, initDoorCount, maxDoorCount);
     for (int i = 0; i < doorCount; ++i) CreateDoor();
     SetDoorConstraintCount(doorCount);
-    setMoney(ComputeStringInt(settings().getString(UserInfo::MYCOIN, "1000")).ToString());
-    setDiamond(ComputeStringInt(settings().getString(UserInfo::MYDIAMOND, "0")).ToString());
+    setMoney(storedAmount(UserInfo::MYCOIN, "1000"));
+    setDiamond(storedAmount(UserInfo::MYDIAMOND, "0"));
     setCreatCarID(std::clamp(settings().getInt(UserInfo::CREATCARID, 1), 1, 20));
     const int storedLevel = settings().getInt(UserInfo::EXPLV, 1);
     if (storedLevel < 1) {
@@ -530,8 +541,12 @@ void TafangUIManager::awake() {
         settings().setInt(UserInfo::EXPLV, maxExpLV);
     }
     setExpLV(std::clamp(storedLevel, 1, maxExpLV));
-    setExp(ComputeStringInt(settings().getString(UserInfo::EXP, "0")).ToString());
+    setExp(storedAmount(UserInfo::EXP, "0"));
     maxWarCarCount = storedCount(UserInfo::WARCARCOUNT, initWarCarCount, initWarCarCount, maxWarCarLimit);
+    // The highest car reached sizes the shop's car list and the boxes' cars: a damaged one is repaired at once.
+    const int activeCarID = storedCount(UserInfo::ACTIVECARID, 0, 0, CarArt::kCarCount);
+    if (activeCarID != settings().getInt(UserInfo::ACTIVECARID, 0))
+        settings().setInt(UserInfo::ACTIVECARID, activeCarID);
     setWarCarCount(0);
     RestoreDoors();
     flyBoxCount = settings().getInt(UserInfo::FLYBOXCOUNT, 0);

@@ -1,5 +1,6 @@
 #include "progression/ChangeCar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/DataInst.h"
@@ -18,8 +19,9 @@
 #include "engine/Text.h"
 #include "progression/CarItem.h"
 #include "progression/ProgressionArt.h"
-#include "road/GunArt.h"
 #include "progression/Upgrade.h"
+#include "progression/UpgradeRules.h"
+#include "road/GunArt.h"
 #include "road/MainUIManager.h"
 
 namespace gb {
@@ -157,7 +159,11 @@ void ChangeCar::SetSelectColor(bool isCenter, GameObject& row) {
 void ChangeCar::RefreshGuns(int carID) {
     GameObject* row = Row(carID);
     if (!row) return;
-    SetMainGun(*row, settings().getInt(UserInfo::UpgradeKey(UpgradeType::MAINGUN, carID)));
+    const std::string key = UserInfo::UpgradeKey(UpgradeType::MAINGUN, carID);
+    const int stored = settings().getInt(key);
+    const int lv = std::clamp(stored, 0, UpgradeRules::kMaxLevel);
+    if (lv != stored) Log::warning("ChangeCar: stored " + key + " " + std::to_string(stored) + " is not a gun level");
+    SetMainGun(*row, lv);
     SetSubGun(*row, settings().getInt(UserInfo::UpgradeKey(UpgradeType::SUBGUN, carID)));
 }
 

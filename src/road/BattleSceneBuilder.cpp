@@ -30,6 +30,7 @@
 #include "road/RoadUi.h"
 #include "road/ShadowMove.h"
 #include "road/SmoothSteering.h"
+#include "services/AdsTest.h"
 #include "services/CloudTable.h"
 
 namespace gb {
@@ -183,6 +184,7 @@ void BattleSceneBuilder::build(Scene& scene) {
     InitScript::Ensure(scenes);
     LoadingManager::Ensure(scenes);
     SoundManager::AddTo(scene);
+    scene.createObject("AdsTest").addComponent<AdsTest>();  // banner, revive and store videos
     Transform& rig = buildCamera(scene);
     const std::vector<GameObject*> backdrops = buildBackdrops(scene);
     buildRoad(scene);

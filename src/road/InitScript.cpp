@@ -94,6 +94,9 @@ void InitScript::Load() {
     sState.capOfLife = readCount(UserInfo::MaxLife);
     const float rest = settings().getFloat(UserInfo::RestLifeTimer);
     sState.restLifeTimer = std::isfinite(rest) && rest >= 0 ? rest : 0;
+    if (sState.restLifeTimer != rest)
+        Log::warning(std::string("stored ") + UserInfo::RestLifeTimer + " " + std::to_string(rest) +
+                     " is not a time left; using 0");
     sState.lifesChanged.raise(sState.lifes);
 }
 

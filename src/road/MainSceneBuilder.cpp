@@ -21,6 +21,7 @@
 #include "road/MenuSection.h"
 #include "road/RoadCarArt.h"
 #include "road/RoadUi.h"
+#include "services/AdsTest.h"
 
 namespace gb {
 namespace {
@@ -241,6 +242,7 @@ void MainSceneBuilder::build(Scene& scene) {
     ensureStartObjects(scenes);
     scene.createObject("Main Camera").addComponent<Camera>();
     SoundManager::AddTo(scene);
+    scene.createObject("AdsTest").addComponent<AdsTest>();  // banner, revive and store videos
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
     canvas.addComponent<Canvas>();
     MainUIManager& menu = canvas.addComponent<MainUIManager>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,7 +31,17 @@ protected:
         AutoPlayFixture::TearDown();
         std::filesystem::remove_all(mDir);
     }
-    AutoPlaySummary play(double minutes) { return AutoPlayer(*driver).play(minutes); }
+    AutoPlaySummary play(double minutes) {
+        AutoPlayer player(*driver);
+        player.setNarration([this](const std::string& line) { told.push_back(line); });
+        return player.play(minutes);
+    }
+    bool toldStartingWith(const std::string& start) const {
+        return std::any_of(told.begin(), told.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    }
+
+    std::vector<std::string> told;  // the narration
 
 private:
     std::filesystem::path mDir;  // one per process and test: tests and work trees run side by side
@@ -114,6 +125,10 @@ TEST_F(AutoPlayerTest, ARoadRunBetweenMergeMinutesPaysItsCoinsAndReturnsToTheMer
     const std::string text = summary.text();
     EXPECT_NE(text.find("road runs 1"), std::string::npos);
     EXPECT_NE(text.find(std::to_string(run.coins) + " coins earned"), std::string::npos);
+    // The narration told the new car of the first minute and the run as it came.
+    EXPECT_TRUE(toldStartingWith("minute 1: car ")) << ::testing::PrintToString(told);
+    EXPECT_TRUE(toldStartingWith("minute 2: road run 1, level 1 " + std::string(run.won ? "won" : "lost")))
+        << ::testing::PrintToString(told);
 }
 
 }  // namespace

@@ -42,9 +42,11 @@ const VideoEnd kVideoEnds[] = {
      false},
 };
 
-// Adds the build settings and the ad manager on the slot network (a scripted one) to the loaded scene.
+// Replaces the loaded scene's ad manager with one on the slot network (a scripted one), with its build settings.
 std::shared_ptr<ScriptedAdNetwork> serveAds(Engine& engine, HeadlessDriver& driver) {
     Scene& scene = engine.scenes().activeScene();
+    if (AdsTest* built = GameInst<AdsTest>::Inst()) GameObject::destroy(&built->gameObject());
+    driver.step();
     scene.createObject("UserConfig").addComponent<UserConfig>().setCurADType(static_cast<int>(ADTYPE::SLOT_NETWORK));
     auto network = std::make_shared<ScriptedAdNetwork>();
     scene.createObject("Ads").addComponent<AdsTest>().setNetwork(network);
