@@ -7,7 +7,9 @@ namespace gb {
 
 // The error codes of the cloud table service and the texts the game shows for them. HTTP statuses keep their
 // numbers; the codes below 100 are the client's own. The text comes from the code alone, never from the
-// service's words; a code without a text gives "异常错误".
+// service's words; a code without a text gives "异常错误". The language tables are read on the main thread only,
+// so a reply made on a worker thread carries the text as written in code and gets the player's language when it
+// is delivered.
 class CloudError {
 public:
     static constexpr int None = 0;
@@ -26,8 +28,13 @@ public:
     static constexpr int Server = 500;
     static constexpr int Unavailable = 503;
 
-    // NotFound names the row: "object not found for " + objectId.
+    // The text in the player's language (main thread). NotFound names the row: "object not found for " + objectId.
     static std::string message(int code, std::string_view objectId = {});
+    // The same text as written in code, without the language tables (any thread).
+    static std::string codeMessage(int code, std::string_view objectId = {});
+
+private:
+    static std::string text(bool localised, int code, std::string_view objectId);
 };
 
 }  // namespace gb

@@ -106,7 +106,10 @@ void CloudService::pump() {
         ready.emplace_back(std::move(it->second), CloudReply::failure(CloudError::Timeout));
         it = mPending.erase(it);
     }
-    for (auto& [pending, reply] : ready) deliver(pending, reply);
+    for (auto& [pending, reply] : ready) {
+        reply.localiseError();
+        deliver(pending, reply);
+    }
 }
 
 std::unique_ptr<CloudService>& CloudService::slot() {
