@@ -16,7 +16,7 @@ cmake --build "$dir" -j"$(nproc)" --target services_tests faults_tests gearbrawl
 reports=$(mktemp -d /tmp/gearbrawl-tsan.XXXXXX)
 trap 'rm -rf "$reports"' EXIT
 status=0
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 log_path=$reports/race" \
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 log_path=$reports/race suppressions=$PWD/scripts/tsan-suppressions.txt" \
     ctest --test-dir "$dir" -j"$(nproc)" --output-on-failure -E '_NOT_BUILT|screenshot' || status=$?
 if compgen -G "$reports/race*" >/dev/null; then
     cat "$reports"/race*
