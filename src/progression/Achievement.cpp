@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "progression/AchievementKind.h"
 
@@ -194,6 +195,7 @@ void Achievement::OnClickAchievlButton(int id, GameObject& item) {
         return;
     }
     SoundManager::Play(SoundManager::AudioClips::clickButton);
+    StoredWriteGroup claim(settings());
     UserInfo& user = DataInst<UserInfo>::Inst();
     if (record->rewardType == 2) user.setMyDiamond(user.myDiamond() + record->reward);
     if (record->rewardType == 1) user.setMyCoin(user.myCoin() + record->reward);

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "progression/GetCoinTip.h"
 #include "progression/Purchaser.h"
@@ -164,6 +165,7 @@ void Store::OnClickStoreItemButton(StoreType type, int reward, float needMoney, 
         Log::error("Store: price " + std::to_string(needMoney) + " is not a price; nothing bought");
         return;
     }
+    StoredWriteGroup purchase(Engine::current().settings());
     if (!user.SpendDiamond(static_cast<int>(needMoney))) return;
     if (type == StoreType::LIFE) BuyLives(reward);
     if (type == StoreType::COIN) BuyCoins(reward);

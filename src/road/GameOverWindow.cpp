@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "road/FinityWarDataMgr.h"
 #include "road/RoadRun.h"
@@ -32,6 +33,7 @@ const SceneConfig* PlayedLevel() {
 void GameOverWindow::start() {
     if (DataInst<FinityWarDataMgr>::Inst().IsFinity) return;
     const RunNumbers numbers = RoadRun::Numbers() ? *RoadRun::Numbers() : RunNumbers{};
+    StoredWriteGroup runEnd(Engine::current().settings());
     mStars = EarnStars(numbers.distance);
     for (int i = 0; i < mStars && i < static_cast<int>(starImages.size()); ++i)
         if (starImages[static_cast<size_t>(i)]) starImages[static_cast<size_t>(i)]->setSprite(activtStar);

@@ -18,6 +18,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "road/BulletMove.h"
@@ -152,6 +153,7 @@ void HeroManager::EnterBoss() {
 void HeroManager::EnterSuccess() {
     if (BoxCollider2D* box = boxTrigger()) box->setEnabled(false);
     RunEnd::OpenResult();
+    StoredWriteGroup won(Engine::current().settings());
     UserInfo& user = DataInst<UserInfo>::Inst();
     if (const SceneConfig* level = levelConfig()) user.UpdateEventCounter(UserInfo::EventCounter::LEVEL, level->ID);
     user.UpdateEventCounter(UserInfo::EventCounter::MATCH, 1);

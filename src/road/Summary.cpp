@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "road/RoadRun.h"
 #include "road/RoadScoreUploader.h"
@@ -37,6 +38,7 @@ void Summary::start() {
     if (doubleButton) doubleButton->gameObject().setActive(false);
     if (AdsTest* ads = GameInst<AdsTest>::Inst()) ads->ShowBanner();
     const RunNumbers numbers = RoadRun::Numbers() ? *RoadRun::Numbers() : RunNumbers{};
+    StoredWriteGroup runEnd(Engine::current().settings());
     if (coinCountText) coinCountText->setText("X" + std::to_string(numbers.coinCount));
     if (timeText) timeText->setText(TwoDecimals(numbers.times));
     const int distance = static_cast<int>(numbers.distance);
