@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/ObjectPool.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -23,6 +24,7 @@
 #include "road/InitScript.h"
 #include "road/MainUIManager.h"
 #include "road/Road.h"
+#include "road/RoadPool.h"
 #include "road/UIManagerData.h"
 
 namespace gb {
@@ -99,6 +101,10 @@ void MatchUIManger::update(float dt) {
     mNumbers.times += dt;
     if (Road* road = Road::Inst()) mNumbers.distance += road->roadSpeed() * kDistancePerRoadUnit;
     ShowReadouts();
+}
+
+void MatchUIManger::onDestroy() {
+    RoadPool::Pool().despawnAll();
 }
 
 void MatchUIManger::ShowReadouts() {

@@ -80,6 +80,9 @@ public:
     void awake() override;
     void start() override;
     void update(float dt) override;
+    // Every way out of a battle unloads its display: what the run took from the road's pool goes back, so the
+    // next scene starts without the enemies, bullets and pickups of this one.
+    void onDestroy() override;
 
 private:
     static Handle<MatchUIManger> sInst;
