@@ -1,6 +1,7 @@
 #include "road/MatchUIManger.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "core/DataInst.h"
@@ -17,7 +18,9 @@
 #include "engine/Image.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
+#include "engine/ScreenSpace.h"
 #include "engine/Text.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroManager.h"
@@ -101,6 +104,12 @@ void MatchUIManger::update(float dt) {
     mNumbers.times += dt;
     if (Road* road = Road::Inst()) mNumbers.distance += road->roadSpeed() * kDistancePerRoadUnit;
     ShowReadouts();
+}
+
+float MatchUIManger::viewTop() const {
+    const Image* blood = mBlood.get();
+    const RectTransform* rect = blood ? blood->gameObject().rectTransform() : nullptr;
+    return rect ? ScreenSpace::worldBounds(*rect).y : std::numeric_limits<float>::max();
 }
 
 void MatchUIManger::onDestroy() {

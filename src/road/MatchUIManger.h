@@ -63,6 +63,8 @@ public:
     bool zantingOpen() const { return mZantingOpen; }
 
     Image* bloodtiao() const { return mBloodtiao.get(); }
+    // World y of the lower edge of the display's top widgets (the health bar under the top bar).
+    float viewTop() const;
     GameObject* timeStripParent() const { return mTimeStripParent.get(); }
 
     // The pause section: pauses (only from driving or the boss fight) / resumes to the state paused from.
