@@ -1,5 +1,7 @@
 #include "road/BattleLink.h"
 
+#include <limits>
+
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/SoundManager.h"
@@ -72,6 +74,10 @@ void installRun() {
     run.hud = []() -> GameObject* {
         MatchUIManger* hud = MatchUIManger::inst();
         return hud ? &hud->gameObject() : nullptr;
+    };
+    run.viewTop = [] {
+        MatchUIManger* hud = MatchUIManger::inst();
+        return hud ? hud->viewTop() : std::numeric_limits<float>::max();
     };
     run.numbers = []() -> RunNumbers* {
         MatchUIManger* hud = MatchUIManger::inst();

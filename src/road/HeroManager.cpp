@@ -28,6 +28,7 @@
 #include "road/MatchUIManger.h"
 #include "road/PropManager.h"
 #include "road/RoadProps.h"
+#include "road/RoadRun.h"
 #include "road/RunEnd.h"
 #include "road/Shooting.h"
 #include "services/AdsTest.h"
@@ -146,8 +147,12 @@ void HeroManager::EnterBoss() {
         return;
     }
     for (const std::string& path : level->boss)
-        if (GameObject* boss = Engine::current().resources().instantiate(path))
-            boss->transform().setPosition({0, kBossY});
+        if (GameObject* boss = Engine::current().resources().instantiate(path)) {
+            const auto* renderer = boss->getComponent<SpriteRenderer>();
+            const float halfHeight = renderer ? renderer->size().y / 2 : 0;
+            boss->transform().setPosition(
+                {0, std::min(kBossY, RoadRun::HighestInView(halfHeight + kBossBob + kBossMargin))});
+        }
 }
 
 void HeroManager::EnterSuccess() {

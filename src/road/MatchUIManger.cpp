@@ -1,6 +1,7 @@
 #include "road/MatchUIManger.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "core/DataInst.h"
@@ -15,14 +16,18 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/ObjectPool.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
+#include "engine/ScreenSpace.h"
 #include "engine/Text.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroManager.h"
 #include "road/InitScript.h"
 #include "road/MainUIManager.h"
 #include "road/Road.h"
+#include "road/RoadPool.h"
 #include "road/UIManagerData.h"
 
 namespace gb {
@@ -99,6 +104,16 @@ void MatchUIManger::update(float dt) {
     mNumbers.times += dt;
     if (Road* road = Road::Inst()) mNumbers.distance += road->roadSpeed() * kDistancePerRoadUnit;
     ShowReadouts();
+}
+
+float MatchUIManger::viewTop() const {
+    const Image* blood = mBlood.get();
+    const RectTransform* rect = blood ? blood->gameObject().rectTransform() : nullptr;
+    return rect ? ScreenSpace::worldBounds(*rect).y : std::numeric_limits<float>::max();
+}
+
+void MatchUIManger::onDestroy() {
+    RoadPool::Pool().despawnAll();
 }
 
 void MatchUIManger::ShowReadouts() {

@@ -63,6 +63,8 @@ public:
     bool zantingOpen() const { return mZantingOpen; }
 
     Image* bloodtiao() const { return mBloodtiao.get(); }
+    // World y of the lower edge of the display's top widgets (the health bar under the top bar).
+    float viewTop() const;
     GameObject* timeStripParent() const { return mTimeStripParent.get(); }
 
     // The pause section: pauses (only from driving or the boss fight) / resumes to the state paused from.
@@ -80,6 +82,9 @@ public:
     void awake() override;
     void start() override;
     void update(float dt) override;
+    // Every way out of a battle unloads its display: what the run took from the road's pool goes back, so the
+    // next scene starts without the enemies, bullets and pickups of this one.
+    void onDestroy() override;
 
 private:
     static Handle<MatchUIManger> sInst;
