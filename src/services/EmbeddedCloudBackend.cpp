@@ -100,7 +100,7 @@ sqlite3_stmt* EmbeddedCloudBackend::prepared(const std::string& sql) {
     return mStatements.emplace(sql, Statement(statement)).first->second.get();
 }
 
-EmbeddedCloudBackend::SqlResult EmbeddedCloudBackend::run(const std::string& sql, const Params& params) {
+EmbeddedCloudBackend::SqlResult EmbeddedCloudBackend::run(const std::string& sql, const Params& params, bool) {
     SqlResult result;
     sqlite3_stmt* statement = prepared(sql);
     if (!statement) {

@@ -153,7 +153,7 @@ CloudReply SqlCloudBackend::find(const CloudSchema::Table& table, const CloudReq
             params = std::move(rankParams);
         }
     }
-    SqlResult result = run(sql, params);
+    SqlResult result = run(sql, params, true);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     if (!countOnly) return rowsFrom(columns, result);
     CloudReply reply;
@@ -188,7 +188,7 @@ CloudReply SqlCloudBackend::get(const CloudSchema::Table& table, const CloudRequ
     Params params;
     std::string sql = "SELECT " + columnList(columns) + " FROM " + quoted(table.name) + " WHERE " +
                       quoted(CloudSchema::kObjectId) + " = " + bind(params, request.objectId);
-    SqlResult result = run(sql, params);
+    SqlResult result = run(sql, params, true);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     if (result.rows.empty()) return CloudReply::failure(CloudError::NotFound, request.objectId, "no such row");
     return rowsFrom(columns, result);
@@ -214,7 +214,7 @@ CloudReply SqlCloudBackend::create(const CloudSchema::Table& table, const CloudR
         names += ", " + quoted(column->name);
         values += ", " + bind(params, value);
     }
-    SqlResult result = run("INSERT INTO " + quoted(table.name) + " (" + names + ") VALUES (" + values + ")", params);
+    SqlResult result = run("INSERT INTO " + quoted(table.name) + " (" + names + ") VALUES (" + values + ")", params, false);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     CloudReply reply;
     reply.rows.emplace_back(nlohmann::json{{CloudSchema::kObjectId, id}, {CloudSchema::kCreatedAt, created}});
@@ -242,7 +242,8 @@ CloudReply SqlCloudBackend::update(const CloudSchema::Table& table, const CloudR
     if (needToken) sql += " AND \"writeToken\" = " + storedToken(bind(params, request.writeToken));
     std::string error;
     if (!appendConditions(table, conditionsOf(request.conditions), "=", sql, params, error)) return badRequest(error);
-    SqlResult result = run(sql, params);
+    // A conditional update run twice could find its own first write and report that the conditions failed.
+    SqlResult result = run(sql, params, !conditional);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     if (result.changed == 0) return explainUnchanged(table, request, needToken);
     CloudReply reply;
@@ -260,7 +261,7 @@ CloudReply SqlCloudBackend::explainUnchanged(const CloudSchema::Table& table, co
         needToken ? "\"writeToken\" = " + storedToken(bind(params, request.writeToken)) : "TRUE";
     SqlResult result = run("SELECT " + tokenMatches + " FROM " + quoted(table.name) + " WHERE " +
                                quoted(CloudSchema::kObjectId) + " = " + id,
-                           params);
+                           params, true);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     if (result.rows.empty()) return CloudReply::failure(CloudError::NotFound, request.objectId, "no such row");
     if (!isTrue(result.rows[0].empty() ? std::nullopt : result.rows[0][0]))

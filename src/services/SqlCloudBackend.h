@@ -32,8 +32,9 @@ protected:
     };
     using Params = std::vector<nlohmann::json>;  // strings, integers, booleans or null
 
-    // Runs one statement. Implementations log their own failures.
-    virtual SqlResult run(const std::string& sql, const Params& params) = 0;
+    // Runs one statement. repeatable: running it twice has the effect of running it once (a read, an update to
+    // given values), so it may be sent again when the connection broke. Implementations log their own failures.
+    virtual SqlResult run(const std::string& sql, const Params& params, bool repeatable) = 0;
     // The text of positional parameter n (from 1).
     virtual std::string parameter(size_t n) const = 0;
     // The expression the stored token is compared with, given the parameter that holds the client's token.
