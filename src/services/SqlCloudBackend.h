@@ -39,18 +39,13 @@ protected:
     virtual std::string parameter(size_t n) const = 0;
     // The expression the stored token is compared with, given the parameter that holds the client's token.
     virtual std::string storedToken(const std::string& tokenParameter) const = 0;
-    // A faster statement for an own-rank count (rows of a board above a score), given the parameters of the
-    // board key (null for the whole table), its value and the score; nothing to count the rows directly.
-    virtual std::optional<std::string> rankCount(const std::string& /*boardKey*/, const std::string& /*boardValue*/,
-                                                 const std::string& /*above*/) const {
-        return std::nullopt;
-    }
 
 private:
     using Columns = std::vector<const CloudSchema::Column*>;
 
     CloudReply find(const CloudSchema::Table& table, const CloudRequest& request, bool countOnly);
-    // The rank count statement for a count that is one (see rankCount), or nothing.
+    // For a count of the rows of a board above a score (an own rank): the statement that counts them through the
+    // table's score buckets (ScoreBucket), or nothing for any other count.
     std::optional<std::string> rankStatement(const CloudSchema::Table& table, const CloudQuery& query,
                                              Params& params) const;
     CloudReply get(const CloudSchema::Table& table, const CloudRequest& request);

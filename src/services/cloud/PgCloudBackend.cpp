@@ -32,11 +32,6 @@ std::string PgCloudBackend::storedToken(const std::string& tokenParameter) const
     return "encode(sha256(convert_to(" + tokenParameter + ", 'UTF8')), 'hex')";
 }
 
-std::optional<std::string> PgCloudBackend::rankCount(const std::string& boardKey, const std::string& boardValue,
-                                                     const std::string& above) const {
-    return "SELECT gearbrawl_count_above(" + boardKey + "::text, " + boardValue + "::text, " + above + "::text)";
-}
-
 void PgCloudBackend::discard(PGconn* connection) {
     PQfinish(connection);
     --mOpen;

@@ -15,7 +15,7 @@ namespace gb {
 // Keeps a pool of connections, one per concurrent request. A pooled connection is checked before it is used
 // (after a database restart every pooled one is dead) and a broken one dropped for a new one; a repeatable
 // statement whose connection broke under it is sent once more on a new connection.
-// Write tokens are stored as their SHA-256; own ranks are counted through the schema's score buckets.
+// Write tokens are stored as their SHA-256.
 class PgCloudBackend : public SqlCloudBackend {
 public:
     explicit PgCloudBackend(std::string dsn);
@@ -32,9 +32,6 @@ protected:
     SqlResult run(const std::string& sql, const Params& params, bool repeatable) override;
     std::string parameter(size_t n) const override { return "$" + std::to_string(n); }
     std::string storedToken(const std::string& tokenParameter) const override;
-    // gearbrawl_count_above of the schema: score buckets per board.
-    std::optional<std::string> rankCount(const std::string& boardKey, const std::string& boardValue,
-                                         const std::string& above) const override;
 
 private:
     enum class Outcome { Done, Broken };
