@@ -11,6 +11,8 @@
 #   cloud-server.sh seed [--dir DIR] [--rows N]
 #       Adds N (default 1000000) leaderboard rows in one statement (generate_series), for the benchmark:
 #       ids "seed<i>", scores "ag" + 7 digits, 34 provinces "P<n>", 340 cities "C<n>".
+#   cloud-server.sh restart-db [--dir DIR]
+#       Restarts the PostgreSQL cluster (fast shutdown: every open connection is cut), leaving the instances up.
 #   cloud-server.sh stop [--dir DIR]
 #       Stops the instances and the cluster and removes their folders.
 #
@@ -138,6 +140,7 @@ write_config() {
 start_services() {
     [ -x "$binary" ] || { echo "cloud-server: no service binary at $binary (build first)" >&2; exit 1; }
     local i port
+    echo "$binary" >"$dir/binary"
     for i in $(seq "$instances"); do
         setsid "$binary" --config "$config" --port 0 --port-file "$dir/port.$i" \
             >"$dir/service.$i.log" 2>&1 </dev/null &
@@ -174,7 +177,19 @@ SQL
     echo "cloud-server: seeded $rows rows"
 }
 
+restart_db() {
+    [ -f "$dir/run" ] || { echo "cloud-server: no server in $dir" >&2; exit 1; }
+    local run
+    run=$(cat "$dir/run")
+    pick_owner
+    as_owner "$(pg_bin)/pg_ctl" -D "$run/data" -m fast -w -t 30 restart >/dev/null 2>&1 </dev/null ||
+        { echo "cloud-server: the cluster did not restart (see $run/postgres.log)" >&2; exit 1; }
+}
+
 case $command in
+    restart-db)
+        restart_db
+        ;;
     seed)
         seed_rows
         ;;
@@ -189,7 +204,7 @@ case $command in
         stop_all
         ;;
     *)
-        echo "usage: cloud-server.sh start|seed|stop [--dir DIR] [--instances N] [--binary PATH] [--rows N]" \
+        echo "usage: cloud-server.sh start|seed|restart-db|stop [--dir DIR] [--instances N] [--binary PATH] [--rows N]" \
             "[--allow-unavailable]" >&2
         exit 2
         ;;

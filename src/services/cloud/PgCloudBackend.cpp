@@ -1,6 +1,7 @@
 #include "PgCloudBackend.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <memory>
 
@@ -47,9 +48,10 @@ PGconn* PgCloudBackend::acquire() {
             connection = mIdle.back();
             mIdle.pop_back();
         }
-        // Reads what the server sent while the connection was idle: a restart's goodbye marks it broken.
-        if (PQconsumeInput(connection) == 1 && PQstatus(connection) == CONNECTION_OK && !PQisBusy(connection))
-            return connection;
+        // An idle connection has nothing to read: anything there (a restart's goodbye, the closed socket) means
+        // the server ended it.
+        pollfd socket{PQsocket(connection), POLLIN, 0};
+        if (PQstatus(connection) == CONNECTION_OK && poll(&socket, 1, 0) == 0) return connection;
         Log::warning("database: a pooled connection is broken; making a new one");
         discard(connection);
     }
