@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "progression/GetCoinTip.h"
+#include "progression/ProgressionArt.h"
 #include "progression/Purchaser.h"
 #include "road/InitScript.h"
 
@@ -103,12 +104,30 @@ void Store::BuildPage(StoreType type, const std::vector<Infos>& infos) {
         const float price = priceAt(info, 0);
         setLabel(*item, "Amount", "X" + std::to_string(info.reward));
         setLabel(*item, "Price", diamond ? DiamondPriceText(info, language) : "X" + PriceText(price));
+        ShowCurrency(*item, type);
         if (Button* button = item->getComponent<Button>()) {
             const int libaoId = diamond ? static_cast<int>(i) + 1 : 0;
             button->onClick().addListener(*this, [this, type, reward = info.reward, price, libaoId] {
                 OnClickStoreItemButton(type, reward, price, libaoId);
             });
         }
+    }
+}
+
+const Sprite* Store::GoodsSprite(StoreType type) {
+    if (type == StoreType::LIFE) return ProgressionArt::LifeSprite();
+    return ProgressionArt::MoneySprite(type == StoreType::DIAMOND);
+}
+
+void Store::ShowCurrency(GameObject& item, StoreType type) {
+    if (GameObject* icon = item.findChild("Icon"))
+        if (Image* image = icon->getComponent<Image>()) image->setSprite(GoodsSprite(type));
+    // Coins and lives are paid in diamonds, shown beside the price; packages show their money price alone.
+    const bool paidInDiamonds = type != StoreType::DIAMOND;
+    if (GameObject* priceIcon = item.findChild("PriceIcon")) priceIcon->setActive(paidInDiamonds);
+    if (GameObject* price = item.findChild("Price")) {
+        RectTransform& rect = *price->rectTransform();
+        rect.setAnchoredPosition({paidInDiamonds ? 30.0f : 0.0f, rect.anchoredPosition().y});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Sprite.h"
 
 namespace gb {
 
@@ -63,6 +64,9 @@ private:
     static int PageOf(StoreType type) { return static_cast<int>(type) - 1; }
     // One item per entry under the page of type; the label texts come from price.
     void BuildPage(StoreType type, const std::vector<Infos>& infos);
+    // The picture of a tab's goods: diamonds, coins or the heart of lives.
+    static const Sprite* GoodsSprite(StoreType type);
+    static void ShowCurrency(GameObject& item, StoreType type);
     void BuyLives(int reward);
     void BuyCoins(int reward);
 
