@@ -53,7 +53,7 @@ std::string Store::PriceText(float price) {
 std::string Store::DiamondPriceText(const Infos& info, const std::string& language) {
     if (language == UserInfo::CHINESE) return "￥" + PriceText(priceAt(info, 0));
     if (language == UserInfo::ENGLISH) return "$" + PriceText(priceAt(info, 1));
-    if (language == UserInfo::KOREA) return "₩" + PriceText(priceAt(info, 2));
+    if (language == UserInfo::KOREA) return "￦" + PriceText(priceAt(info, 2));
     return "";
 }
 

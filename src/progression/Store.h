@@ -37,7 +37,8 @@ public:
     static Store* inst();
     // A price in its plain decimal text: 6 -> "6", 0.99 -> "0.99".
     static std::string PriceText(float price);
-    // The diamond package price of a stored language ("￥6", "$0.99", "₩1200"); empty for another language.
+    // The diamond package price of a stored language ("￥6", "$0.99", "￦1200": the full-width won
+    // sign, which the game font draws, like the full-width yen); empty for another language.
     static std::string DiamondPriceText(const Infos& info, const std::string& language);
 
     void setWidgets(Widgets widgets) { mWidgets = std::move(widgets); }

@@ -135,7 +135,7 @@ TEST_F(StoreTest, DiamondPricesFollowTheStoredLanguage) {
     struct Case {
         const char* language;
         const char* price;
-    } cases[] = {{"CHINESE", "￥6"}, {"ENGLISH", "$0.99"}, {"KOREA", "₩1200"}, {"", ""}};
+    } cases[] = {{"CHINESE", "￥6"}, {"ENGLISH", "$0.99"}, {"KOREA", "￦1200"}, {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(Store::DiamondPriceText(package, c.language), c.price) << c.language;
 }
 
