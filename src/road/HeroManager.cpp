@@ -10,6 +10,7 @@
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -97,6 +98,9 @@ bool HeroManager::Pause() {
 bool HeroManager::Resume() {
     if (mCurGameState != GameState::PAUSE) return false;
     SetGameState(mPausedFrom);
+    SoundManager* sound = GameInst<SoundManager>::Inst();
+    if (AudioSource* longSound = sound ? sound->longSoundAudioSource() : nullptr; longSound && mIsPlayingSpeedUpSound)
+        longSound->unPause();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "RoadCarFixture.h"
+#include "core/LanguageSwitch.h"
+#include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
@@ -198,18 +200,45 @@ TEST_F(RoadRunTest, PauseMidRunFreezesTheRoadAndResumeGoesOn) {
     EXPECT_GT(hud()->distance(), distance);
 }
 
-// The settings screen's pause window ("UI/Pause") resumes the run it paused.
-TEST_F(RoadRunTest, PauseWindowContinueResumesTheRun) {
-    RoadMenu::registerContent(*engine);  // the menu's window family holds the pause window
-    openBattle();
-    driver->step(kSecond);
-    hud()->ClickPause();
-    driver->step(kSecond);
-    EXPECT_EQ(state(), State::PAUSE);
-    ASSERT_NE(find("Canvas/Pause"), nullptr);
-    ASSERT_TRUE(driver->tapObject("Canvas/Pause/Panel/Continue"));
-    driver->step(kSecond);
-    EXPECT_EQ(state(), State::GAMING);
+// The settings screen's pause window ("UI/Pause") resumes the run it paused after a 3-2-1 countdown, whose last
+// call is in the player's language (the Chinese build has its own window).
+TEST_F(RoadRunTest, PauseWindowContinueCountsDownThenResumesTheRun) {
+    struct Case {
+        LanguageType build;
+        const char* language;
+        const char* go;
+    };
+    for (const Case& c :
+         {Case{LanguageType::ENGLISH, UserInfo::ENGLISH, "Go"}, Case{LanguageType::KOREA, UserInfo::KOREA, "시작"},
+          Case{LanguageType::CHINESE, UserInfo::CHINESE, "开始"}}) {
+        SCOPED_TRACE(c.language);
+        startEngine();
+        RoadMenu::registerContent(*engine);  // the menu's window family holds the pause window
+        ASSERT_TRUE(LanguageSwitch::ChangeLanguage(c.language));
+        UserConfig::Ensure().setLanguageType(c.build);
+        openBattle();
+        driver->step(kSecond);
+        hud()->ClickPause();
+        driver->step(kSecond);
+        EXPECT_EQ(state(), State::PAUSE);
+        ASSERT_NE(find("Canvas/Pause"), nullptr);
+        ASSERT_TRUE(driver->tapObject("Canvas/Pause/Panel/Continue"));
+        std::vector<std::string> calls;
+        const float times = hud()->times();
+        ASSERT_TRUE(driver->stepUntil(
+            [&] {
+                if (auto shown = driver->text("Canvas/321/Count");
+                    shown && !shown->empty() && (calls.empty() || calls.back() != *shown))
+                    calls.push_back(*shown);
+                return state() == State::GAMING;
+            },
+            10 * kSecond));
+        EXPECT_EQ(calls, (std::vector<std::string>{"3", "2", "1", c.go}));
+        EXPECT_EQ(hud()->times(), times) << "the run went on during the countdown";
+        driver->step(2);
+        EXPECT_EQ(find("Canvas/321"), nullptr);
+    }
+    LanguageSwitch::ChangeLanguage(UserInfo::CHINESE);
 }
 
 }  // namespace
