@@ -1,6 +1,7 @@
 #include <string>
 
 #include "RoadCarFixture.h"
+#include "core/GetLanguage.h"
 #include "core/LanguageSwitch.h"
 #include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
@@ -126,6 +127,33 @@ TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
         EXPECT_GT(hud()->times(), times) << "the run did not go on";
     }
     EXPECT_EQ(hud()->diamondRelifeCount(), 0);
+}
+
+// A run given up at the revive window: the result says the level was lost, shows the coins and the distance the
+// display showed, and the display stops counting behind the windows.
+TEST_F(RoadRunTest, LostLevelResultAgreesWithTheDisplayWhichStopsCounting) {
+    openBattle();
+    hero()->setIsSpeedUp(true);
+    driver->step(4 * kSecond);
+    hud()->setCoinCount(70);
+    hero()->setIsSpeedUp(false);
+    hero()->setCurblood(0);
+    driver->step(2);
+    const auto distance = driver->text("Canvas/Top/Distance");
+    const auto time = driver->text("Canvas/Top/Time");
+    driver->step(2 * kSecond);  // the revive window waits
+    EXPECT_EQ(driver->text("Canvas/Top/Distance"), distance);
+    ASSERT_TRUE(driver->tapObject("Canvas/Relife/Panel/Cancel"));
+    driver->step(kSecond);
+    ASSERT_NE(find("Canvas/GameOver"), nullptr);
+    EXPECT_EQ(driver->text("Canvas/GameOver/Panel/Title"),
+              GetLanguage::Text(GetLanguage::LanguageTextEnum::siwang, "车辆被毁"));
+    EXPECT_EQ(driver->text("Canvas/GameOver/Panel/Distance"), distance);
+    EXPECT_EQ(driver->text("Canvas/GameOver/Panel/Money"), "70");
+    driver->step(3 * kSecond);  // behind the result
+    EXPECT_EQ(driver->text("Canvas/Top/Distance"), distance);
+    EXPECT_EQ(driver->text("Canvas/Top/Time"), time);
+    EXPECT_EQ(driver->text("Canvas/Top/Coin"), "X70");
 }
 
 TEST_F(RoadRunTest, EndlessRunEndsInTheSummaryPayingOnceAndKeepingTheBest) {
