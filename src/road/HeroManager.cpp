@@ -23,6 +23,7 @@
 #include "engine/Tweens.h"
 #include "road/BulletMove.h"
 #include "road/CameraShake.h"
+#include "road/ChapterProgress.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroImageManager.h"
 #include "road/MatchUIManger.h"
@@ -162,7 +163,11 @@ void HeroManager::EnterSuccess() {
     if (BoxCollider2D* box = boxTrigger()) box->setEnabled(false);
     RunEnd::OpenResult();
     UserInfo& user = DataInst<UserInfo>::Inst();
-    if (const SceneConfig* level = levelConfig()) user.UpdateEventCounter(UserInfo::EventCounter::LEVEL, level->ID);
+    if (const SceneConfig* level = levelConfig()) {
+        user.UpdateEventCounter(UserInfo::EventCounter::LEVEL, level->ID);
+        ChapterProgress::LevelWon(Engine::current().settings(), level->ID,
+                                  GetConfig::GetInst().scenesConfig().GetCount());
+    }
     user.UpdateEventCounter(UserInfo::EventCounter::MATCH, 1);
 }
 

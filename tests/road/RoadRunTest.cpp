@@ -1,8 +1,10 @@
 #include <string>
 
 #include "RoadCarFixture.h"
+#include "core/GameInst.h"
 #include "core/GetLanguage.h"
 #include "core/LanguageSwitch.h"
+#include "core/LoadingManager.h"
 #include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
@@ -96,6 +98,24 @@ TEST_F(RoadRunTest, LevelRunShootsEnemiesCallsTheBossAndPaysTheResultOnce) {
     int results = 0;
     for (const auto& child : find("Canvas")->children()) results += child->name() == "GameOver";
     EXPECT_EQ(results, 1);
+}
+
+TEST_F(RoadRunTest, WinningAChaptersLastLevelOpensTheNextChapter) {
+    struct Case {
+        int level;
+        int activeBefore;
+        int activeAfter;
+    };
+    for (Case c : {Case{4, 1, 1}, Case{5, 1, 6}, Case{10, 6, 11}, Case{5, 11, 11}, Case{30, 26, 26}}) {
+        SCOPED_TRACE(c.level);
+        startEngine();
+        store().setInt(UserInfo::ACTIVECHAPTER, c.activeBefore);
+        openBattle();  // its loading manager starts on level 1
+        GameInst<LoadingManager>::Inst()->setSceneConfig(GetConfig::GetInst().scenesConfig().GetIDCfg(c.level));
+        hero()->SetGameState(State::BOSS);
+        hero()->SetGameState(State::SUCCESS);
+        EXPECT_EQ(store().getInt(UserInfo::ACTIVECHAPTER), c.activeAfter);
+    }
 }
 
 TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
