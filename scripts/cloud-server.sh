@@ -142,8 +142,6 @@ start_cluster() {
     as_owner "$bin/pg_ctl" -D "$run/data" -l "$run/postgres.log" -w -t 30 -o "$settings" \
         start >/dev/null 2>&1 </dev/null || unavailable "the server did not start (see $run/postgres.log)"
     "$bin/createdb" -h "$run/socket" -U gearbrawl gearbrawl </dev/null || unavailable "createdb failed"
-    "$bin/psql" -q -X -v ON_ERROR_STOP=1 -h "$run/socket" -U gearbrawl -d gearbrawl \
-        -f "$root/resources/cloud/schema.sql" </dev/null >/dev/null || unavailable "the schema did not load"
 }
 
 write_config() {
@@ -154,6 +152,7 @@ write_config() {
             echo "dsn = host=$run/socket dbname=gearbrawl user=gearbrawl"
             echo "app_key = ${GB_CLOUD_APP_KEY:-$(random_key)}"
             echo "admin_key = ${GB_CLOUD_ADMIN_KEY:-$(random_key)}"
+            echo "schema_dir = $root/resources/cloud"
             echo "write_rate = $write_rate"
             if ((proxy)); then echo "trust_proxy = true"; fi
         } >"$config"
