@@ -2,15 +2,21 @@
 # Runs a private gearbrawl-cloud: a PostgreSQL cluster reachable only through a unix socket in a fresh folder
 # under /tmp, and N instances of the service on 127.0.0.1 (free ports).
 #
-#   cloud-server.sh start [--dir DIR] [--instances N] [--binary PATH] [--write-rate N] [--allow-unavailable]
+#   cloud-server.sh start [--dir DIR] [--instances N] [--binary PATH] [--write-rate N] [--proxy] [--fast]
+#                         [--allow-unavailable]
 #       Prints one "URL=http://127.0.0.1:PORT" line per instance and "CONFIG=FILE" (the service's settings,
 #       holding the application and admin keys; mode 600). The keys come from GB_CLOUD_APP_KEY and
 #       GB_CLOUD_ADMIN_KEY when set, else are made up. With --allow-unavailable a cluster that cannot start
 #       writes the reason to DIR/unavailable and exits 0 (the tests then report it).
 #       --write-rate N: writes a second per client (default 0, unlimited: every test client is 127.0.0.1).
+#       --proxy: nginx in front of the instances on 127.0.0.1 with TLS ("PROXY=https://127.0.0.1:PORT", its
+#       certificate in DIR/tls/cert.pem: self-signed here, or GB_CLOUD_TLS_CERT and GB_CLOUD_TLS_KEY when set).
+#       --fast: PostgreSQL without durable writes (fsync off), for tests and benchmarks only.
 #   cloud-server.sh seed [--dir DIR] [--rows N]
 #       Adds N (default 1000000) leaderboard rows in one statement (generate_series), for the benchmark:
 #       ids "seed<i>", scores "ag" + 7 digits, 34 provinces "P<n>", 340 cities "C<n>".
+#   cloud-server.sh stop-instance N [--dir DIR]
+#       Stops instance N (SIGTERM: it finishes the requests under way); the proxy passes requests to the others.
 #   cloud-server.sh restart-db [--dir DIR]
 #       Restarts the PostgreSQL cluster (fast shutdown: every open connection is cut), leaving the instances up.
 #   cloud-server.sh stop [--dir DIR]
@@ -29,6 +35,9 @@ binary=$root/build/src/services/cloud/gearbrawl-cloud
 allow_unavailable=0
 rows=1000000
 write_rate=0
+proxy=0
+fast=0
+instance=
 while (($#)); do
     case $1 in
         --dir) dir=$2; shift 2 ;;
@@ -37,6 +46,9 @@ while (($#)); do
         --allow-unavailable) allow_unavailable=1; shift ;;
         --rows) rows=$2; shift 2 ;;
         --write-rate) write_rate=$2; shift 2 ;;
+        --proxy) proxy=1; shift ;;
+        --fast) fast=1; shift ;;
+        [0-9]*) instance=$1; shift ;;
         *) echo "cloud-server: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -84,6 +96,11 @@ unavailable() {
 stop_all() {
     [ -d "$dir" ] || return 0
     local pidfile pid run pids=()
+    if [ -f "$dir/nginx.pid" ]; then
+        pid=$(cat "$dir/nginx.pid")
+        kill -TERM "$pid" 2>/dev/null || true
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    fi
     for pidfile in "$dir"/service.*.pid; do
         [ -f "$pidfile" ] || continue
         pid=$(cat "$pidfile")
@@ -114,14 +131,17 @@ start_cluster() {
     chmod 755 "$run"
     mkdir -p "$run/data" "$run/socket"
     if [ "$(id -u)" -eq 0 ]; then chown -R "$owner" "$run"; fi
-    as_owner "$bin/initdb" -D "$run/data" -U gearbrawl -A trust -E UTF8 --no-locale --no-sync \
+    # Durable unless --fast: every commit flushed, full pages after checkpoints, checksums on the data.
+    local init=(--data-checksums) settings="-c listen_addresses='' -k $run/socket"
+    if ((fast)); then
+        init=(--no-sync)
+        settings+=" -c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    fi
+    as_owner "$bin/initdb" -D "$run/data" -U gearbrawl -A trust -E UTF8 --no-locale "${init[@]}" \
         >"$dir/initdb.log" 2>&1 </dev/null || unavailable "initdb failed (see $dir/initdb.log)"
-    as_owner "$bin/pg_ctl" -D "$run/data" -l "$run/postgres.log" -w -t 30 \
-        -o "-c listen_addresses='' -k $run/socket -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
+    as_owner "$bin/pg_ctl" -D "$run/data" -l "$run/postgres.log" -w -t 30 -o "$settings" \
         start >/dev/null 2>&1 </dev/null || unavailable "the server did not start (see $run/postgres.log)"
     "$bin/createdb" -h "$run/socket" -U gearbrawl gearbrawl </dev/null || unavailable "createdb failed"
-    "$bin/psql" -q -X -v ON_ERROR_STOP=1 -h "$run/socket" -U gearbrawl -d gearbrawl \
-        -f "$root/resources/cloud/schema.sql" </dev/null >/dev/null || unavailable "the schema did not load"
 }
 
 write_config() {
@@ -132,7 +152,9 @@ write_config() {
             echo "dsn = host=$run/socket dbname=gearbrawl user=gearbrawl"
             echo "app_key = ${GB_CLOUD_APP_KEY:-$(random_key)}"
             echo "admin_key = ${GB_CLOUD_ADMIN_KEY:-$(random_key)}"
+            echo "schema_dir = $root/resources/cloud"
             echo "write_rate = $write_rate"
+            if ((proxy)); then echo "trust_proxy = true"; fi
         } >"$config"
     )
 }
@@ -177,6 +199,52 @@ SQL
     echo "cloud-server: seeded $rows rows"
 }
 
+tls_files() {
+    mkdir -p "$dir/tls"
+    if [ -n "${GB_CLOUD_TLS_CERT:-}" ]; then
+        cp "$GB_CLOUD_TLS_CERT" "$dir/tls/cert.pem"
+        (umask 077 && cp "$GB_CLOUD_TLS_KEY" "$dir/tls/key.pem")
+        return
+    fi
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=127.0.0.1" -addext "subjectAltName=IP:127.0.0.1" \
+        -keyout "$dir/tls/key.pem" -out "$dir/tls/cert.pem" >/dev/null 2>&1 </dev/null ||
+        { echo "cloud-server: openssl could not make a certificate" >&2; exit 1; }
+    chmod 600 "$dir/tls/key.pem"
+}
+
+start_proxy() {
+    command -v nginx >/dev/null || [ -x /usr/sbin/nginx ] || { echo "cloud-server: no nginx (apt install nginx-light)" >&2; exit 1; }
+    local nginx upstreams="" url port attempt
+    nginx=$(command -v nginx || echo /usr/sbin/nginx)
+    tls_files
+    while read -r url; do upstreams+="        server ${url#http://} max_fails=1 fail_timeout=2s;\n"; done <"$dir/urls"
+    mkdir -p "$dir/nginx-tmp"
+    chmod 777 "$dir/nginx-tmp"  # the workers run as an unprivileged user when started by root
+    for attempt in $(seq 20); do
+        port=$((20000 + RANDOM % 30000))
+        sed -e "s|@DIR@|$dir|g" -e "s|@LISTEN@|127.0.0.1:$port|" -e "s|@CERT@|$dir/tls/cert.pem|" \
+            -e "s|@KEY@|$dir/tls/key.pem|" "$root/resources/cloud/nginx.conf.in" |
+            awk -v upstreams="$upstreams" '{ if ($0 == "@UPSTREAMS@") printf "%s", upstreams; else print }' \
+            >"$dir/nginx.conf"
+        if "$nginx" -p "$dir" -c "$dir/nginx.conf" -e "$dir/nginx-error.log" </dev/null 2>>"$dir/nginx-start.log"; then
+            echo "https://127.0.0.1:$port" >"$dir/proxy"
+            echo "PROXY=https://127.0.0.1:$port"
+            return
+        fi
+    done
+    echo "cloud-server: nginx did not start (see $dir/nginx-start.log)" >&2
+    exit 1
+}
+
+stop_instance() {
+    [ -f "$dir/service.$instance.pid" ] || { echo "cloud-server: no instance $instance in $dir" >&2; exit 1; }
+    local pid
+    pid=$(cat "$dir/service.$instance.pid")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+}
+
 restart_db() {
     [ -f "$dir/run" ] || { echo "cloud-server: no server in $dir" >&2; exit 1; }
     local run
@@ -190,6 +258,9 @@ case $command in
     restart-db)
         restart_db
         ;;
+    stop-instance)
+        stop_instance
+        ;;
     seed)
         seed_rows
         ;;
@@ -199,12 +270,13 @@ case $command in
         start_cluster
         write_config
         start_services
+        if ((proxy)); then start_proxy; fi
         ;;
     stop)
         stop_all
         ;;
     *)
-        echo "usage: cloud-server.sh start|seed|restart-db|stop [--dir DIR] [--instances N] [--binary PATH] [--rows N]" \
+        echo "usage: cloud-server.sh start|seed|restart-db|stop-instance N|stop [--dir DIR] [--instances N] [--binary PATH] [--rows N]" \
             "[--allow-unavailable]" >&2
         exit 2
         ;;

@@ -6,7 +6,7 @@ packages=(
     build-essential cmake pkg-config git
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
     nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
-    libpq-dev postgresql
+    libpq-dev postgresql nginx-light openssl wrk
     libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libstb-dev
     clang libclang-rt-dev
     xvfb xauth fonts-wqy-microhei

@@ -65,6 +65,7 @@ CloudReply HttpCloudBackend::execute(const CloudRequest& request) {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &answer);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(mOptions.timeout.count()));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    if (!mOptions.caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, mOptions.caFile.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
 
     const CURLcode code = curl_easy_perform(handle);

@@ -18,6 +18,7 @@ public:
         std::string adminKey;  // empty on players' devices
         std::string requestId;
         std::chrono::milliseconds timeout{10000};
+        std::string caFile;  // certificates to trust for https (a private proxy's own), or empty for the system's
     };
 
     explicit HttpCloudBackend(Options options);

@@ -36,6 +36,8 @@ CloudServerInfo CloudServerInfo::read(const std::filesystem::path& root) {
     std::ifstream urls(root / "urls");
     for (std::string line; std::getline(urls, line);)
         if (!line.empty()) info.urls.push_back(line);
+    std::getline(std::ifstream(root / "proxy"), info.proxy);
+    if (!info.proxy.empty()) info.caFile = (root / "tls" / "cert.pem").string();
     std::ifstream config(root / "cloud.conf");
     for (std::string line; std::getline(config, line);) {
         const auto equals = line.find(" = ");

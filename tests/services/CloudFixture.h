@@ -22,6 +22,8 @@ enum class CloudKind { Embedded, Server };
 struct CloudServerInfo {
     std::filesystem::path dir;  // the server's state and logs (service.<instance>.log)
     std::vector<std::string> urls;
+    std::string proxy;   // the TLS proxy in front of the instances, or empty
+    std::string caFile;  // the proxy's certificate
     std::string appKey;
     std::string adminKey;
     std::string unavailable;  // why there is no server, or empty

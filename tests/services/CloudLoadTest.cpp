@@ -1,6 +1,7 @@
-// Concurrent players on the private server: no update is lost or lands on another row, and a counter every
-// player adds to adds up. Bounded by time: GB_CLOUD_LOAD_SECONDS (default 3) and GB_CLOUD_LOAD_CLIENTS
-// (default 32); scripts/cloud-load.sh runs it long and wide and prints the figures.
+// Concurrent players on the private server, through its proxy when it has one: no update is lost or lands on
+// another row, and a counter every player adds to adds up. Bounded by time: GB_CLOUD_LOAD_SECONDS (default 3)
+// and GB_CLOUD_LOAD_CLIENTS (default 32); GB_CLOUD_LOAD_STOP_INSTANCE=N stops instance N halfway through (the
+// proxy must carry on without an error). scripts/cloud-load.sh runs it long and wide and prints the figures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +32,8 @@ protected:
 
     HttpCloudBackend::Options options(size_t instance) const {
         HttpCloudBackend::Options o;
-        o.baseUrl = server.urls.at(instance % server.urls.size());
+        o.baseUrl = server.proxy.empty() ? server.urls.at(instance % server.urls.size()) : server.proxy;
+        o.caFile = server.caFile;
         o.appKey = server.appKey;
         o.requestId = "load-" + tag();
         o.timeout = std::chrono::seconds(30);
@@ -73,6 +75,14 @@ TEST_F(CloudLoadTest, ConcurrentPlayersLoseNoUpdate) {
     {
         std::vector<std::jthread> threads;
         for (auto& player : players) threads.emplace_back([&player, deadline] { player->run(deadline); });
+        if (const int stopped = setting("GB_CLOUD_LOAD_STOP_INSTANCE", 0)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(seconds * 500));
+            const std::string command = "bash '" + std::string(GB_RESOURCE_DIR) +
+                                        "/../scripts/cloud-server.sh' stop-instance " + std::to_string(stopped) +
+                                        " --dir '" + server.dir.string() + "'";
+            EXPECT_EQ(std::system(command.c_str()), 0);
+            std::printf("cloud load: instance %d stopped after %d s\n", stopped, seconds / 2);
+        }
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -27,7 +27,7 @@ protected:
         std::string binary;
         std::getline(std::ifstream(shared.dir / "binary"), binary);
         dir = std::filesystem::temp_directory_path() / ("gearbrawl-recovery-" + RandomHex::make(4));
-        ASSERT_EQ(script("start --instances 1 --binary '" + binary + "'"), 0);
+        ASSERT_EQ(script("start --fast --instances 1 --binary '" + binary + "'"), 0);
         server = CloudServerInfo::read(dir);
         ASSERT_TRUE(server.unavailable.empty()) << server.unavailable;
     }

@@ -45,6 +45,8 @@ bool readFile(const std::string& path, CloudServerConfig& config, std::string& e
             config.appKey = value;
         } else if (name == "admin_key") {
             config.adminKey = value;
+        } else if (name == "schema_dir") {
+            config.schemaDir = value;
         } else if (name == "trust_proxy") {
             if (value != "true" && value != "false") {
                 error = path + ": trust_proxy is true or false";

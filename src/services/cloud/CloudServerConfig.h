@@ -8,7 +8,7 @@
 namespace gb {
 
 // The settings of gearbrawl-cloud. Read from a config file of "name = value" lines (--config FILE: dsn,
-// app_key, admin_key, trust_proxy, and the numbers named in number()), then the environment (GB_CLOUD_DSN,
+// app_key, admin_key, trust_proxy, schema_dir, and the numbers named in number()), then the environment (GB_CLOUD_DSN,
 // GB_CLOUD_APP_KEY, GB_CLOUD_ADMIN_KEY), then the command line (--port N, --port-file FILE, --threads N,
 // --write-rate N). The application key is
 // required; without an admin key nobody can create operator-only rows. The keys are never logged.
@@ -18,6 +18,7 @@ struct CloudServerConfig {
     std::string adminKey;
     int port = 8080;  // 0: any free port, written to portFile
     std::string portFile;
+    std::string schemaDir = GB_RESOURCE_DIR "/cloud";  // schema.sql and migrations/, applied at start
     int threads = 8;  // workers running requests; connections are served by one more thread
     int maxBody = static_cast<int>(CloudWire::kMaxBody);  // bytes of a request body; larger ones are refused
     int maxParameter = 512;                               // bytes of one query parameter's name or value

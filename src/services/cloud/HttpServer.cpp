@@ -118,7 +118,8 @@ bool HttpServer::run() {
     for (int i = 0; i < mOptions.threads; ++i) mWorkers.emplace_back([this] { work(); });
     std::vector<epoll_event> events(256);
     auto nextTick = Clock::now() + kTick;
-    while (!mStopping) {
+    std::optional<Clock::time_point> drainEnd;
+    while (!drainEnd || (busy() && Clock::now() < *drainEnd)) {
         const int ready =
             epoll_wait(mEpoll, events.data(), static_cast<int>(events.size()), static_cast<int>(kTick.count()));
         for (int i = 0; i < ready; ++i) {
@@ -135,15 +136,36 @@ bool HttpServer::run() {
             expire();
             nextTick = Clock::now() + kTick;
         }
+        if (mStopping && !drainEnd) drainEnd = beginDrain();
     }
     {
         std::lock_guard lock(mMutex);
         mJobs.clear();
+        mWorkersStop = true;
     }
     mWork.notify_all();
     for (std::thread& worker : mWorkers) worker.join();
     mWorkers.clear();
     return true;
+}
+
+HttpServer::Clock::time_point HttpServer::beginDrain() {
+    epoll_ctl(mEpoll, EPOLL_CTL_DEL, mListener, nullptr);
+    ::close(mListener);
+    mListener = -1;
+    std::vector<int> idle;
+    for (const auto& [fd, connection] : mConnections)
+        if (connection->phase == Connection::Phase::Reading && !connection->parser.started()) idle.push_back(fd);
+    for (int fd : idle) close(*mConnections.at(fd));
+    return Clock::now() + kDrainTime;
+}
+
+bool HttpServer::busy() const {
+    for (const auto& [fd, connection] : mConnections)
+        if (connection->phase == Connection::Phase::Handling || connection->phase == Connection::Phase::Writing ||
+            connection->parser.started())
+            return true;
+    return false;
 }
 
 void HttpServer::accept() {
@@ -400,8 +422,8 @@ void HttpServer::work() {
         Job job;
         {
             std::unique_lock lock(mMutex);
-            mWork.wait(lock, [this] { return mStopping || !mJobs.empty(); });
-            if (mStopping) return;
+            mWork.wait(lock, [this] { return mWorkersStop || !mJobs.empty(); });
+            if (mWorkersStop) return;
             job = std::move(mJobs.front());
             mJobs.pop_front();
         }

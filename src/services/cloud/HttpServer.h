@@ -54,7 +54,8 @@ public:
     int bind(const std::string& host, int port);
     // Serves until stop(); false when it could not start.
     bool run();
-    // From any thread (also before run()).
+    // From any thread (also before run()). Stops taking connections, closes the idle ones and ends once the
+    // requests under way are answered (at most two seconds).
     void stop();
 
 private:
@@ -84,6 +85,10 @@ private:
     void close(Connection& connection);
     void watch(Connection& connection, uint32_t events);
     void expire();
+    // Closes the listener and the idle connections; when draining ends.
+    Clock::time_point beginDrain();
+    // Whether a connection is in the middle of a request.
+    bool busy() const;
     void collect();
     void work();
 
@@ -103,6 +108,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mWork;
     std::deque<Job> mJobs;
+    bool mWorkersStop = false;
     std::vector<Done> mDone;
     std::vector<std::thread> mWorkers;
 };

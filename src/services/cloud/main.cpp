@@ -8,6 +8,7 @@
 #include "CloudHttpServer.h"
 #include "CloudServerConfig.h"
 #include "PgCloudBackend.h"
+#include "PgSchema.h"
 #include "engine/Log.h"
 
 namespace {
@@ -39,8 +40,11 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    if (gb::PgSchema::apply(config->dsn, config->schemaDir) < 0) {
+        gb::Log::error("gearbrawl-cloud: the database schema could not be brought up to date");
+        return 1;
+    }
     gb::PgCloudBackend backend(config->dsn);
-    if (!backend.reachable()) gb::Log::warning("gearbrawl-cloud: the database is not reachable yet");
     gb::CloudHttpServer server(backend, *config,
                                {[&backend] { return backend.reachable(); }, [&backend] { return backend.metrics(); }});
     const int port = server.bind();
