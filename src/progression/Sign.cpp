@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "progression/GetCoinTip.h"
+#include "progression/SignTime.h"
 
 namespace gb {
 namespace {
@@ -43,7 +44,7 @@ void Sign::start() {
         for (const auto& item : parent->children()) setInteractable(*item, false);
     if (Text* status = mStatusText.get()) status->setText(GetLanguage::Text(Key::gettingTime, "正在获取时间"));
     mIsOpen = false;
-    mRequest = NetworkTime::Fetch();
+    mRequest = SignTime::Fetch();
 }
 
 void Sign::update(float) {

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <charconv>
+#include <chrono>
 
 #include "engine/Log.h"
 #include "services/CloudBackend.h"
@@ -99,6 +100,12 @@ void CloudHttpServer::route() {
     });
     server.Get(kRowPath, [this](const httplib::Request& q, httplib::Response& r) { handle(q, r, Kind::Get); });
     server.Post(kTablePath, [this](const httplib::Request& q, httplib::Response& r) { handle(q, r, Kind::Create); });
+    // The game's daily sign-in asks the server for the time, answered as the web time service does.
+    server.Get(kTimePath, [](const httplib::Request&, httplib::Response& r) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        r.set_content("t=" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()),
+                      "text/plain");
+    });
     // A refusal is answered before the body is read (and, when the client waits for "100 Continue", as curl
     // does for larger bodies, before it is sent); the connection then closes.
     server.set_expect_100_continue_handler([this](const httplib::Request& q, httplib::Response& r) {

@@ -16,12 +16,11 @@ namespace gb {
 
 class CloudBackend;
 
-// The HTTP face of gearbrawl-cloud (the routes of CloudWire), on 127.0.0.1 only. Every request needs the
-// application key (X-App-Key); X-Admin-Key grants operator rights; the row token comes as a bearer token.
-// Bodies over the configured size (refused before they are read), long or many query parameters, bodies that
-// are not JSON objects, unknown tables and keys, ill-typed values and missing or wrong tokens get 4xx answers
-// with a JSON reason ({"code", "error"}), and a log line with the reason. Stateless: everything lives in the
-// backend.
+// The HTTP face of gearbrawl-cloud (the routes of CloudWire and the time of day), on 127.0.0.1 only. Every table
+// request needs the application key (X-App-Key); X-Admin-Key grants operator rights; the row token comes as a bearer
+// token. Bodies over the configured size (refused before they are read), long or many query parameters, bodies that are
+// not JSON objects, unknown tables and keys, ill-typed values and missing or wrong tokens get 4xx answers with a JSON
+// reason ({"code", "error"}), and a log line with the reason. Stateless: everything lives in the backend.
 class CloudHttpServer {
 public:
     CloudHttpServer(CloudBackend& backend, CloudServerConfig config);
@@ -43,6 +42,8 @@ private:
     // true with the answer set.
     bool refused(const httplib::Request& request, httplib::Response& response) const;
 
+    // The time request of the game's sign-in (any query), open without the application key.
+    static constexpr const char* kTimePath = "/cgi-bin/gts/time5a.pr";
     static constexpr size_t kMaxParameters = 32;
     static constexpr int kListenBacklog = 1024;
 
