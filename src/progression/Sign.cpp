@@ -153,6 +153,11 @@ void Sign::LayOut(GameObject& item, int i) {
     show(item, Overlay, claimed);
     show(item, Highlight, claimable);
     show(item, Waiting, !claimed && !claimable);
+    // The next day to claim says so; the days after it show their number and reward only.
+    const int tomorrow = ClaimedToday() ? mSignNum : mSignNum + 1;
+    if (GameObject* waiting = item.child(Waiting))
+        if (Text* text = waiting->getComponent<Text>())
+            text->setText(i == tomorrow ? GetLanguage::Text(Key::tomorrow, "明天") : "");
     if (!claimable) return;
     setInteractable(item, true);
     if (Button* button = item.getComponent<Button>()) {

@@ -1,3 +1,4 @@
+#include "core/GetLanguage.h"
 #include "core/StoredDate.h"
 #include "progression/LocalTimeServer.h"
 #include "progression/NetworkTime.h"
@@ -161,6 +162,29 @@ TEST_F(SignTest, WithoutAServerTheDeviceClockCountsAndASetBackClockGrantsNothing
     }
     EXPECT_EQ(user().myCoin(), 500 + 700 + 1000);
     EXPECT_EQ(StoredDate::read(SignTime::SIGNTIMEMARK), kDay.addSeconds(2 * 86400));
+}
+
+TEST_F(SignTest, OnlyTheNextDayToClaimSaysTomorrow) {
+    openMenu();
+    store().setInt(UserInfo::AddSignNum, 2);
+    StoredDate::write(UserInfo::AddSignData, kDay.addSeconds(-86400));
+    const std::string tomorrow = GetLanguage::Text(GetLanguage::LanguageTextEnum::tomorrow, "明天");
+    auto waiting = [](Sign& sign, int item) -> Text& {
+        return *sign.gameObject().find("Panel/Items/Day" + std::to_string(item) + "/Waiting")->getComponent<Text>();
+    };
+    Sign& sign = openSign(Sign::Cumulative);
+    ASSERT_EQ(state(sign, 2), 1);
+    EXPECT_EQ(waiting(sign, 3).text(), tomorrow);
+    EXPECT_EQ(waiting(sign, 4).text(), "");
+    EXPECT_TRUE(waiting(sign, 4).gameObject().activeSelf());
+    EXPECT_TRUE(sign.gameObject().find("Panel/Items/Day2/Highlight/Claim")->activeInHierarchy());
+    sign.OnClickGetSignButton(2);
+    GameObject::destroy(&sign.gameObject());
+    driver->step();
+
+    Sign& again = openSign(Sign::Cumulative);
+    EXPECT_EQ(waiting(again, 3).text(), tomorrow) << "claimed today: the next item waits for tomorrow";
+    EXPECT_EQ(waiting(again, 4).text(), "");
 }
 
 }  // namespace
