@@ -21,8 +21,7 @@ void signItem(GameObject& parent, int day) {
     GameObject& highlight = RoadUi::box(item, "Highlight", {0, 0}, {250, 230}, Color::hex(0xFFB627, 0.35f), 24);
     Button& claim =
         RoadUi::button(highlight, "Claim", GetLanguage::Text(Key::get, "领取"), {0, -85}, {200, 50}, RoadUi::kGo, 30);
-    claim.setInteractable(false);  // the item takes the tap
-    claim.getComponent<Image>()->setRaycastTarget(false);
+    claim.getComponent<Image>()->setRaycastTarget(false);  // the item takes the tap
     Text& waiting =
         RoadUi::label(item, "Waiting", GetLanguage::Text(Key::tomorrow, "明天"), {0, -85}, {240, 50}, 30, RoadUi::kInk);
     waiting.setBlankAllowed(true);  // a later day shows its number and reward only

@@ -13,10 +13,12 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "progression/Achievement.h"
 #include "progression/ChangeCar.h"
 #include "progression/ProgressionArt.h"
 #include "progression/UpgradeAddCounter.h"
 #include "progression/UpgradeRules.h"
+#include "road/MainUIManager.h"
 
 namespace gb {
 namespace {
@@ -177,6 +179,15 @@ void UpgradeItem::RestoreUpgrade(int planeID, UpgradeType upgradeType, int lv) {
         ShowIdle();
     }
     if (ChangeCar* cars = ChangeCar::inst()) cars->RefreshGuns(planeID);
+    RefreshAchievementDots();
+}
+
+void UpgradeItem::RefreshAchievementDots() {
+    MainUIManager* menu = MainUIManager::inst();
+    if (!menu) return;
+    std::vector<Achievement*> entries;
+    menu->gameObject().collectComponentsInChildren(entries);
+    for (std::size_t i = 0; i < entries.size() && i < 2; ++i) entries[i]->SetRed();
 }
 
 }  // namespace gb

@@ -13,6 +13,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "progression/AchievementWindowBuilder.h"
+#include "progression/SignDot.h"
 #include "road/CarSceneManager.h"
 #include "road/DrageMap.h"
 #include "road/InitScript.h"
@@ -135,6 +137,11 @@ void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widg
         button.onClick().addListener(menu, [&menu, open] { open(menu); });
         x += 200;
     }
+    // Dots on the entries that have something to claim.
+    AchievementWindowBuilder::AddMenuEntries(*panel.findChild("Achievement"));
+    GameObject& signIn = *panel.findChild("SignIn");
+    GameObject& signDot = RoadUi::box(signIn, "Red", {65, 65}, {40, 40}, Color::hex(0xE63946), 20);
+    signIn.addComponent<SignDot>().setDot(&signDot);
 #if GB_DEVELOPER
     RoadUi::button(panel, "Reset", GetLanguage::Text(Key::resetButton, "重置"), {-440, -300}, {160, 70},
                    Color::hex(0x7F1D1D), 30)
