@@ -19,6 +19,7 @@
 #include "progression/UpgradeAddCounter.h"
 #include "progression/UpgradeRules.h"
 #include "road/MainUIManager.h"
+#include "services/AppLogger.h"
 
 namespace gb {
 namespace {
@@ -120,6 +121,11 @@ void UpgradeItem::ClickUpgrade() {
         SoundManager::Play(SoundManager::AudioClips::clickButton);
         return;
     }
+    using Korvane::AppLogger;
+    AppLogger::onLevelUp(UserInfo::UpgradeKey(mCurUpgradeType, mCarID), std::to_string(mLv), std::to_string(mLv + 1),
+                         AppLogger::kStage);
+    AppLogger::onBalance(UpgradeRules::PaysDiamonds(mCurUpgradeType, mLv) ? "-diamond" : "-coin", "upgrade",
+                         mMoneyCount, AppLogger::kStage);
     SoundManager::Play(SoundManager::AudioClips::getUpgrade);
     RestoreUpgrade(mCarID, mCurUpgradeType, mLv + 1);
 }
