@@ -44,15 +44,20 @@ std::unique_ptr<GameObject> missionItem() {
     return root;
 }
 
+// The red dot [0] and the daily badge [1] at the top right of a button, before its caption.
+void addDots(GameObject& button, Vec2 at) {
+    GameObject& dot = RoadUi::box(button, "Red", at, {40, 40}, kRed, 20);
+    GameObject& badge = RoadUi::box(button, "DailyReady", at, {40, 40}, RoadUi::kGo, 20);
+    dot.setActive(false);
+    badge.setActive(false);
+    button.child(0)->setSiblingIndex(2);  // the caption after the dot and the badge
+}
+
 // An entry button with its red dot and daily badge, and the list it opens.
 void entry(GameObject& panel, GameObject& lists, int type, const char* name, const std::string& caption, float x) {
     Button& button = RoadUi::button(panel, name, caption, {x, 330}, {380, 110}, RoadUi::kDim, 38);
     GameObject& object = button.gameObject();
-    GameObject& dot = RoadUi::box(object, "Red", {170, 40}, {40, 40}, kRed, 20);
-    GameObject& badge = RoadUi::box(object, "DailyReady", {170, 40}, {40, 40}, RoadUi::kGo, 20);
-    dot.setActive(false);
-    badge.setActive(false);
-    object.child(0)->setSiblingIndex(2);  // the caption after the dot and the badge
+    addDots(object, {170, 40});
 
     GameObject& list = lists.createChild(std::string(name) + "List");
     list.rectTransform()->stretch();
@@ -91,6 +96,12 @@ std::unique_ptr<GameObject> achievementWindow() {
 }
 
 }  // namespace
+
+void AchievementWindowBuilder::AddMenuEntries(GameObject& button) {
+    addDots(button, {65, 65});
+    for (int type : {Achievement::Achievements, Achievement::Daily})
+        button.addComponent<Achievement>().setCurAchievementType(type);
+}
 
 void AchievementWindowBuilder::registerTemplates(Resources& resources) {
     resources.registerTemplate("UI/missionItem", missionItem);

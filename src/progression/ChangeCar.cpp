@@ -24,6 +24,7 @@
 #include "progression/UpgradeRules.h"
 #include "road/GunArt.h"
 #include "road/MainUIManager.h"
+#include "services/AppLogger.h"
 
 namespace gb {
 namespace {
@@ -199,6 +200,10 @@ void ChangeCar::ClickBuyCar(GameObject& row) {
         SoundManager::Play(SoundManager::AudioClips::clickButton);
         return;
     }
+    using Korvane::AppLogger;
+    if (car->priceType == 0 || car->priceType == 1)
+        AppLogger::onBalance(car->priceType == 0 ? "-coin" : "-diamond", "买车", car->price, AppLogger::kStage);
+    AppLogger::onExchange("Car" + std::to_string(id), 1, AppLogger::kStage);
     SoundManager::Play(SoundManager::AudioClips::buycar);
     SetIsHave(row, true);
     settings().setInt(UserInfo::CarKey(id), 1);

@@ -5,6 +5,7 @@
 
 #include "core/GetLanguage.h"
 #include "core/LanguageText.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/InputField.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -171,6 +172,7 @@ std::unique_ptr<GameObject> pauseWindow() {
         Button& button = RoadUi::button(panel, a.name, a.caption, {a.x, -560}, {250, 120}, RoadUi::kGo, 38);
         button.gameObject().find("Text")->addComponent<LanguageText>().setLanguageTextEnum(a.key);
         button.onClick().addListener(manager, [&manager, click = a.click] { (manager.*click)(); });
+        if (a.click == &SettingManager::ClickClosePauseWindow) button.gameObject().addComponent<EscapeKeyButton>();
     }
     return root;
 }

@@ -5,6 +5,7 @@
 
 #include "core/GetLanguage.h"
 #include "core/UserInfo.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "progression/ProgressionArt.h"
@@ -96,9 +97,10 @@ std::unique_ptr<GameObject> upgradePanel() {
     Upgrade::Widgets w;
     RoadUi::label(*root, "Title", GetLanguage::Text(Key::upgrade, "升级"), {-200, 300}, {600, 80}, 52, RoadUi::kAccent,
                   true);
-    RoadUi::button(*root, "Close", GetLanguage::Text(Key::back, "返回"), {400, 300}, {220, 80}, RoadUi::kDim, 34)
-        .onClick()
-        .addListener(upgrade, [&upgrade] { upgrade.ClickCloseUpgrade(); });
+    Button& close =
+        RoadUi::button(*root, "Close", GetLanguage::Text(Key::back, "返回"), {400, 300}, {220, 80}, RoadUi::kDim, 34);
+    close.onClick().addListener(upgrade, [&upgrade] { upgrade.ClickCloseUpgrade(); });
+    close.gameObject().addComponent<EscapeKeyButton>();
 
     GameObject& info = RoadUi::box(*root, "Info", {0, -40}, {1080, 600}, Color::hex(0x000000, 0));
     clearBox(info);

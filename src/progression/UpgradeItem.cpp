@@ -14,10 +14,13 @@
 #include "engine/Resources.h"
 #include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
+#include "progression/Achievement.h"
 #include "progression/ChangeCar.h"
 #include "progression/ProgressionArt.h"
 #include "progression/UpgradeAddCounter.h"
 #include "progression/UpgradeRules.h"
+#include "road/MainUIManager.h"
+#include "services/AppLogger.h"
 
 namespace gb {
 namespace {
@@ -119,6 +122,11 @@ void UpgradeItem::ClickUpgrade() {
         SoundManager::Play(SoundManager::AudioClips::clickButton);
         return;
     }
+    using Korvane::AppLogger;
+    AppLogger::onLevelUp(UserInfo::UpgradeKey(mCurUpgradeType, mCarID), std::to_string(mLv), std::to_string(mLv + 1),
+                         AppLogger::kStage);
+    AppLogger::onBalance(UpgradeRules::PaysDiamonds(mCurUpgradeType, mLv) ? "-diamond" : "-coin", "upgrade",
+                         mMoneyCount, AppLogger::kStage);
     SoundManager::Play(SoundManager::AudioClips::getUpgrade);
     RestoreUpgrade(mCarID, mCurUpgradeType, mLv + 1);
 }
@@ -179,6 +187,15 @@ void UpgradeItem::RestoreUpgrade(int planeID, UpgradeType upgradeType, int lv) {
         ShowIdle();
     }
     if (ChangeCar* cars = ChangeCar::inst()) cars->RefreshGuns(planeID);
+    RefreshAchievementDots();
+}
+
+void UpgradeItem::RefreshAchievementDots() {
+    MainUIManager* menu = MainUIManager::inst();
+    if (!menu) return;
+    std::vector<Achievement*> entries;
+    menu->gameObject().collectComponentsInChildren(entries);
+    for (std::size_t i = 0; i < entries.size() && i < 2; ++i) entries[i]->SetRed();
 }
 
 }  // namespace gb

@@ -6,6 +6,7 @@
 
 #include "RoadMenuFixture.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "road/CarSceneManager.h"
 #include "road/LevelItem.h"
@@ -216,6 +217,41 @@ TEST_F(MenuTest, LevelMapOpensTheChapterAfterAWonLastLevel) {
         EXPECT_TRUE(item(c.active)->isActiveLevel());
         EXPECT_EQ(item(c.locked)->lockLevel(), std::string(c.locked) != "1");
     }
+}
+
+TEST_F(MenuTest, EscapeClosesTheTopmostWindowOnly) {
+    ASSERT_TRUE(openMenu());
+    MainUIManager& menu = *MainUIManager::inst();
+    auto escape = [this] {
+        driver->pressKey(Key::Escape);
+        driver->step(30);
+    };
+    // Nothing open: the upgrade panel waits below the screen and keeps its place; the key stays unused.
+    engine->input().keyDown(Key::Escape);
+    driver->step();
+    ASSERT_EQ(engine->input().typed().size(), 1u);
+    EXPECT_EQ(engine->input().typed()[0].key, Key::Escape);
+    EXPECT_TRUE(menu.isOpenUpgrade());
+
+    // The tip over the store closes first, then the store.
+    menu.ClickStore(0);
+    driver->step(30);
+    ASSERT_TRUE(menu.ClickCreateWindow("NoDiamondTip"));
+    driver->step(30);
+    escape();
+    EXPECT_EQ(registry().GetOpenWin("NoDiamondTip"), nullptr);
+    EXPECT_TRUE(registry().IsOpen("Store"));
+    EXPECT_TRUE(engine->input().typed().empty()) << "a window took the key";
+    escape();
+    EXPECT_EQ(registry().GetOpenWin("Store"), nullptr);
+
+    // The upgrade panel once it is shown.
+    ASSERT_TRUE(driver->tapObject("Canvas/Play/Upgrade"));
+    driver->step(60);
+    escape();
+    driver->step(30);
+    EXPECT_EQ(anchored("Canvas/Upgrade"), Vec2(0, -1000));
+    EXPECT_EQ(anchored("Canvas/Play"), Vec2(0, 0));
 }
 
 }  // namespace
