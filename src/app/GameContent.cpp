@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ProfileNotice.h"
 #include "core/UserConfig.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -26,6 +27,7 @@ void GameContent::registerAll(Engine& engine) {
 void GameContent::startServices(Engine& engine) {
     const UserConfig& config = UserConfig::Ensure();
     engine.scenes().keptScene().createObject("AnalyticsInit").addComponent<AnalyticsInit>();
+    ProfileNotice::Ensure(engine.scenes().keptScene());
     Korvane::AppLogger::init(config.logAppKey(), std::string(UserConfig::QudaoName(config.curQudao())));
 }
 

@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
+#include "engine/ProfileLock.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
 #include "merge/HomeSceneBuilder.h"
@@ -30,7 +31,33 @@ bool noDisplay() {
     return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER");
 }
 
+// One game at a time on a profile: a second start says so and does not play (false).
+bool holdProfile(const std::filesystem::path& folder, bool window, std::unique_ptr<gb::ProfileLock>& lock) {
+    std::string detail;
+    switch (gb::ProfileLock::acquire(folder, lock, detail)) {
+        case gb::ProfileLock::Result::Held:
+            return true;
+        case gb::ProfileLock::Result::Unavailable:
+            gb::Log::warning("Profile lock: " + detail + "; playing without it");
+            return true;
+        case gb::ProfileLock::Result::InUse:
+            break;
+    }
+    const std::string message =
+        "游戏已在使用此存档，请先关闭正在运行的游戏。\nGearbrawl is already running on this profile (" +
+        folder.string() + ", " + detail + "). Close that game first; this one does not start.";
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Gearbrawl", message.c_str(), nullptr);
+    return false;
+}
+
 int runGame(const gb::CommandLine& line) {
+    const std::filesystem::path profile =
+        line.dataDir().empty() ? gb::StoredSettings::defaultPath() : line.dataDir() / "profile.db";
+    std::unique_ptr<gb::ProfileLock> lock;
+    if (!holdProfile(profile.parent_path().empty() ? "." : profile.parent_path(), !line.headless() && !noDisplay(),
+                     lock))
+        return 3;
     std::unique_ptr<gb::SdlApp> app;
     if (!line.headless()) {
         if (noDisplay())
@@ -38,8 +65,6 @@ int runGame(const gb::CommandLine& line) {
         else if (!(app = gb::SdlApp::open()))
             gb::Log::info("No window could open: running headless");
     }
-    const std::filesystem::path profile =
-        line.dataDir().empty() ? gb::StoredSettings::defaultPath() : line.dataDir() / "profile.db";
     gb::EngineOptions options;
     options.settings = gb::StoredSettings::openFile(profile);
     gb::Log::setFile(profile.parent_path() / "gearbrawl.log");

@@ -1,6 +1,8 @@
 #include "autoplay/AutoPlaySummary.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/GetConfig.h"
 #include "core/UserInfo.h"
@@ -35,9 +37,10 @@ void AutoPlaySummary::addSample(Sample sample) {
 }
 
 int AutoPlaySummary::roadCoins() const {
-    int coins = 0;
+    long long coins = 0;
     for (const RoadRunPlayer::Run& run : mRuns) coins += run.coins;
-    return coins;
+    return static_cast<int>(
+        std::clamp<long long>(coins, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int AutoPlaySummary::pickups() const {

@@ -1,6 +1,9 @@
 #include "autoplay/MergeCarChoice.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
 
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
@@ -44,8 +47,23 @@ ComputeStringInt MergeCarChoice::price(int carID) {
 }
 
 bool MergeCarChoice::perDamageAtMost(int a, int b, int numerator, int denominator) {
-    return !(price(a) * mManager.doublePower(b) * ComputeStringInt(denominator) >
-             price(b) * mManager.doublePower(a) * ComputeStringInt(numerator));
+    const ComputeStringInt priceA = price(a), priceB = price(b);
+    const ComputeStringInt powerA = mManager.doublePower(a), powerB = mManager.doublePower(b);
+    const std::size_t digits =
+        priceA.ToString().size() + priceB.ToString().size() + powerA.ToString().size() + powerB.ToString().size();
+    if (digits <= kExactDigits)
+        return !(priceA * powerB * ComputeStringInt(denominator) > priceB * powerA * ComputeStringInt(numerator));
+    // Prices of a hostile profile can run to many thousands of digits: compared by magnitude, in linear time.
+    return log10Of(priceA) + log10Of(powerB) + std::log10(denominator) <=
+           log10Of(priceB) + log10Of(powerA) + std::log10(numerator);
+}
+
+double MergeCarChoice::log10Of(const ComputeStringInt& value) {
+    const std::string text = value.ToString();
+    if (text.empty() || text[0] == '-' || text == "0") return -std::numeric_limits<double>::infinity();
+    constexpr std::size_t kLead = 15;
+    const double lead = std::stod(text.substr(0, kLead));
+    return std::log10(lead) + static_cast<double>(text.size() - std::min(text.size(), kLead));
 }
 
 bool MergeCarChoice::present(int carID) const {

@@ -25,10 +25,14 @@ private:
     ComputeStringInt price(int carID);
     // price(a) / 2^(a-1) <= factor * price(b) / 2^(b-1), factor as numerator / denominator.
     bool perDamageAtMost(int a, int b, int numerator, int denominator);
+    // log10 of a positive value from its leading digits and length; minus infinity for zero or less.
+    static double log10Of(const ComputeStringInt& value);
     bool present(int carID) const;
     int freeSlots() const;
 
     static constexpr int kNearNumerator = 3, kNearDenominator = 2;  // "near the cheapest": at most 1.5 times
+    // Up to this many digits in all the factors, per-damage prices are compared exactly.
+    static constexpr std::size_t kExactDigits = 400;
     TafangUIManager& mManager;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -85,7 +86,7 @@ RoadRunPlayer::Run RoadRunPlayer::play() {
     if (startLevel(run.level)) {
         run.played = true;
         drive(run);
-        if (leaveRun(run.ended)) run.coins = menuNumber("Canvas/Top/Coin") - coins;
+        if (leaveRun(run.ended)) run.coins = gained(coins, menuNumber("Canvas/Top/Coin"));
     }
     goHome();
     return run;
@@ -178,6 +179,12 @@ bool RoadRunPlayer::leaveRun(bool ended) {
 void RoadRunPlayer::goHome() {
     if (inScene(mHands.engine(), MainUIManager::kMenuScene) && mHands.tap("Canvas/Top/Home"))
         waitForScene(MainUIManager::kHomeScene);
+}
+
+int RoadRunPlayer::gained(int before, int after) {
+    const long long difference = static_cast<long long>(after) - before;
+    return static_cast<int>(
+        std::clamp<long long>(difference, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int RoadRunPlayer::menuNumber(const char* path) {

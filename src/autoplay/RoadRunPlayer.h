@@ -53,6 +53,8 @@ private:
     void goHome();
     // A number shown on a menu label (the lives' "3/5" reads 3); 0 without one.
     int menuNumber(const char* path);
+    // after - before, held within int (a hostile wallet may sit at either end of its range).
+    static int gained(int before, int after);
     bool waitForScene(const char* name);
 
     AutoPlayHands& mHands;

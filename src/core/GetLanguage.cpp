@@ -339,6 +339,10 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(cloudUnknown),
     GB_TEXT(distanceUnit),
     GB_TEXT(awards),
+    GB_TEXT(profileReadOnly),
+    GB_TEXT(profileNewer),
+    GB_TEXT(profileWriteFailing),
+    GB_TEXT(profileMemoryOnly),
 }};
 
 #undef GB_TEXT

@@ -331,8 +331,12 @@ public:
         cloudUnknown = 313,
         distanceUnit = 314,
         awards = 315,
+        profileReadOnly = 316,
+        profileNewer = 317,
+        profileWriteFailing = 318,
+        profileMemoryOnly = 319,
     };
-    static constexpr int kKeyCount = 316;
+    static constexpr int kKeyCount = 320;
 
     static GetLanguage& GetInst();
 

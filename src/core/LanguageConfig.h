@@ -6,6 +6,7 @@
 
 #include "core/NumberUnit.h"
 #include "engine/JsonMapper.h"
+#include "engine/Log.h"
 
 namespace gb {
 
@@ -346,6 +347,10 @@ struct LanguageConfig {
     std::string cloudUnknown;
     std::string distanceUnit;
     std::string awards;
+    std::string profileReadOnly;
+    std::string profileNewer;
+    std::string profileWriteFailing;
+    std::string profileMemoryOnly;
     // The large-number units, smallest first; empty: the built-in Chinese units.
     std::vector<NumberUnit> numberUnits;
 };
@@ -395,15 +400,28 @@ struct LanguageConfig {
         diamondsReceived, owned, gettingTime, noNetworkTime, tomorrow, dayNumber, signStreak, dailySign,             \
         languageLabel, qqGroup, dailyTab, wrongCode, usedCode, adTitle, cloudNetwork, cloudTimeout, cloudBadReply,   \
         cloudBadRequest, cloudNoPermission, cloudForbidden, cloudExists, cloudTooLarge, cloudServerError,            \
-        cloudUnavailable, cloudUnknown, distanceUnit, awards
+        cloudUnavailable, cloudUnknown, distanceUnit, awards, profileReadOnly, profileNewer, profileWriteFailing,    \
+        profileMemoryOnly
+
+// One text of a language table: a value that is not a text is logged and dropped alone (the code's own text
+// stands in), so one bad value does not cost the whole table.
+inline void readLanguageText(const nlohmann::json& record, const char* name, std::string& out) {
+    try {
+        ::gb::jsonmap::readMember(record, name, out);
+    } catch (const JsonMapError& error) {
+        Log::warning(std::string("language table: ") + error.what() + "; that text is dropped");
+    }
+}
+
+#define GB_LANGUAGE_READ_TEXT(member) readLanguageText(gbJson, #member, gbRecord.member);
 
 // GB_JSON_RECORD's mapping, spelled out for the member "or", which cannot be a field name.
 inline void from_json(const nlohmann::json& gbJson, LanguageConfig& gbRecord) {
     ::gb::jsonmap::requireObject(gbJson);
-    GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_MEMBERS)
-    GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_MERGE_MEMBERS)
-    GB_JSON_FOR_EACH(GB_JSON_READ_MEMBER, GB_LANGUAGE_CONFIG_ROAD_MEMBERS)
-    ::gb::jsonmap::readMember(gbJson, "or", gbRecord.or_);
+    GB_JSON_FOR_EACH(GB_LANGUAGE_READ_TEXT, GB_LANGUAGE_CONFIG_MEMBERS)
+    GB_JSON_FOR_EACH(GB_LANGUAGE_READ_TEXT, GB_LANGUAGE_CONFIG_MERGE_MEMBERS)
+    GB_JSON_FOR_EACH(GB_LANGUAGE_READ_TEXT, GB_LANGUAGE_CONFIG_ROAD_MEMBERS)
+    readLanguageText(gbJson, "or", gbRecord.or_);
     ::gb::jsonmap::readMember(gbJson, "numberUnits", gbRecord.numberUnits);
     gbRecord.numberUnits = NumberUnit::Checked(std::move(gbRecord.numberUnits), "language table");
 }

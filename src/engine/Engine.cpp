@@ -88,6 +88,15 @@ void Engine::step(float dt) {
     forEachSystem([](FrameSystem& s) { s.endFrame(); });
     mScenes->endFrame();
     mAudio->update(mTime.unscaledDeltaTime());
+    retryStoredWrites(mTime.unscaledDeltaTime());
+}
+
+void Engine::retryStoredWrites(float dt) {
+    if (mSettings->problem() == StoredSettings::Problem::None) return;
+    mSettingsRetryTimer += dt;
+    if (mSettingsRetryTimer < kSettingsRetrySeconds) return;
+    mSettingsRetryTimer = 0;
+    mSettings->retryWrites();
 }
 
 void Engine::refreshCanvases() {

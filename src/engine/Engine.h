@@ -94,7 +94,12 @@ public:
 private:
     void forEachSystem(const auto& fn);
 
+    // While stored settings cannot be written, their writes are tried again this often (real seconds).
+    static constexpr float kSettingsRetrySeconds = 2;
+    void retryStoredWrites(float dt);
+
     Time mTime;
+    float mSettingsRetryTimer = 0;
     Vec2 mScreenSize;
     bool mQuitRequested = false;
     bool mApplicationPaused = false;

@@ -16,12 +16,13 @@ struct StoredSettings::OpenFailure {
     std::string reason;
     // Whether the file itself is bad (moved aside) rather than out of reach for now (left alone).
     bool corrupt = false;
+    // Whether the file opened, but only for reading.
+    bool readOnly = false;
 
     void set(sqlite3* db, int code) {
         reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
         int primary = code & 0xff;
-        corrupt = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN ||
-                  primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_ERROR;
+        corrupt = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
     }
     void setCorrupt(std::string text) {
         reason = std::move(text);
@@ -31,12 +32,27 @@ struct StoredSettings::OpenFailure {
 
 namespace {
 
-constexpr const char* kSchemaVersion = "1";
+constexpr int kSchemaVersion = 1;
 constexpr const char* kCreateSchema =
     "BEGIN;"
     "CREATE TABLE settings(key TEXT NOT NULL, type INTEGER NOT NULL, value, PRIMARY KEY(key, type)) WITHOUT ROWID;"
     "PRAGMA user_version = 1;"
     "COMMIT;";
+
+// An SQLite file name for a path: percent-escapes what a URI would read as syntax.
+std::string immutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
 
 // Keys can be very long; log lines show their start.
 std::string shownKey(std::string_view key) {
@@ -86,21 +102,42 @@ std::unique_ptr<StoredSettings> StoredSettings::openFile(const std::filesystem::
     if (error) Log::warning("Stored settings: cannot create the folder of " + path.string() + ": " + error.message());
 
     OpenFailure failure;
-    if (auto settings = tryOpen(path, failure)) return settings;
+    if (auto settings = tryOpen(path, Access::ReadWrite, failure)) return settings;
+    if (failure.readOnly) {
+        if (auto settings = openReadOnly(path, failure)) return settings;
+    }
     if (failure.corrupt) {
         Log::error("Stored settings " + path.string() + " are unusable (" + failure.reason +
                    "); moving them aside and starting a fresh profile");
         moveAside(path);
-        if (auto settings = tryOpen(path, failure)) return settings;
+        if (auto settings = tryOpen(path, Access::ReadWrite, failure)) return settings;
     }
     Log::error("Stored settings " + path.string() + " cannot be opened (" + failure.reason +
                "); settings are kept in memory only for this run");
-    return inMemory();
+    auto settings = inMemory();
+    settings->setProblem(Problem::MemoryOnly, "the profile cannot be opened: " + failure.reason);
+    return settings;
+}
+
+std::unique_ptr<StoredSettings> StoredSettings::openReadOnly(const std::filesystem::path& path, OpenFailure& failure) {
+    for (Access access : {Access::ReadOnly, Access::Immutable}) {
+        failure = {};
+        auto settings = tryOpen(path, access, failure);
+        if (settings) {
+            if (settings->problem() == Problem::None)
+                settings->setProblem(Problem::ReadOnly,
+                                     "the profile file cannot be written (its owner or "
+                                     "permissions forbid it)");
+            return settings;
+        }
+        if (failure.corrupt) return nullptr;
+    }
+    return nullptr;
 }
 
 std::unique_ptr<StoredSettings> StoredSettings::inMemory() {
     OpenFailure failure;
-    auto settings = tryOpen({}, failure);
+    auto settings = tryOpen({}, Access::ReadWrite, failure);
     if (!settings) Log::error("Stored settings: cannot create an in-memory store: " + failure.reason);
     return settings;
 }
@@ -116,10 +153,17 @@ std::filesystem::path StoredSettings::defaultPath() {
     return "profile.db";
 }
 
-std::unique_ptr<StoredSettings> StoredSettings::tryOpen(const std::filesystem::path& path, OpenFailure& failure) {
+std::unique_ptr<StoredSettings> StoredSettings::tryOpen(const std::filesystem::path& path, Access access,
+                                                        OpenFailure& failure) {
     sqlite3* raw = nullptr;
-    const std::string name = path.empty() ? std::string(":memory:") : path.string();
-    int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string name = path.empty() ? std::string(":memory:") : path.string();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (access == Access::ReadOnly) flags = SQLITE_OPEN_READONLY;
+    if (access == Access::Immutable) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = immutableUri(path);
+    }
+    int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Database db(raw);
     if (code != SQLITE_OK) {
         failure.set(raw, code);
@@ -127,8 +171,9 @@ std::unique_ptr<StoredSettings> StoredSettings::tryOpen(const std::filesystem::p
     }
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 2000);
-    if (sqlite3_db_readonly(raw, "main") == 1) {
-        failure.setCorrupt("the file is read-only");
+    if (access == Access::ReadWrite && sqlite3_db_readonly(raw, "main") == 1) {
+        failure.reason = "the file is read-only";
+        failure.readOnly = true;
         return nullptr;
     }
 
@@ -142,16 +187,28 @@ std::unique_ptr<StoredSettings> StoredSettings::tryOpen(const std::filesystem::p
     }
     auto version = settings->schemaVersion(failure);
     if (!version) return nullptr;
+    if (*version > kSchemaVersion) {
+        // Read what this version understands; the newer game's file is never written.
+        settings->setProblem(Problem::Newer, "the profile was written by a newer version of the game (format " +
+                                                 std::to_string(*version) + ")");
+        OpenFailure unread;
+        if (!settings->loadValues(unread)) {
+            Log::warning("Stored settings: the newer profile's values cannot be read (" + unread.reason + ")");
+            settings->mValues.clear();
+        }
+        return settings;
+    }
+    if (access != Access::ReadWrite) return settings->loadValues(failure) ? std::move(settings) : nullptr;
     if (!path.empty()) {
         auto mode = settings->queryFirst("PRAGMA journal_mode=WAL", failure);
         if (!mode) return nullptr;
         if (*mode != "wal") {
-            failure.setCorrupt("cannot use write-ahead logging, journal mode is " + *mode);
+            failure.reason = "cannot use write-ahead logging, journal mode is " + *mode;
             return nullptr;
         }
         if (!settings->queryFirst("PRAGMA synchronous=NORMAL", failure)) return nullptr;
     }
-    if ((version->empty() && !settings->createSchema(failure)) || !settings->prepareStatements(failure) ||
+    if ((*version == 0 && !settings->createSchema(failure)) || !settings->prepareStatements(failure) ||
         !settings->loadValues(failure))
         return nullptr;
     return settings;
@@ -170,12 +227,13 @@ std::optional<std::string> StoredSettings::queryFirst(const char* sql, OpenFailu
     return columnText(raw, 0);
 }
 
-std::optional<std::string> StoredSettings::schemaVersion(OpenFailure& failure) {
+std::optional<int> StoredSettings::schemaVersion(OpenFailure& failure) {
     auto version = queryFirst("PRAGMA user_version", failure);
     auto objects = queryFirst("SELECT count(*) FROM sqlite_master", failure);
     if (!version || !objects) return std::nullopt;
-    if (*version == kSchemaVersion) return version;
-    if (*version == "0" && *objects == "0") return std::string();
+    const int number = std::atoi(version->c_str());
+    if (number == 0 && *objects == "0") return 0;
+    if (number >= kSchemaVersion) return number;
     failure.setCorrupt("unknown schema (version " + *version + ", " + *objects + " schema objects)");
     return std::nullopt;
 }
@@ -329,7 +387,7 @@ void StoredSettings::deleteAll() {
 }
 
 void StoredSettings::save() {
-    if (mPath.empty()) return;
+    if (mPath.empty() || mProblem != Problem::None) return;
     int code = sqlite3_wal_checkpoint_v2(mDb.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK)
         Log::warning(std::string("Stored settings: checkpoint failed: ") + sqlite3_errmsg(mDb.get()));
@@ -352,25 +410,73 @@ void StoredSettings::changed(const std::string& key, Type type) {
     if (mGroupDepth == 0) writePending();
 }
 
-bool StoredSettings::writePending() {
+bool StoredSettings::writePending(bool retrying) {
     if (mPending.empty() && !mDeleteAllPending) return true;
+    // While a problem lasts the changes wait for retryWrites(), so a full disk is not hit on every set.
+    if (mProblem != Problem::None && !retrying) return false;
     // One value needs no explicit transaction: its statement commits alone.
     const bool several = mDeleteAllPending || mPending.size() > 1;
-    if (several && !exec("BEGIN IMMEDIATE")) return false;
-    bool ok = !mDeleteAllPending || run(mDeleteAll.get(), "delete all keys", "");
+    bool ok = !several || exec("BEGIN IMMEDIATE");
+    ok = ok && (!mDeleteAllPending || run(mDeleteAll.get()));
     for (auto it = mPending.begin(); ok && it != mPending.end(); ++it) ok = writeValue(it->first, it->second);
-    if (several) ok = ok && exec("COMMIT");
+    ok = ok && (!several || exec("COMMIT"));
     if (!ok) {
-        if (several && !sqlite3_get_autocommit(mDb.get())) exec("ROLLBACK");
-        Log::error("Stored settings: " + std::to_string(mPending.size()) +
-                   " changed values are not stored (they hold for this run only)");
-        mPending.clear();
-        mDeleteAllPending = false;
+        const int code = sqlite3_extended_errcode(mDb.get());
+        std::string reason = sqlite3_errmsg(mDb.get());
+        if (!sqlite3_get_autocommit(mDb.get())) exec("ROLLBACK");
+        setProblem((code & 0xff) == SQLITE_READONLY ? Problem::ReadOnly : Problem::Failing,
+                   "the profile cannot be written: " + reason);
         return false;
     }
     mPending.clear();
     mDeleteAllPending = false;
     return true;
+}
+
+void StoredSettings::retryWrites() {
+    if (mProblem != Problem::ReadOnly && mProblem != Problem::Failing) return;
+    if (mProblem == Problem::ReadOnly && !reopenForWriting()) return;
+    if (!writePending(true)) return;
+    Log::info("Stored settings: " + mPath.string() + " is written again");
+    mProblem = Problem::None;
+    mProblemReason.clear();
+}
+
+bool StoredSettings::reopenForWriting() {
+    OpenFailure failure;
+    auto fresh = tryOpen(mPath, Access::ReadWrite, failure);
+    if (!fresh) return false;
+    if (fresh->problem() != Problem::None) {
+        setProblem(fresh->problem(), fresh->problemReason());
+        return false;
+    }
+    mUpsert = std::move(fresh->mUpsert);
+    mDeleteValue = std::move(fresh->mDeleteValue);
+    mDeleteAll = std::move(fresh->mDeleteAll);
+    mDb = std::move(fresh->mDb);
+    return true;
+}
+
+void StoredSettings::setProblem(Problem problem, std::string reason) {
+    if (problem == mProblem) return;
+    mProblem = problem;
+    mProblemReason = std::move(reason);
+    const std::string where = mPath.empty() ? std::string("in memory") : mPath.string();
+    switch (problem) {
+        case Problem::None:
+            return;
+        case Problem::Newer:
+            Log::error("Stored settings " + where + ": " + mProblemReason + "; it is read and never written over");
+            return;
+        case Problem::MemoryOnly:
+            Log::error("Stored settings " + where + ": " + mProblemReason);
+            return;
+        case Problem::ReadOnly:
+        case Problem::Failing:
+            Log::error("Stored settings " + where + ": " + mProblemReason +
+                       "; changes are kept in memory and written as soon as possible");
+            return;
+    }
 }
 
 bool StoredSettings::writeValue(const std::string& key, Type type) {
@@ -386,23 +492,19 @@ bool StoredSettings::writeValue(const std::string& key, Type type) {
         statement = mDeleteValue.get();
     bindText(statement, 1, key);
     sqlite3_bind_int(statement, 2, static_cast<int>(type));
-    return run(statement, statement == mUpsert.get() ? "write key" : "delete key", key);
+    return run(statement);
 }
 
-bool StoredSettings::run(sqlite3_stmt* statement, const char* action, std::string_view key) {
-    int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE)
-        Log::error(std::string("Stored settings: cannot ") + action + (key.empty() ? "" : " " + shownKey(key)) + ": " +
-                   sqlite3_errmsg(mDb.get()));
+bool StoredSettings::run(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    // Resetting keeps the statement's error readable for the caller's report.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return code == SQLITE_DONE;
 }
 
 bool StoredSettings::exec(const char* sql) {
-    int code = sqlite3_exec(mDb.get(), sql, nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) Log::error(std::string("Stored settings: ") + sql + " failed: " + sqlite3_errmsg(mDb.get()));
-    return code == SQLITE_OK;
+    return sqlite3_exec(mDb.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 }  // namespace gb

@@ -24,10 +24,20 @@ namespace gb {
 class StoredSettings {
 public:
     enum class Type { Int = 0, Float = 1, String = 2 };
+    // Why changes are not reaching the file. Changes always hold in memory; while a problem lasts they wait
+    // and retryWrites() tries them again, all together.
+    enum class Problem {
+        None,
+        ReadOnly,    // the file can be read but not written (retried, reopening it for writing)
+        Newer,       // a newer version of the game wrote it: read as far as understood, never written
+        Failing,     // writes fail, for instance on a full disk (retried)
+        MemoryOnly,  // no file could be opened: this run keeps its changes in memory only
+    };
 
     // Opens or creates the store at `path`, creating its folder. A file that is not a database, fails the
     // integrity check or holds another schema is renamed to "<path>.corrupt-<timestamp>" (logged as an error)
-    // and a fresh store starts. When even that fails, the store lives in memory for this run (logged). Never null.
+    // and a fresh store starts. A read-only file, or one of a newer format, is read and left as it is (see
+    // problem()). When no file can be used, the store lives in memory for this run (logged). Never null.
     static std::unique_ptr<StoredSettings> openFile(const std::filesystem::path& path);
     static std::unique_ptr<StoredSettings> inMemory();
     // "$XDG_DATA_HOME/gearbrawl/profile.db", else "$HOME/.local/share/gearbrawl/profile.db", else "profile.db".
@@ -59,6 +69,12 @@ public:
     void endGroup();
     bool inGroup() const { return mGroupDepth > 0; }
 
+    Problem problem() const { return mProblem; }
+    // A short English reason for the log and the player's notice; empty without a problem.
+    const std::string& problemReason() const { return mProblemReason; }
+    // Writes the waiting changes (reopening a read-only file for writing first) when the problem allows it.
+    void retryWrites();
+
     // Where the store lives; empty when in memory.
     const std::filesystem::path& path() const { return mPath; }
 
@@ -78,16 +94,25 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     struct OpenFailure;
+    // How a file is opened: for writing, for reading, or for reading without its write-ahead log's index
+    // (a read-only folder where the index cannot be made).
+    enum class Access { ReadWrite, ReadOnly, Immutable };
 
     StoredSettings(Database db, std::filesystem::path path);
     // Opens, checks and loads the database (in memory when `path` is empty); null on failure.
-    static std::unique_ptr<StoredSettings> tryOpen(const std::filesystem::path& path, OpenFailure& failure);
+    static std::unique_ptr<StoredSettings> tryOpen(const std::filesystem::path& path, Access access,
+                                                   OpenFailure& failure);
+    // Opens a file that cannot be written for reading; null when that fails too.
+    static std::unique_ptr<StoredSettings> openReadOnly(const std::filesystem::path& path, OpenFailure& failure);
     static void moveAside(const std::filesystem::path& path);
+    void setProblem(Problem problem, std::string reason);
+    // Takes over the connection of a fresh read-write open of the file; false while it is still read-only.
+    bool reopenForWriting();
 
     // The first column of the first row as text (empty when there is no row); nullopt on failure.
     std::optional<std::string> queryFirst(const char* sql, OpenFailure& failure);
-    // The stored schema version, empty for a new empty file; nullopt (and a failure) for a foreign schema.
-    std::optional<std::string> schemaVersion(OpenFailure& failure);
+    // The stored format version, 0 for a new empty file; nullopt (and a failure) for a foreign schema.
+    std::optional<int> schemaVersion(OpenFailure& failure);
     bool createSchema(OpenFailure& failure);
     bool prepareStatements(OpenFailure& failure);
     bool loadValues(OpenFailure& failure);
@@ -96,12 +121,13 @@ private:
     const Values* find(const std::string& key) const;
     // Marks a key's value of one type as changed in memory and writes it unless a group is open.
     void changed(const std::string& key, Type type);
-    // Writes every changed value in one transaction; on failure nothing of it is stored and all stay pending.
-    bool writePending();
+    // Writes every changed value in one transaction; on failure nothing of it is stored, all stay pending and
+    // the problem is set.
+    bool writePending(bool retrying = false);
     // Stores the memory value of one key and type, or removes the row when memory has none.
     bool writeValue(const std::string& key, Type type);
-    // Steps a prepared statement, logs a failure naming `action` and `key`, and makes it ready for reuse.
-    bool run(sqlite3_stmt* statement, const char* action, std::string_view key);
+    // Steps a prepared statement and makes it ready for reuse; false on failure (the error stays readable).
+    bool run(sqlite3_stmt* statement);
     bool exec(const char* sql);
 
     Database mDb;
@@ -114,6 +140,8 @@ private:
     std::set<std::pair<std::string, Type>> mPending;
     bool mDeleteAllPending = false;
     int mGroupDepth = 0;
+    Problem mProblem = Problem::None;
+    std::string mProblemReason;
 };
 
 }  // namespace gb

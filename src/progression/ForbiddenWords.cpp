@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Utf8.h"
 
 namespace gb {
 
@@ -24,10 +25,19 @@ void ForbiddenWords::AppendTo(std::vector<std::string>& words) {
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
+        std::stringstream read;
+        read << in.rdbuf();
+        const std::string text = read.str();
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            Log::warning("forbidden-word list " + file.string() + " is empty or unreadable");
+            continue;
+        }
+        if (text.find('\0') != std::string::npos || Utf8::sanitized(text).size() != text.size()) {
+            Log::warning("forbidden-word list " + file.string() + " is not UTF-8 text; skipped");
+            continue;
+        }
         std::string word;
-        for (char c : text.str() + "\n") {
+        for (char c : text + "\n") {
             if (c != '\n' && c != '\r') {
                 word += c;
                 continue;

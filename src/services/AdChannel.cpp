@@ -14,10 +14,18 @@ void AdChannel::watch(ADS placement) {
         Log::info("Ad " + std::string(ADSName(placement)) + " not shown: a video is playing");
         return;
     }
-    if (play(placement)) mPlaying = placement;
+    if (!play(placement)) return;
+    mPlaying = placement;
+    mClosedUnpaid.reset();
 }
 
 void AdChannel::onCompleted(const std::string& unit) {
+    if (!mPlaying && mClosedUnpaid && placementOf(unit) == mClosedUnpaid) {
+        const ADS placement = *mClosedUnpaid;
+        mClosedUnpaid.reset();
+        mReward(placement);
+        return;
+    }
     end(unit, true);
 }
 
@@ -27,6 +35,8 @@ void AdChannel::onShowFailed(const std::string& unit, const std::string& message
 }
 
 void AdChannel::onClosed(const std::string& unit) {
+    // Some networks report a watched video closed before completed: its completion may still follow.
+    if (std::optional<ADS> placement = placementOf(unit); placement && placement == mPlaying) mClosedUnpaid = placement;
     end(unit, false);
 }
 

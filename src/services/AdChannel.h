@@ -15,7 +15,8 @@ class AdSettings;
 // One way of serving the rewarded placements through a network (the scene network, the slot network). It
 // plays one video at a time: a watch request while a video plays is ignored, and only the end of the video
 // that is playing counts, so a watched video pays exactly once. After every video the placement is loaded
-// again. Reports arrive on the main thread.
+// again. A network may report a watched video closed before completed; that completion still pays once.
+// Reports arrive on the main thread.
 class AdChannel : public AdNetworkListener {
 public:
     using Reward = std::function<void(ADS)>;
@@ -60,6 +61,8 @@ private:
     const AdSettings& mSettings;
     Reward mReward;
     std::optional<ADS> mPlaying;
+    // The video last closed without a completion: a completion reported after its close still pays, once.
+    std::optional<ADS> mClosedUnpaid;
 };
 
 }  // namespace gb

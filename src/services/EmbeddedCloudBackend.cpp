@@ -145,6 +145,12 @@ sqlite3_stmt* EmbeddedCloudBackend::prepared(const std::string& sql) {
     return mStatements.emplace(sql, Statement(statement)).first->second.get();
 }
 
+void EmbeddedCloudBackend::reportFailure(const std::string& message) {
+    if (message == mLastFailure) return;
+    mLastFailure = message;
+    Log::error("cloud store: " + message + " (said once until a request succeeds again)");
+}
+
 EmbeddedCloudBackend::SqlResult EmbeddedCloudBackend::run(const std::string& sql, const Params& params, bool) {
     SqlResult result;
     sqlite3_stmt* statement = prepared(sql);
@@ -182,9 +188,11 @@ EmbeddedCloudBackend::SqlResult EmbeddedCloudBackend::run(const std::string& sql
         result.status = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY
                             ? SqlResult::Status::UniqueViolation
                             : SqlResult::Status::Failed;
-        if (result.status == SqlResult::Status::Failed)
-            Log::error("cloud store: " + std::string(sqlite3_errmsg(mDb.get())));
+        if (result.status == SqlResult::Status::Failed) reportFailure(sqlite3_errmsg(mDb.get()));
         result.rows.clear();
+    } else if (!mLastFailure.empty()) {
+        Log::info("cloud store: requests succeed again after \"" + mLastFailure + "\"");
+        mLastFailure.clear();
     }
     result.changed = sqlite3_changes(mDb.get());
     sqlite3_reset(statement);

@@ -46,11 +46,14 @@ private:
     EmbeddedCloudBackend(sqlite3* db, bool operatorAccess);
     static sqlite3* openDatabase(const std::filesystem::path& path, const std::string& schemaSql);
     sqlite3_stmt* prepared(const std::string& sql);
+    // Logs a failed request, once for a run of the same failure (a full disk fails every write alike).
+    void reportFailure(const std::string& message);
 
     std::mutex mMutex;
     std::unique_ptr<sqlite3, Closer> mDb;
     bool mOperatorAccess;
     std::unordered_map<std::string, Statement> mStatements;
+    std::string mLastFailure;
 };
 
 }  // namespace gb

@@ -58,6 +58,13 @@ void ScriptedAdNetwork::closeEarly() {
     if (!unit.empty() && mListener) mListener->onClosed(unit);
 }
 
+void ScriptedAdNetwork::closeThenComplete() {
+    std::string unit = takeScreen();
+    if (unit.empty() || !mListener) return;
+    mListener->onClosed(unit);
+    mListener->onCompleted(unit);
+}
+
 void ScriptedAdNetwork::reportCompleted(const std::string& unit) {
     if (mListener) mListener->onCompleted(unit);
 }

@@ -36,6 +36,8 @@ public:
     void complete();
     void fail(const std::string& message);
     void closeEarly();
+    // The video on screen was watched, and the network reports it closed before it reports it completed.
+    void closeThenComplete();
     // Script: a report of a unit whatever is on screen (a network that reports twice or late).
     void reportCompleted(const std::string& unit);
     void reportInitialised();

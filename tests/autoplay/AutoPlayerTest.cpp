@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,8 +27,10 @@ protected:
                ("gb-autoplay-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mDir);
-        start(StoredSettings::openFile(mDir / "profile.db"), 777);
+        restart();
     }
+    // Opens the game again on the profile file as it stands.
+    void restart() { start(StoredSettings::openFile(mDir / "profile.db"), 777); }
     void TearDown() override {
         AutoPlayFixture::TearDown();
         std::filesystem::remove_all(mDir);
@@ -129,6 +133,35 @@ TEST_F(AutoPlayerTest, ARoadRunBetweenMergeMinutesPaysItsCoinsAndReturnsToTheMer
     EXPECT_TRUE(toldStartingWith("minute 1: car ")) << ::testing::PrintToString(told);
     EXPECT_TRUE(toldStartingWith("minute 2: road run 1, level 1 " + std::string(run.won ? "won" : "lost")))
         << ::testing::PrintToString(told);
+}
+
+// The self-play survives what the game survives: a garage price too long to multiply quickly, a road wallet at
+// the bottom of its range. Each plays through a road run and back.
+TEST_F(AutoPlayerTest, HostileProfilesArePlayedThrough) {
+    struct Case {
+        const char* name;
+        std::function<void(StoredSettings&)> spoil;
+    };
+    const Case cases[] = {
+        {"a car price of 100,000 nines",
+         [](StoredSettings& s) {
+             s.setInt(UserInfo::STUDY, 6);
+             s.setString(UserInfo::NeedMoneyKey(1), std::string(100000, '9') + "_1");
+         }},
+        {"a road wallet at the smallest int", [](StoredSettings& s) { s.setInt(UserInfo::MYCOIN, INT_MIN); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.spoil(engine->settings());
+        restart();
+        const AutoPlaySummary summary = play(AutoPlayer::kFirstRoadRun + 1);
+        EXPECT_EQ(engine->scenes().activeScene().name(), "Home");
+        ASSERT_EQ(summary.runs().size(), 1u);
+        EXPECT_GE(summary.runs().front().coins, 0) << "a run never loses coins";
+        EXPECT_GE(summary.roadCoins(), 0);
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -59,6 +59,21 @@ TEST_F(ConfigFailureTest, AnEmptyLanguageTableHasNoRecord) {
     EXPECT_EQ(config().languagesConfig().GetCfg(), nullptr);
 }
 
+TEST_F(ConfigFailureTest, OneBadLanguageValueDropsOnlyThatText) {
+    writeConfig("Language/english", R"({"languages": [{"touch": 5, "bag": "Bag", "or": ["x"], "store": "Store"}]})");
+    std::size_t warningsBefore = log().warnings().size();
+    ASSERT_TRUE(config().GetLanguages());
+    const LanguageConfig* texts = config().languagesConfig().GetCfg();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->bag, "Bag");
+    EXPECT_EQ(texts->store, "Store");
+    EXPECT_EQ(texts->touch, "");
+    EXPECT_EQ(texts->or_, "");
+    const std::vector<std::string> warnings = log().warnings();
+    ASSERT_EQ(warnings.size(), warningsBefore + 2);
+    EXPECT_NE(warnings[warningsBefore].find("touch"), std::string::npos) << warnings[warningsBefore];
+}
+
 TEST_F(ConfigFailureTest, LookupsTakeTheFirstMatchInFileOrder) {
     writeConfig("scenes", R"({"scenes": [{"ID": 2, "distance": 5}, {"ID": 3, "distance": 6},
                                          {"ID": 2, "distance": 9}]})");

@@ -83,7 +83,7 @@ TEST_F(LanguageTextTest, ALanguageFileThatFailsKeepsTheTableAndTheLabels) {
     const Case cases[] = {{"missing", nullptr},
                           {"not JSON", "{\"languages\": ["},
                           {"other member", R"({"texts": [{"play": "x"}]})"},
-                          {"wrong type", R"({"languages": [{"play": 7}]})"}};
+                          {"not a list of records", R"({"languages": [7]})"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.json) {

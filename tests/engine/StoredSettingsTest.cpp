@@ -9,9 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 
+#include "FullDiskVfs.h"
 #include "LogCapture.h"
 #include "engine/StoredSettings.h"
 #include "engine/StoredWriteGroup.h"
@@ -343,11 +345,6 @@ TEST_F(StoredSettingsTest, UnusableFilesAreMovedAsideAndAFreshProfileStarts) {
         {"random bytes", [&](StoredSettingsTest& t) { t.writeFile(t.mPath, garbage); }},
         {"short text", [](StoredSettingsTest& t) { t.writeFile(t.mPath, "this is not a database\n"); }},
         {"foreign database", [](StoredSettingsTest& t) { t.execRaw("CREATE TABLE scores(name TEXT, points INT);"); }},
-        {"newer schema version",
-         [](StoredSettingsTest& t) {
-             t.open()->setInt("A", 1);
-             t.execRaw("PRAGMA user_version = 7;");
-         }},
         {"settings table missing",
          [](StoredSettingsTest& t) {
              t.open()->setInt("A", 1);
@@ -387,6 +384,123 @@ TEST_F(StoredSettingsTest, UnusableFilesAreMovedAsideAndAFreshProfileStarts) {
         EXPECT_TRUE(readFile(aside.front()) == original) << "the bad file is kept as it was";
         EXPECT_EQ(open()->getInt("FRESH"), 1) << "the fresh profile persists";
     }
+}
+
+// Runs `body` in a child process whose effective user is `nobody`, able to become root again, and fails the
+// test unless the child exits 0 (each failed check there is a distinct exit code).
+void asNobody(const std::function<int()>& body) {
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        Log::setEchoToStderr(false);
+        if (setresgid(65534, 65534, 0) != 0 || setresuid(65534, 65534, 0) != 0) _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed check in the child";
+}
+
+TEST_F(StoredSettingsTest, AProfileThatCannotBeWrittenIsPlayedInMemoryAndWrittenOnceItCanBe) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* name;
+        fs::perms folder;  // a folder nobody may write leaves no room for the write-ahead log's index
+    };
+    const Case cases[] = {{"folder writable by all", fs::perms::all}, {"folder of root only", fs::perms(0755)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(mDir);
+        fs::create_directories(mDir);
+        {
+            auto settings = open();
+            settings->setInt("MYCOIN", 500);
+            settings->setString("DOORDATA", "1,2,3");
+        }
+        fs::permissions(mDir, c.folder);
+        fs::permissions(mPath, fs::perms(0644));
+        const std::string before = readFile(mPath);
+        asNobody([&] {
+            auto settings = open();
+            if (settings->problem() != StoredSettings::Problem::ReadOnly) return 1;
+            if (settings->getInt("MYCOIN") != 500 || settings->getString("DOORDATA") != "1,2,3") return 2;
+            settings->setInt("MYCOIN", 700);
+            settings->retryWrites();
+            if (settings->getInt("MYCOIN") != 700) return 3;
+            if (readFile(mPath) != before) return 4;
+            // The owner gives the file back: the next retry writes what waited.
+            if (seteuid(0) != 0) return 101;
+            settings->retryWrites();
+            if (settings->problem() != StoredSettings::Problem::None) return 5;
+            if (storedInt(mPath, "MYCOIN") != 700) return 6;
+            return 0;
+        });
+        EXPECT_TRUE(movedAside().empty());
+        EXPECT_EQ(open()->getString("DOORDATA"), "1,2,3");
+        EXPECT_EQ(open()->getInt("MYCOIN"), 700);
+        fs::permissions(mDir, fs::perms::all);
+    }
+}
+
+TEST_F(StoredSettingsTest, AProfileOfANewerFormatIsReadAndNeverWritten) {
+    open()->setInt("MYCOIN", 500);
+    execRaw("PRAGMA user_version = 7;");
+    const std::string before = readFile(mPath);
+    test::LogCapture log;
+    {
+        auto settings = open();
+        EXPECT_EQ(settings->problem(), StoredSettings::Problem::Newer);
+        EXPECT_NE(settings->problemReason().find("newer"), std::string::npos) << settings->problemReason();
+        EXPECT_EQ(settings->getInt("MYCOIN"), 500);
+        settings->setInt("MYCOIN", 1);
+        settings->deleteAll();
+        settings->retryWrites();
+        settings->save();
+        EXPECT_EQ(settings->getInt("MYCOIN", -1), -1) << "changes hold in memory";
+    }
+    EXPECT_TRUE(readFile(mPath) == before) << "the newer file is left as it was";
+    EXPECT_TRUE(movedAside().empty());
+    EXPECT_EQ(log.errors().size(), 1u) << "said once";
+
+    execRaw("DROP TABLE settings; CREATE TABLE settings2(x);");
+    auto unreadable = open();
+    EXPECT_EQ(unreadable->problem(), StoredSettings::Problem::Newer);
+    EXPECT_TRUE(movedAside().empty()) << "a newer file this version cannot read is not moved aside either";
+}
+
+TEST_F(StoredSettingsTest, AFullDiskKeepsChangesInMemoryLosesNothingStoredAndWritesThemLater) {
+    test::FullDiskVfs disk;
+    auto settings = open();
+    settings->setInt("MONEY", 1);
+    settings->setInt("GARAGE", 1);
+
+    test::LogCapture log;
+    disk.setFull(true);
+    {
+        StoredWriteGroup save(*settings);
+        settings->setInt("MONEY", 2);
+        settings->setInt("GARAGE", 2);
+    }
+    for (int i = 0; i < 100; ++i) settings->setInt("COUNT", i);
+    settings->retryWrites();
+    EXPECT_EQ(settings->problem(), StoredSettings::Problem::Failing);
+    EXPECT_NE(settings->problemReason().find("full"), std::string::npos) << settings->problemReason();
+    EXPECT_EQ(settings->getInt("MONEY"), 2);
+    EXPECT_EQ(settings->getInt("COUNT"), 99);
+    EXPECT_EQ(storedInt(mPath, "MONEY"), 1);
+    EXPECT_EQ(storedInt(mPath, "GARAGE"), 1);
+    EXPECT_EQ(log.errors().size(), 1u) << "one line for the problem, not one per write";
+
+    disk.setFull(false);
+    settings->retryWrites();
+    EXPECT_EQ(settings->problem(), StoredSettings::Problem::None);
+    EXPECT_EQ(storedInt(mPath, "MONEY"), 2);
+    EXPECT_EQ(storedInt(mPath, "GARAGE"), 2);
+    EXPECT_EQ(storedInt(mPath, "COUNT"), 99);
+    settings->setInt("COUNT", 100);
+    EXPECT_EQ(storedInt(mPath, "COUNT"), 100) << "writes go straight to the file again";
+    EXPECT_TRUE(movedAside().empty());
 }
 
 TEST_F(StoredSettingsTest, ValuesOfTheWrongStoredTypeAreIgnoredOnLoad) {

@@ -63,7 +63,11 @@ TEST_P(AdsRewardTest, AVideoThatDoesNotEndWatchedGrantsNothingAndIsReloaded) {
         std::function<void(ScriptedAdNetwork&)> end;
     };
     const Case cases[] = {
-        {"failed", [](ScriptedAdNetwork& n) { n.fail("network lost"); }},
+        {"failed, then a late completion of the ended video",
+         [](ScriptedAdNetwork& n) {
+             n.fail("network lost");
+             n.reportCompleted("DOUBLESPEED");
+         }},
         {"closed early", [](ScriptedAdNetwork& n) { n.closeEarly(); }},
     };
     startReady(ADS::GETCOIN);
@@ -75,12 +79,39 @@ TEST_P(AdsRewardTest, AVideoThatDoesNotEndWatchedGrantsNothingAndIsReloaded) {
         ASSERT_EQ(network->onScreen(), "DOUBLESPEED");
         const long loadsBefore = loadsOf("DOUBLESPEED");
         c.end(*network);
-        network->reportCompleted("DOUBLESPEED");  // a late report of the ended video
         step();
         EXPECT_EQ(grantCount(), 0);
         EXPECT_TRUE(events.empty());
         EXPECT_TRUE(panels().isOpen<SpeedPanel>());
         EXPECT_EQ(loadsOf("DOUBLESPEED"), loadsBefore + 1);
+        EXPECT_FALSE(ads->isPlaying());
+    }
+}
+
+TEST_P(AdsRewardTest, AWatchedVideoPaysOnceWhicheverOrderTheNetworkReportsItsEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedAdNetwork&)> end;
+    };
+    const Case cases[] = {
+        {"closed, then completed", [](ScriptedAdNetwork& n) { n.closeThenComplete(); }},
+        {"closed, then completed twice",
+         [](ScriptedAdNetwork& n) {
+             n.closeThenComplete();
+             n.reportCompleted("GETMORECAR");
+         }},
+    };
+    startReady(ADS::GETMORECAR);
+    int paid = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeReady(ADS::GETMORECAR);
+        panels().open<MoreCarPanel>();
+        AdsTest::WatchGetMoreCarAD();
+        ASSERT_EQ(network->onScreen(), "GETMORECAR");
+        c.end(*network);
+        step();
+        EXPECT_EQ(grantsOf(ADS::GETMORECAR), ++paid);
         EXPECT_FALSE(ads->isPlaying());
     }
 }
