@@ -6,6 +6,7 @@
 #include "core/DecimalMagnitude.h"
 #include "core/DecimalText.h"
 #include "core/DivideByZeroError.h"
+#include "core/WideDecimal.h"
 #include "engine/Log.h"
 
 namespace gb {
@@ -134,8 +135,13 @@ ComputeStringInt operator*(const ComputeStringInt& a, const ComputeStringInt& b)
     }
     const IntegerText x = integerText(a.mBody);
     const IntegerText y = integerText(b.mBody);
+    const bool negative = x.negative != y.negative;
+    if (x.digits.size() + y.digits.size() <= WideDecimal::kMaxDigits) {
+        const WideDecimal::Value product = WideDecimal::parse(x.digits) * WideDecimal::parse(y.digits);
+        return ComputeStringInt(ComputeStringInt::CanonicalBody{WideDecimal::text(product, negative)});
+    }
     const DecimalMagnitude product = DecimalMagnitude(x.digits) * DecimalMagnitude(y.digits);
-    return ComputeStringInt(ComputeStringInt::CanonicalBody{product.toText(x.negative != y.negative)});
+    return ComputeStringInt(ComputeStringInt::CanonicalBody{product.toText(negative)});
 }
 
 ComputeStringInt operator/(const ComputeStringInt& a, const ComputeStringInt& b) {
@@ -144,8 +150,13 @@ ComputeStringInt operator/(const ComputeStringInt& a, const ComputeStringInt& b)
     if (y.digits == "0") {
         throw DivideByZeroError();
     }
+    const bool negative = x.negative != y.negative;
+    if (x.digits.size() <= WideDecimal::kMaxDigits && y.digits.size() <= WideDecimal::kMaxDigits) {
+        const WideDecimal::Value quotient = WideDecimal::parse(x.digits) / WideDecimal::parse(y.digits);
+        return ComputeStringInt(ComputeStringInt::CanonicalBody{WideDecimal::text(quotient, negative)});
+    }
     const DecimalMagnitude quotient = DecimalMagnitude(x.digits) / DecimalMagnitude(y.digits);
-    return ComputeStringInt(ComputeStringInt::CanonicalBody{quotient.toText(x.negative != y.negative)});
+    return ComputeStringInt(ComputeStringInt::CanonicalBody{quotient.toText(negative)});
 }
 
 }  // namespace gb
