@@ -28,6 +28,14 @@ void Input::keyDown(Key key) {
     mQueue.push_back({Kind::Key, 0, {}, {}, key});
 }
 
+void Input::keyUp(Key key) {
+    mQueue.push_back({Kind::KeyUp, 0, {}, {}, key});
+}
+
+bool Input::typedKey(Key key) const {
+    return std::any_of(mTyped.begin(), mTyped.end(), [key](const Typed& t) { return t.key == key; });
+}
+
 Touch Input::touch(int index) const {
     if (index < 0 || index >= touchCount()) {
         Log::warning("Input::touch: no finger " + std::to_string(index));
@@ -63,6 +71,10 @@ void Input::dispatch(const Queued& e) {
             break;
         case Kind::Key:
             mTyped.push_back({e.key, {}});
+            mHeld[static_cast<size_t>(e.key)] = true;
+            break;
+        case Kind::KeyUp:
+            mHeld[static_cast<size_t>(e.key)] = false;
             break;
     }
 }

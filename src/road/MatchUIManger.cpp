@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
@@ -80,6 +81,7 @@ void MatchUIManger::start() {
 }
 
 void MatchUIManger::update(float dt) {
+    PauseKeys();
     if (Text* difficulty = mDiffcultCount.get()) difficulty->setText(std::to_string(EndlessWarLink::LevelDiffcute()));
     if (!Counting()) return;
     mShootTimes += dt;
@@ -100,6 +102,17 @@ float MatchUIManger::viewTop() const {
 
 void MatchUIManger::onDestroy() {
     RoadPool::Pool().despawnAll();
+}
+
+// P pauses a run being played and resumes it from the pause section; Escape does the same, the section being the
+// topmost thing open (the pause window and the end-of-run windows close by their own buttons).
+void MatchUIManger::PauseKeys() {
+    const Input& input = Engine::current().input();
+    if (!input.typedKey(Key::P) && !input.typedKey(Key::Escape)) return;
+    if (mZantingOpen)
+        zantingjiemianClose(nullptr);
+    else
+        zantingjiemianOpen(nullptr);
 }
 
 // The run's figures count while it is played: not while paused, behind the revive window, nor once it ended.

@@ -8,8 +8,10 @@
 #include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/ObjectPool.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "road/BossBulletManager.h"
 #include "road/FinityWarDataMgr.h"
 #include "road/RoadMenu.h"
@@ -246,6 +248,46 @@ TEST_F(RoadRunTest, PauseMidRunFreezesTheRoadAndResumeGoesOn) {
     EXPECT_FALSE(find("Canvas/Zanting")->activeSelf());
     EXPECT_GT(hud()->times(), times);
     EXPECT_GT(hud()->distance(), distance);
+}
+
+// On a desktop the arrow keys or A/D steer while held, and P or Escape pause and resume from the pause section.
+TEST_F(RoadRunTest, KeysSteerTheCarAndPause) {
+    openBattle();
+    hero()->setIsSpeedUp(true);
+    Input& input = engine->input();
+    struct Case {
+        Key key;
+        float direction;
+    };
+    for (Case c : {Case{Key::Right, 1}, Case{Key::Left, -1}, Case{Key::D, 1}, Case{Key::A, -1}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        hero()->transform().setPosition({0, hero()->transform().position().y});
+        input.keyDown(c.key);
+        driver->step(kSecond / 4);
+        const float held = hero()->transform().position().x;
+        EXPECT_GT(held * c.direction, 2.0f) << "the car did not follow the key";
+        input.keyUp(c.key);
+        driver->step(kSecond);
+        const float released = hero()->transform().position().x;
+        driver->step(kSecond / 2);
+        EXPECT_NEAR(hero()->transform().position().x, released, 0.01f) << "the car kept moving after the release";
+    }
+    for (Key key : {Key::P, Key::Escape}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        driver->pressKey(key);
+        driver->step(1);
+        EXPECT_EQ(state(), State::PAUSE);
+        EXPECT_TRUE(find("Canvas/Zanting")->activeSelf());
+        driver->pressKey(key);
+        driver->step(1);
+        EXPECT_EQ(state(), State::GAMING);
+        EXPECT_FALSE(find("Canvas/Zanting")->activeSelf());
+    }
+    hero()->setIsSpeedUp(false);
+    hero()->setCurblood(0);
+    driver->step(2);
+    driver->pressKey(Key::P);
+    EXPECT_EQ(state(), State::RELIFE) << "a key paused behind the revive window";
 }
 
 // The settings screen's pause window ("UI/Pause") resumes the run it paused after a 3-2-1 countdown, whose last
