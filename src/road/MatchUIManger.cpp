@@ -26,8 +26,10 @@
 #include "road/MainUIManager.h"
 #include "road/Road.h"
 #include "road/RoadPool.h"
+#include "road/RunEnd.h"
 #include "road/RunReadout.h"
 #include "road/UIManagerData.h"
+#include "services/AppLogger.h"
 
 namespace gb {
 
@@ -75,6 +77,7 @@ void MatchUIManger::start() {
             if (GameObject* backdrop = mScenes[i].get()) backdrop->setActive(static_cast<int>(i) == chosen);
     }
     mIsChinese = RunReadout::ChineseBuild();
+    Korvane::AppLogger::onSubStart(RunEnd::kSubMode);
     setScore(mNumbers.score);
     setCoinCount(mNumbers.coinCount);
     ShowReadouts();
