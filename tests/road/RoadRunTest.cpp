@@ -8,11 +8,14 @@
 #include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/ObjectPool.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "road/AICar.h"
 #include "road/BossBulletManager.h"
+#include "road/BossHud.h"
 #include "road/FinityWarDataMgr.h"
 #include "road/RoadMenu.h"
 #include "road/RoadPool.h"
@@ -118,6 +121,26 @@ TEST_F(RoadRunTest, WinningAChaptersLastLevelOpensTheNextChapter) {
         hero()->SetGameState(State::SUCCESS);
         EXPECT_EQ(store().getInt(UserInfo::ACTIVECHAPTER), c.activeAfter);
     }
+}
+
+TEST_F(RoadRunTest, BossFightShowsAWarningAndTheBossHealth) {
+    openBattle();
+    hero()->setIsSpeedUp(true);
+    EXPECT_FALSE(find("Canvas/BossBar")->activeSelf());
+    hud()->setDistance(100);
+    ASSERT_TRUE(driver->stepUntil([&] { return find("Canvas/BossWarning")->activeSelf(); }, kSecond));
+    ASSERT_TRUE(find("Canvas/BossBar")->activeSelf());
+    AICar* boss = engine->scenes().findObjectOfType<BossHud>()->boss();
+    ASSERT_NE(boss, nullptr);
+    boss->setCurBlood(boss->maxBlood / 4);
+    driver->step(1);
+    EXPECT_FLOAT_EQ(find("Canvas/BossBar/Fill")->getComponent<Image>()->fillAmount(), 0.25f);
+    driver->step(3 * kSecond);
+    EXPECT_FALSE(find("Canvas/BossWarning")->activeSelf()) << "the warning stayed";
+    boss->setCurBlood(0);
+    driver->step(2);
+    EXPECT_EQ(state(), State::SUCCESS);
+    EXPECT_FALSE(find("Canvas/BossBar")->activeSelf());
 }
 
 TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
