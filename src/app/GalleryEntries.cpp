@@ -261,6 +261,22 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
         battle("battle-revive", false, die),
         battle("battle-result", false, [] { return RunEnd::GiveUp() != nullptr; }),
         battle("battle-summary", true, [] { return RunEnd::GiveUp() != nullptr; }),
+        road("battle-boss",
+             [](HeadlessDriver& driver) {
+                 if (!enterBattle(driver, false) || !MatchUIManger::inst()) return false;
+                 MatchUIManger::inst()->setDistance(8);
+                 driver.step(40);
+                 return HeroManager::Inst()->curGameState() == HeroManager::GameState::BOSS;
+             }),
+        road("battle-countdown",
+             [](HeadlessDriver& driver) {
+                 if (!enterBattle(driver, false) || !MatchUIManger::inst()) return false;
+                 MatchUIManger::inst()->ClickPause();
+                 driver.step(30);
+                 if (!driver.tapObject("Canvas/Pause/Panel/Continue")) return false;
+                 driver.step(80);
+                 return driver.text("Canvas/321/Count").has_value();
+             }),
         battle("battle-pause", false,
                [] {
                    if (MatchUIManger* hud = MatchUIManger::inst()) hud->ClickPause();

@@ -33,6 +33,12 @@ std::optional<Key> keyOf(SDL_Keycode code) {
             return Key::End;
         case SDLK_TAB:
             return Key::Tab;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_p:
+            return Key::P;
         default:
             return std::nullopt;
     }
@@ -149,6 +155,9 @@ bool SdlApp::handleEvents(Engine& engine) {
                 break;
             case SDL_KEYDOWN:
                 if (auto key = keyOf(event.key.keysym.sym)) input.keyDown(*key);
+                break;
+            case SDL_KEYUP:
+                if (auto key = keyOf(event.key.keysym.sym)) input.keyUp(*key);
                 break;
             default:
                 break;

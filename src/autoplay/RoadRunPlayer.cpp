@@ -80,7 +80,10 @@ RoadRunPlayer::Run RoadRunPlayer::play() {
         goHome();
         return run;
     }
+    const int held = menuNumber("Canvas/Top/Coin");
+    buyUpgrades();
     const int coins = menuNumber("Canvas/Top/Coin");
+    run.spent = held - coins;
     GetConfig& config = GetConfig::GetInst();
     run.level = furthestLevel(mHands.engine().settings(), config.scenesConfig().GetCount());
     if (startLevel(run.level)) {
@@ -99,6 +102,32 @@ bool RoadRunPlayer::openMenu() {
     mHands.tap("Canvas/LanguageInit/Frame/Chinese");
     if (!mHands.tap("Canvas/Road")) return false;
     return waitForScene(MainUIManager::kMenuScene) && MainUIManager::inst();
+}
+
+void RoadRunPlayer::buyUpgrades() {
+    constexpr int kSwapFrames = 50;  // the play and upgrade panels slide 0.3 s each
+    constexpr int kMaxBuys = 24;
+    if (!mHands.tap("Canvas/Play/Upgrade")) return;
+    mHands.waitUntil([] { return false; }, kSwapFrames);
+    for (int bought = 0; bought < kMaxBuys; ++bought) {
+        const std::string* cheapest = nullptr;
+        int cheapestPrice = 0;
+        static const std::string kRows[] = {"Canvas/Upgrade/Info/MAINGUN", "Canvas/Upgrade/Info/LIFE"};
+        for (const std::string& row : kRows) {
+            const GameObject* buy = mHands.engine().scenes().find(row + "/Buy");
+            if (!buy || !buy->activeInHierarchy()) continue;
+            const std::string text = mHands.driver().text(row + "/Price/Text").value_or("");
+            int price = 0;  // shown as "X" and the amount
+            const size_t digits = text.find_first_of("0123456789");
+            if (digits != std::string::npos) std::from_chars(text.data() + digits, text.data() + text.size(), price);
+            if (price > 0 && (!cheapest || price < cheapestPrice)) cheapest = &row, cheapestPrice = price;
+        }
+        if (!cheapest || cheapestPrice > menuNumber("Canvas/Top/Coin")) break;
+        if (!mHands.tap(*cheapest + "/Buy")) break;
+        Log::info("RoadRunPlayer: upgraded " + *cheapest + " for " + std::to_string(cheapestPrice) + " coins");
+    }
+    mHands.tap("Canvas/Upgrade/Close");
+    mHands.waitUntil([] { return false; }, kSwapFrames);
 }
 
 bool RoadRunPlayer::startLevel(int level) {

@@ -22,6 +22,7 @@ public:
         int level = 0;
         int pickups = 0;     // pickups that vanished on the car
         int coins = 0;       // what the menu's coin counter gained
+        int spent = 0;       // coins spent on upgrades before the run
         int hits = 0;        // times the car's health fell
         double minutes = 0;  // time on the road
     };
@@ -42,6 +43,8 @@ public:
 private:
     bool openMenu();
     bool startLevel(int level);
+    // Spends the road coins on the car's main gun and armour, the cheaper first, while they are affordable.
+    void buyUpgrades();
     void drive(Run& run);
     // One look at the road and one frame of the finger.
     void steer(Vec2& target);
@@ -53,6 +56,7 @@ private:
     void goHome();
     // A number shown on a menu label (the lives' "3/5" reads 3); 0 without one.
     int menuNumber(const char* path);
+    int menuNumber(const std::string& path) { return menuNumber(path.c_str()); }
     // after - before, held within int (a hostile wallet may sit at either end of its range).
     static int gained(int before, int after);
     bool waitForScene(const char* name);

@@ -29,6 +29,14 @@ void Input::keyDown(Key key) {
     mQueue.push_back({Kind::Key, 0, {}, {}, key});
 }
 
+void Input::keyUp(Key key) {
+    mQueue.push_back({Kind::KeyUp, 0, {}, {}, key});
+}
+
+bool Input::typedKey(Key key) const {
+    return std::any_of(mTyped.begin(), mTyped.end(), [key](const Typed& t) { return t.key == key; });
+}
+
 Touch Input::touch(int index) const {
     if (index < 0 || index >= touchCount()) {
         Log::warning("Input::touch: no finger " + std::to_string(index));
@@ -66,6 +74,10 @@ void Input::dispatch(const Queued& e) {
             // Escape closes the topmost window unless a widget being edited has the keyboard.
             if (e.key == Key::Escape && !mSelected.get() && EscapeKeyButton::pressTopmost()) break;
             mTyped.push_back({e.key, {}});
+            mHeld[static_cast<size_t>(e.key)] = true;
+            break;
+        case Kind::KeyUp:
+            mHeld[static_cast<size_t>(e.key)] = false;
             break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace gb {
 
 class Component;
 
-enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab };
+enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab, A, D, P, Count };
 
 // Pointer and keyboard input. The front end (or the headless driver) feeds events in screen pixels
 // (origin top left, y down); they are dispatched at the start of the next frame, in the order fed: the
@@ -34,6 +35,7 @@ public:
     void pointerUp(int pointerId, Vec2 screen);
     void textInput(std::string_view utf8);
     void keyDown(Key key);
+    void keyUp(Key key);
 
     void beginFrame(float dt) override;
 
@@ -43,6 +45,10 @@ public:
     Touch touch(int index) const;
     // This frame's typing, in order. An Escape that pressed a window's close button (EscapeKeyButton) is not in it.
     const std::vector<Typed>& typed() const { return mTyped; }
+    // A key pressed and not yet released (as of this frame's dispatch).
+    bool keyHeld(Key key) const { return mHeld[static_cast<size_t>(key)]; }
+    // Whether this frame's typing holds the key.
+    bool typedKey(Key key) const;
 
     // The widget that has the keyboard (an input field being edited), or null. A press anywhere outside it
     // clears it.
@@ -50,7 +56,7 @@ public:
     void select(Component* component) { mSelected = component; }
 
 private:
-    enum class Kind { Down, Move, Up, Text, Key };
+    enum class Kind { Down, Move, Up, Text, Key, KeyUp };
     struct Queued {
         Kind kind;
         int pointerId = 0;
@@ -66,6 +72,7 @@ private:
     std::vector<Queued> mQueue;
     std::vector<Touch> mTouches;
     std::vector<Typed> mTyped;
+    std::array<bool, static_cast<size_t>(Key::Count)> mHeld{};
     Handle<Component> mSelected;
     PointerRouter mRouter;
 };

@@ -8,6 +8,7 @@
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Collider2D.h"
+#include "engine/Color.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -22,6 +23,8 @@ namespace gb {
 namespace {
 
 constexpr float kPushSpeed = 20;
+constexpr float kFlashSeconds = 0.08f;
+constexpr Color kFlashColor = Color::hex(0xFFB0B0);
 constexpr float kSeparateJump = 3;
 constexpr const char* kExplosion = "Explosion02";
 constexpr const char* kEnemyBullet = "AI_bullet02";
@@ -50,7 +53,16 @@ void AICar::awake() {
     mCurBlood = maxBlood;
 }
 
-void AICar::update(float /*dt*/) {
+// A car hit by a bullet shows white for a moment.
+void AICar::Flash(float dt) {
+    if (mFlashLeft <= 0) return;
+    mFlashLeft -= dt;
+    if (auto* renderer = getComponent<SpriteRenderer>())
+        renderer->setColor(mFlashLeft > 0 ? kFlashColor : Color::white());
+}
+
+void AICar::update(float dt) {
+    Flash(dt);
     if (RoadRun::Frozen()) return;
     CarUpdate(RoadRun::HeroPosition().value_or(Vec2{0, 0}));
 }
@@ -133,6 +145,7 @@ void AICar::onTriggerEnter2D(Collider2D& other) {
     GameObject& body = other.gameObject();
     if (body.layer() == kBulletLayer) {
         if (std::optional<int> power = RoadRun::HeroBulletPower(body)) {
+            mFlashLeft = kFlashSeconds;
             setCurBlood(mCurBlood - *power);
             if (body.activeInHierarchy()) RoadPool::Despawn(body);
         }

@@ -55,8 +55,10 @@ private:
     // The other car when it sits on this car's layer and this car is the higher one.
     AICar* LowerCarOnLayer(Collider2D& other) const;
     void PushUp(float by);
+    void Flash(float dt);
 
     int mCurBlood = 0;
+    float mFlashLeft = 0;
 };
 
 }  // namespace gb

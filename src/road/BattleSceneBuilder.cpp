@@ -19,6 +19,7 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "road/AICarBorn.h"
 #include "road/BattleArt.h"
+#include "road/BossHud.h"
 #include "road/CameraManager.h"
 #include "road/CameraShake.h"
 #include "road/DistanceManager.h"
@@ -146,6 +147,20 @@ GameObject& buildPauseSection(GameObject& canvas, MatchUIManger& hud) {
     return section;
 }
 
+// The boss's health bar beside the car's, and the warning when it comes.
+void buildBossHud(GameObject& canvas) {
+    GameObject& bar =
+        RoadUi::anchoredBox(canvas, "BossBar", {0.5f, 1}, {300, -200}, {400, 44}, Color::hex(0x111820), 22);
+    bar.getComponent<Image>()->setRaycastTarget(false);
+    Image& fill = *RoadUi::box(bar, "Fill", {0, 0}, {400, 44}, Color::hex(0x9B5DE5), 22).getComponent<Image>();
+    fill.setRaycastTarget(false);
+    RoadUi::label(bar, "Name", "BOSS", {0, 0}, {400, 44}, 32, RoadUi::kInk, true);
+    GameObject& warning = RoadUi::box(canvas, "BossWarning", {0, 260}, {1080, 200}, Color::hex(0xB00020, 0.7f));
+    warning.getComponent<Image>()->setRaycastTarget(false);
+    RoadUi::label(warning, "Text", "BOSS", {0, 0}, {1000, 190}, 150, RoadUi::kInk, true);
+    canvas.addComponent<BossHud>().setWidgets(&warning, &bar, &fill);
+}
+
 void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
     // Above every road sprite.
@@ -173,6 +188,7 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     for (GameObject* object : {&top, &blood, &strips})
         if (auto* image = object->getComponent<Image>()) image->setRaycastTarget(object == &top);
     buildProgress(canvas);
+    buildBossHud(canvas);
     w.zanting = &buildPauseSection(canvas, hud);
     hud.setWidgets(w);
 }

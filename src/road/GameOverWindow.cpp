@@ -47,7 +47,7 @@ void GameOverWindow::start() {
     ShowStars();
     const int distance = static_cast<int>(numbers.distance);
     if (moneyCount) moneyCount->setText(std::to_string(numbers.coinCount));
-    RunEnd::PayCoins(numbers.coinCount);
+    RunEnd::PayCoins(numbers.coinCount, "result");
     if (distanceCount) distanceCount->setText(RunReadout::Distance(numbers.distance, RunReadout::ChineseBuild()));
     if (score) score->setText(std::to_string(numbers.coinCount + distance));
 }

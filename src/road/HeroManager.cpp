@@ -287,7 +287,19 @@ void HeroManager::CreateCar() {
     }
 }
 
-void HeroManager::update(float /*dt*/) {
+// The car model shows red for a moment after a hit.
+void HeroManager::Flash(float dt) {
+    if (mFlashLeft <= 0) return;
+    mFlashLeft -= dt;
+    GameObject* car = mHeroCar.get();
+    if (!car) return;
+    std::vector<SpriteRenderer*> renderers;
+    car->collectComponentsInChildren(renderers, true);
+    for (SpriteRenderer* renderer : renderers) renderer->setColor(mFlashLeft > 0 ? kHitColor : Color::white());
+}
+
+void HeroManager::update(float dt) {
+    Flash(dt);
     if (mCurGameState == GameState::RELIFE || mCurGameState == GameState::GAMEOVER || mCurGameState == GameState::PAUSE)
         return;
     if (EndlessWarLink::IsFinity()) EndlessWarLink::FinityWarUpdate();
@@ -317,6 +329,7 @@ void HeroManager::onTriggerEnter2D(Collider2D& other) {
         BulletMove* bullet = body.getComponent<BulletMove>();
         if (!bullet || bullet->isHero()) return;
         SoundManager::Play(SoundManager::AudioClips::ATTACTED);
+        mFlashLeft = kFlashSeconds;
         setCurblood(mCurBlood - bullet->power());
         if (body.activeInHierarchy()) RoadPool::Despawn(body);
         Shake();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CarConfig.h"
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -35,7 +36,9 @@ public:
     // Where a boss comes in when nothing hides the road; below the display's top bar otherwise, its bob included.
     static constexpr float kBossY = 12;
     static constexpr float kBossBob = 2;
-    static constexpr float kBossMargin = 0.5f;  // the bob overshoots by up to a frame's step
+    static constexpr float kBossMargin = 0.5f;
+    static constexpr float kFlashSeconds = 0.12f;
+    static constexpr Color kHitColor = Color::hex(0xFF5050);  // the bob overshoots by up to a frame's step
     // Physics layers of the contact rules.
     static constexpr int kBulletLayer = 9;
     static constexpr int kPropLayer = 10;
@@ -110,6 +113,7 @@ private:
     void EnterBoss();
     void EnterSuccess();
     void Shake();
+    void Flash(float dt);
 
     GameState mCurGameState = GameState::GAMING;
     GameState mLastGameState = GameState::GAMING;
@@ -123,6 +127,7 @@ private:
     Handle<GameObject> mHeroCar;
     Handle<GameObject> mSpeedUpEffectObj;
     Handle<Shooting> mMainGunShooting;
+    float mFlashLeft = 0;
 };
 
 }  // namespace gb

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
@@ -25,8 +26,10 @@
 #include "road/MainUIManager.h"
 #include "road/Road.h"
 #include "road/RoadPool.h"
+#include "road/RunEnd.h"
 #include "road/RunReadout.h"
 #include "road/UIManagerData.h"
+#include "services/AppLogger.h"
 
 namespace gb {
 
@@ -74,12 +77,14 @@ void MatchUIManger::start() {
             if (GameObject* backdrop = mScenes[i].get()) backdrop->setActive(static_cast<int>(i) == chosen);
     }
     mIsChinese = RunReadout::ChineseBuild();
+    Korvane::AppLogger::onSubStart(RunEnd::kSubMode);
     setScore(mNumbers.score);
     setCoinCount(mNumbers.coinCount);
     ShowReadouts();
 }
 
 void MatchUIManger::update(float dt) {
+    PauseKeys();
     if (Text* difficulty = mDiffcultCount.get()) difficulty->setText(std::to_string(EndlessWarLink::LevelDiffcute()));
     if (!Counting()) return;
     mShootTimes += dt;
@@ -100,6 +105,17 @@ float MatchUIManger::viewTop() const {
 
 void MatchUIManger::onDestroy() {
     RoadPool::Pool().despawnAll();
+}
+
+// P pauses a run being played and resumes it from the pause section; Escape does the same, the section being the
+// topmost thing open (the pause window and the end-of-run windows close by their own buttons).
+void MatchUIManger::PauseKeys() {
+    const Input& input = Engine::current().input();
+    if (!input.typedKey(Key::P) && !input.typedKey(Key::Escape)) return;
+    if (mZantingOpen)
+        zantingjiemianClose(nullptr);
+    else
+        zantingjiemianOpen(nullptr);
 }
 
 // The run's figures count while it is played: not while paused, behind the revive window, nor once it ended.

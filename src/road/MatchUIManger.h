@@ -90,6 +90,7 @@ private:
     static Handle<MatchUIManger> sInst;
 
     static bool Counting();
+    void PauseKeys();
     void ShowReadouts();
 
     Handle<Text> mDistanceText;

@@ -17,6 +17,7 @@
 #include "road/RoadRun.h"
 #include "road/RunPaid.h"
 #include "road/Summary.h"
+#include "services/AppLogger.h"
 
 namespace gb {
 
@@ -49,11 +50,15 @@ GameObject* RunEnd::GiveUp() {
     return OpenResult();
 }
 
-bool RunEnd::PayCoins(int coins) {
+bool RunEnd::PayCoins(int coins, const char* window) {
     if (GameObject* root = RunRoot()) {
         if (root->getComponent<RunPaid>()) return false;
         root->addComponent<RunPaid>();
     }
+    using Korvane::AppLogger;
+    AppLogger::onSubEnd(kSubMode);
+    AppLogger::onReward("coin", coins, AppLogger::kStage);
+    AppLogger::onBalance("+coin", window, coins, AppLogger::kStage);
     UserInfo& user = DataInst<UserInfo>::Inst();
     const long long total = static_cast<long long>(user.myCoin()) + coins;
     user.setMyCoin(static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max())));

@@ -22,8 +22,11 @@ public:
     static GameObject* OpenResult();
     // Run state GAMEOVER, then the mode's result.
     static GameObject* GiveUp();
-    // Adds coins to the profile and the coin counter; false (nothing paid) when this run has paid already.
-    static bool PayCoins(int coins);
+    // Adds coins to the profile and the coin counter and reports the sub-mode's end, the reward and the balance
+    // change from `window` ("summary", "result") to analytics; false (nothing paid) when this run has paid already.
+    static bool PayCoins(int coins, const char* window);
+    // The analytics sub-mode of every road battle.
+    static constexpr const char* kSubMode = "ENDLESS";
     // Loads the battle again in the mode just played.
     static void Retry();
     // Loads the menu on the given page (1 play, 2 upgrades) behind the loading cover.

@@ -41,11 +41,20 @@ bool SmoothSteering::FingerDelta(Vec2& delta) const {
     return counted > 0 && (mRequiredFingerCount == 0 || counted == mRequiredFingerCount);
 }
 
+float SmoothSteering::KeyDirection() {
+    const Input& input = Engine::current().input();
+    const bool left = input.keyHeld(Key::Left) || input.keyHeld(Key::A);
+    const bool right = input.keyHeld(Key::Right) || input.keyHeld(Key::D);
+    return static_cast<float>(right) - static_cast<float>(left);
+}
+
 void SmoothSteering::update(float dt) {
     if (HeroManager::IsFrozen()) return;
     Vec2 delta;
     if (!FingerDelta(delta)) delta = {};
-    Tilt(delta.x, dt);
+    const float keys = KeyDirection();
+    Tilt(delta.x != 0 ? delta.x : keys, dt);
+    mRemainingDelta.x += keys * kKeySpeed * dt;
     if (delta.x == 0 && delta.y == 0) return;
     Engine& engine = Engine::current();
     Camera* camera = engine.mainCamera();

@@ -42,7 +42,7 @@ void Summary::start() {
     if (totalText) totalText->setText(std::to_string(total));
     KeepBest(total, numbers.times);
     if (bestScoreText) bestScoreText->setText(std::to_string(Engine::current().settings().getInt(UserInfo::BESTSCORE)));
-    RunEnd::PayCoins(numbers.coinCount);
+    RunEnd::PayCoins(numbers.coinCount, "summary");
 }
 
 void Summary::KeepBest(int total, float times) {

@@ -118,7 +118,8 @@ TEST_F(AutoPlayerTest, ARoadRunBetweenMergeMinutesPaysItsCoinsAndReturnsToTheMer
     EXPECT_GT(run.coins, 0);
     EXPECT_EQ(summary.roadCoins(), run.coins);
     const StoredSettings& stored = engine->settings();
-    EXPECT_EQ(DataInst<UserInfo>::Inst().myCoin(), roadCoinsBefore + run.coins);
+    EXPECT_GT(run.spent, 0) << "the player bought no upgrade with the 500 coins of a new profile";
+    EXPECT_EQ(DataInst<UserInfo>::Inst().myCoin(), roadCoinsBefore - run.spent + run.coins);
     EXPECT_EQ(stored.getInt(UserInfo::EventCounterKeys(UserInfo::EventCounter::COIN).total), run.coins);
     EXPECT_GE(stored.getInt(UserInfo::EventCounterKeys(UserInfo::EventCounter::DESTROYPLAN).total), 1);
     // Back in the merge mode: the curve goes on to the last minute, then the player leaves for the start screen.

@@ -8,9 +8,14 @@
 #include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/ObjectPool.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "road/AICar.h"
 #include "road/BossBulletManager.h"
+#include "road/BossHud.h"
 #include "road/FinityWarDataMgr.h"
 #include "road/RoadMenu.h"
 #include "road/RoadPool.h"
@@ -116,6 +121,26 @@ TEST_F(RoadRunTest, WinningAChaptersLastLevelOpensTheNextChapter) {
         hero()->SetGameState(State::SUCCESS);
         EXPECT_EQ(store().getInt(UserInfo::ACTIVECHAPTER), c.activeAfter);
     }
+}
+
+TEST_F(RoadRunTest, BossFightShowsAWarningAndTheBossHealth) {
+    openBattle();
+    hero()->setIsSpeedUp(true);
+    EXPECT_FALSE(find("Canvas/BossBar")->activeSelf());
+    hud()->setDistance(100);
+    ASSERT_TRUE(driver->stepUntil([&] { return find("Canvas/BossWarning")->activeSelf(); }, kSecond));
+    ASSERT_TRUE(find("Canvas/BossBar")->activeSelf());
+    AICar* boss = engine->scenes().findObjectOfType<BossHud>()->boss();
+    ASSERT_NE(boss, nullptr);
+    boss->setCurBlood(boss->maxBlood / 4);
+    driver->step(1);
+    EXPECT_FLOAT_EQ(find("Canvas/BossBar/Fill")->getComponent<Image>()->fillAmount(), 0.25f);
+    driver->step(3 * kSecond);
+    EXPECT_FALSE(find("Canvas/BossWarning")->activeSelf()) << "the warning stayed";
+    boss->setCurBlood(0);
+    driver->step(2);
+    EXPECT_EQ(state(), State::SUCCESS);
+    EXPECT_FALSE(find("Canvas/BossBar")->activeSelf());
 }
 
 TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
@@ -246,6 +271,46 @@ TEST_F(RoadRunTest, PauseMidRunFreezesTheRoadAndResumeGoesOn) {
     EXPECT_FALSE(find("Canvas/Zanting")->activeSelf());
     EXPECT_GT(hud()->times(), times);
     EXPECT_GT(hud()->distance(), distance);
+}
+
+// On a desktop the arrow keys or A/D steer while held, and P or Escape pause and resume from the pause section.
+TEST_F(RoadRunTest, KeysSteerTheCarAndPause) {
+    openBattle();
+    hero()->setIsSpeedUp(true);
+    Input& input = engine->input();
+    struct Case {
+        Key key;
+        float direction;
+    };
+    for (Case c : {Case{Key::Right, 1}, Case{Key::Left, -1}, Case{Key::D, 1}, Case{Key::A, -1}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        hero()->transform().setPosition({0, hero()->transform().position().y});
+        input.keyDown(c.key);
+        driver->step(kSecond / 4);
+        const float held = hero()->transform().position().x;
+        EXPECT_GT(held * c.direction, 2.0f) << "the car did not follow the key";
+        input.keyUp(c.key);
+        driver->step(kSecond);
+        const float released = hero()->transform().position().x;
+        driver->step(kSecond / 2);
+        EXPECT_NEAR(hero()->transform().position().x, released, 0.01f) << "the car kept moving after the release";
+    }
+    for (Key key : {Key::P, Key::Escape}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        driver->pressKey(key);
+        driver->step(1);
+        EXPECT_EQ(state(), State::PAUSE);
+        EXPECT_TRUE(find("Canvas/Zanting")->activeSelf());
+        driver->pressKey(key);
+        driver->step(1);
+        EXPECT_EQ(state(), State::GAMING);
+        EXPECT_FALSE(find("Canvas/Zanting")->activeSelf());
+    }
+    hero()->setIsSpeedUp(false);
+    hero()->setCurblood(0);
+    driver->step(2);
+    driver->pressKey(Key::P);
+    EXPECT_EQ(state(), State::RELIFE) << "a key paused behind the revive window";
 }
 
 // The settings screen's pause window ("UI/Pause") resumes the run it paused after a 3-2-1 countdown, whose last

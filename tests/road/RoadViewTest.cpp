@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,6 +142,64 @@ TEST_F(RoadViewTest, PickupsAndPushedCarsStayBelowTheTopBar) {
             << "frame " << frame << " coin at " << coin->transform().position().y;
         EXPECT_TRUE(inside(seen(), bounds(*upper))) << "frame " << frame;
     }
+}
+
+// Plays levels 1 and 30 to their boss's end and five minutes of the endless war with an untouchable car and
+// prints what the player saw: boss reached and destroyed, share of the boss fight with the boss wholly in view,
+// missile warnings shown inside the view out of all shown.
+TEST_F(RoadViewTest, ThreatsInViewOverWholeRuns) {
+    struct Seen {
+        bool bossReached = false;
+        bool bossKilled = false;
+        int bossFrames = 0, bossInView = 0;
+        int warnings = 0, warningsInView = 0;
+    };
+    auto watch = [&](Seen& seen, int frames, const std::function<bool()>& done) {
+        std::vector<const GameObject*> warned;
+        for (int frame = 0; frame < frames && !done(); ++frame) {
+            driver->step(1);
+            hero()->setIsSpeedUp(true);
+            for (AICar* boss : engine->scenes().findObjectsOfType<AICar>()) {
+                if (boss->curEnemyType != AITYPE::BOSS) continue;
+                ++seen.bossFrames;
+                seen.bossInView += inside(this->seen(), bounds(boss->gameObject()));
+            }
+            for (MissileEnemy* carrier : engine->scenes().findObjectsOfType<MissileEnemy>()) {
+                GameObject* tip = carrier->tip.get();
+                if (!tip || !tip->activeSelf() || std::find(warned.begin(), warned.end(), tip) != warned.end())
+                    continue;
+                warned.push_back(tip);
+                ++seen.warnings;
+                seen.warningsInView += inside(this->seen(), bounds(*tip));
+            }
+            std::erase_if(warned, [](const GameObject* tip) { return !tip->activeSelf(); });
+        }
+    };
+    auto report = [](const char* run, const Seen& s) {
+        std::printf("%-22s boss reached %-3s killed %-3s in view %5.1f %%  missile warnings in view %d/%d\n", run,
+                    s.bossReached ? "yes" : "no", s.bossKilled ? "yes" : "no",
+                    s.bossFrames ? 100.0 * s.bossInView / s.bossFrames : 0.0, s.warningsInView, s.warnings);
+    };
+    for (int level : {1, 30}) {
+        Seen seen;
+        playLevel(level);
+        watch(seen, 300 * kSecond, [&] { return hero()->curGameState() == State::BOSS; });
+        seen.bossReached = hero()->curGameState() == State::BOSS;
+        watch(seen, 600 * kSecond, [&] { return hero()->curGameState() == State::SUCCESS; });
+        seen.bossKilled = hero()->curGameState() == State::SUCCESS;
+        report(("level " + std::to_string(level)).c_str(), seen);
+        EXPECT_TRUE(seen.bossReached && seen.bossKilled) << level;
+        EXPECT_EQ(seen.bossInView, seen.bossFrames) << level;
+        EXPECT_EQ(seen.warningsInView, seen.warnings) << level;
+    }
+    Seen endless;
+    DataInst<FinityWarDataMgr>::Inst().FinityWarInit();
+    store().setInt(UserInfo::Lauched, 1);
+    openBattle();
+    watch(endless, 300 * kSecond, [] { return false; });
+    report("endless war, 5 min", endless);
+    EXPECT_GT(endless.warnings, 0);
+    EXPECT_EQ(endless.warningsInView, endless.warnings);
 }
 
 }  // namespace
