@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ScrollRect.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "progression/CarItem.h"
 #include "progression/ProgressionArt.h"
@@ -186,6 +187,7 @@ void ChangeCar::ClickBuyCar(GameObject& row) {
         Log::error("car " + std::to_string(id) + " is not in the cars table");
         return;
     }
+    StoredWriteGroup purchase(settings());
     UserInfo& user = DataInst<UserInfo>::Inst();
     bool paid = car->priceType == 0   ? user.SpendCoin(car->price)
                 : car->priceType == 1 ? user.SpendDiamond(car->price)

@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/StoredWriteGroup.h"
 #include "progression/GetCoinTip.h"
 
 namespace gb {
@@ -169,6 +170,7 @@ void Sign::OnClickGetSignButton(int item) {
         return;
     }
     SoundManager::Play(SoundManager::AudioClips::clickButton);
+    StoredWriteGroup claim(settings());
     mSignData = mToday;
     mSignNum += 1;
     StoredDate::write(DataKey(), mToday);

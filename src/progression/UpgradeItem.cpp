@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "progression/ChangeCar.h"
 #include "progression/ProgressionArt.h"
@@ -162,6 +163,7 @@ void UpgradeItem::ShowPips(int count) {
 }
 
 void UpgradeItem::RestoreUpgrade(int planeID, UpgradeType upgradeType, int lv) {
+    StoredWriteGroup upgrade(settings());
     settings().setInt(UserInfo::UpgradeKey(upgradeType, planeID), lv);
     settings().setInt(UserInfo::UpgradeLevelKey(upgradeType, planeID, lv), kComplete);
     UserInfo& user = DataInst<UserInfo>::Inst();
