@@ -66,6 +66,16 @@ std::string AutoPlaySummary::RunText(const RoadRunPlayer::Run& run) {
     return line;
 }
 
+void AutoPlaySummary::addBattleView(const MergeBattleSight::View& view) {
+    ++mBattleViews;
+    mEnemiesSeen += view.enemies;
+    mWorstOverlap = std::max(mWorstOverlap, view.worstOverlap);
+}
+
+double AutoPlaySummary::meanEnemiesInView() const {
+    return mBattleViews == 0 ? 0 : static_cast<double>(mEnemiesSeen) / static_cast<double>(mBattleViews);
+}
+
 int AutoPlaySummary::minuteReached(int carID) const {
     for (const Sample& sample : mCurve)
         if (sample.highestCar >= carID) return sample.minute;
@@ -98,6 +108,9 @@ std::string AutoPlaySummary::text() const {
         car10 < 0 ? std::string("car 10 not reached") : "car 10 reached at minute " + std::to_string(car10);
     std::snprintf(line, sizeof line, "  %s; longest wait for a new car %d min (from car %d)\n", reached.c_str(), wait,
                   fromCar);
+    out += line;
+    std::snprintf(line, sizeof line, "  battle strip: %.2f enemies in view on average, worst war-car overlap %.0f%%\n",
+                  meanEnemiesInView(), 100.0 * mWorstOverlap);
     out += line;
     out += "balance curve (income: coins earned in the minute before)\n";
     std::snprintf(line, sizeof line, "  %6s  %16s  %5s  %11s  %16s  %16s\n", "minute", "money", "level", "highest car",

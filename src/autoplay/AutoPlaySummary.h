@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/MergeBattleSight.h"
 #include "autoplay/RoadRunPlayer.h"
 #include "core/ComputeStringInt.h"
 
@@ -27,6 +28,8 @@ public:
     void addSample(Sample sample);
     void addCoins(const ComputeStringInt& earned) { mCoinsEarned = mCoinsEarned + earned; }
     void addRun(const RoadRunPlayer::Run& run) { mRuns.push_back(run); }
+    // A look at the battle strip.
+    void addBattleView(const MergeBattleSight::View& view);
     // The final figures from the stored profile.
     void readProfile(const StoredSettings& settings);
 
@@ -39,6 +42,9 @@ public:
     int pickups() const;
     const ComputeStringInt& coinsEarned() const { return mCoinsEarned; }
     int achievements() const { return mAchievements; }
+    // Over the looks at the battle strip: the mean number of enemies in the zone and the worst war-car overlap.
+    double meanEnemiesInView() const;
+    float worstOverlap() const { return mWorstOverlap; }
     const std::vector<Sample>& curve() const { return mCurve; }
     // Minute of the first sample showing the car id; -1 when it was never reached.
     int minuteReached(int carID) const;
@@ -56,6 +62,9 @@ private:
     std::string roadText() const;
 
     std::string mMoney = "0";
+    long mBattleViews = 0;
+    long mEnemiesSeen = 0;
+    float mWorstOverlap = 0;
     int mLevel = 1;
     int mHighestCar = 0;
     std::vector<RoadRunPlayer::Run> mRuns;

@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "autoplay/MergeBattleSight.h"
 #include "core/GameInst.h"
 #include "core/NumberTool.h"
 #include "core/UserInfo.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kSceneFrames = 120;
 constexpr int kClosingMoves = 8;  // windows dealt with before leaving
+constexpr double kSightFrom = 2;  // minutes of play before the battle strip is looked at (a few cars fight by then)
 
 bool inScene(Engine& engine, const char* name) {
     return engine.scenes().activeScene().name() == name;
@@ -38,6 +40,9 @@ AutoPlaySummary AutoPlayer::play(double minutes) {
     while (playing() && mergeMinutes(start) < minutes) {
         if (roadRunDue(mergeMinutes(start)) && !playRoadRun()) break;
         move();
+        if (mergeMinutes(start) >= kSightFrom)
+            if (TafangUIManager* manager = GameInst<TafangUIManager>::Inst())
+                mSummary.addBattleView(MergeBattleSight::look(*manager));
         if (mergeMinutes(start) >= mMinute + 1) sample(++mMinute);
     }
     leaveMerge();

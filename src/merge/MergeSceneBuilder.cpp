@@ -44,12 +44,9 @@ constexpr float kTop = 960;
 constexpr float kTopBarBottom = 780;
 constexpr float kZoneBottom = MergeSceneBuilder::kBattleZoneBottom - kTop;  // -410
 constexpr float kCarLine = kZoneBottom + 40;
-// Enemies come down the lanes, each with its spawner and a missile launch point right under it, so a barrage
-// clears every lane (an enemy no missile touches would drive on below the strip forever). One lane sets the pace
-// of play: while the war cars kill all that comes, four enemies a minute bring a level in about two and a half
-// minutes (a level takes ten kills), and a new car every few minutes up to car 10 in the first half hour; each
-// more lane would shorten that early climb in proportion and leave the later, harder levels as they are.
-constexpr float kLaneX[] = {0};
+// Enemies come down three lanes spread over the zone, each with its spawner and a missile launch point right
+// under it, so a barrage clears every lane (an enemy no missile touches would drive on below the strip forever).
+constexpr float kLaneX[] = {-340, 0, 340};
 constexpr Vec2 kCell{190, 170};
 // A dragged car that touches two slots at once and then leaves the first one has no slot under it (leaving any
 // slot clears it), so the triggers stay small enough that a car never touches two slots of a column: half the

@@ -4,7 +4,7 @@
 
 namespace gb {
 
-// An enemy spawn point of the battle strip: every 10 to 20 s (the first time within 10 s) it takes a random
+// An enemy spawn point of the battle strip: every 15 to 30 s (the first time within 10 s) it takes a random
 // enemy from the pool, places it here under the controller's enemy parent and gives it fresh health.
 class TafangAIBorn : public Component {
 public:

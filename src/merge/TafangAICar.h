@@ -21,7 +21,7 @@ public:
     // Physics layer of the oil tanker's blast: whatever it touches dies and pays.
     static constexpr int kOilBlastLayer = 17;
     // World units per second it drives down.
-    static constexpr float kSpeed = 0.1f;
+    static constexpr float kSpeed = 0.05f;
     // Anchored height at or below which it asks for the missile barrage.
     static constexpr float kMissileHeight = 200;
 

@@ -83,8 +83,7 @@ void TafangDoorCar::onEndDrag(const PointerEventData& data) {
     if (canvasHeight(data) >= kBattleZoneHeight) {
         const bool allowed = step > 1 && step != 3 && step != 4 && step != 5;
         if (m->warCarCount() < m->maxWarCarCount && allowed) {
-            const Vec2 at = transform().position();
-            if (Transform* war = CreateWarCar()) war->setPosition(at);
+            CreateWarCar();
             if (step == 2) m->setStudyIndex(3);
         }
     } else if (GameObject* onto = table.get(); onto && onto != &curDoor->gameObject()) {

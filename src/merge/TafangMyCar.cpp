@@ -1,6 +1,7 @@
 #include "merge/TafangMyCar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ComputeStringFloat.h"
 #include "core/DataInst.h"
@@ -18,11 +19,14 @@
 #include "merge/Door.h"
 #include "merge/TafangBullet.h"
 #include "merge/TafangUIManager.h"
+#include "merge/WarCarFormation.h"
 
 namespace gb {
 namespace {
 
 constexpr int kCritChanceBonus = 50;
+constexpr float kTurnRate = 4;  // share of the turn towards its enemy a car makes per second
+constexpr float kDegreesPerRadian = 57.29578f;
 
 enum CarSkill {
     kNoSkill = 0,
@@ -58,6 +62,11 @@ void TafangMyCar::Init() {
     isOutBullet = isDoubleBullet = isPower = isCritCar = isCritPersent = isCross = isIce = isShootSpeed = false;
     ApplySkill(Engine::current().settings().getInt(UserInfo::CarSkillKey(id), 0));
     if (lvText) lvText->setText(std::to_string(id));
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    place = manager && door ? WarCarFormation::FreePlace(*manager, *door) : 0;
+    if (RectTransform* self = rectTransform()) self->setAnchoredPosition(WarCarFormation::Place(place));
+    transform().setLocalRotation(0);
+    if (lvText) lvText->transform().setLocalRotation(0);
 }
 
 void TafangMyCar::ApplySkill(int skill) {
@@ -123,23 +132,28 @@ void TafangMyCar::Fire(float dt) {
 
 void TafangMyCar::Aim(float dt) {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
-    RectTransform* self = rectTransform();
-    if (!manager || !self) return;
-    if (ai && ai->gameObject().activeInHierarchy()) {
-        const auto* target = ai->gameObject().rectTransform();
-        const float targetX = (target ? target->anchoredPosition().x : 0) + static_cast<float>(offsetX);
-        const float t = dt * static_cast<float>(DataInst<UserInfo>::Inst().gameSpeed);
-        const Vec2 at = self->anchoredPosition();
-        self->setAnchoredPosition({at.x + (targetX - at.x) * t, static_cast<float>(offsetY)});
+    if (!manager) return;
+    const float t = std::min(1.0f, dt * kTurnRate * static_cast<float>(DataInst<UserInfo>::Inst().gameSpeed));
+    if (!ai || !ai->gameObject().activeInHierarchy()) PickTarget(*manager);
+    if (ai && ai->gameObject().activeInHierarchy()) TurnTowards(*ai, t);
+}
+
+void TafangMyCar::PickTarget(TafangUIManager& manager) {
+    std::erase_if(manager.aiCars, [](const Handle<Transform>& t) { return !t; });
+    if (manager.aiCars.empty()) {
+        ai = nullptr;
         return;
     }
-    std::erase_if(manager->aiCars, [](const Handle<Transform>& t) { return !t; });
-    if (manager->aiCars.empty()) return;
-    Random& random = Engine::current().random();
-    const int choices = std::min(std::max(manager->warCarCount(), 1), static_cast<int>(manager->aiCars.size()));
-    ai = manager->aiCars[static_cast<size_t>(random.range(0, choices))];
-    offsetX = random.range(-30, 30);
-    offsetY = random.range(0, 100);
+    const int choices = std::min(std::max(manager.warCarCount(), 1), static_cast<int>(manager.aiCars.size()));
+    ai = manager.aiCars[static_cast<size_t>(Engine::current().random().range(0, choices))];
+}
+
+void TafangMyCar::TurnTowards(const Transform& target, float t) {
+    const Vec2 way = target.position() - transform().position();
+    const float aim = std::clamp(-std::atan2(way.x, way.y) * kDegreesPerRadian, -kMaxTurn, kMaxTurn);
+    const float now = transform().localRotation();
+    transform().setLocalRotation(now + (aim - now) * t);
+    if (lvText) lvText->transform().setLocalRotation(-transform().localRotation());
 }
 
 void TafangMyCar::CreateBullet(int count) {
@@ -150,9 +164,10 @@ void TafangMyCar::CreateBullet(int count) {
         RectTransform* rt = CreateBullet();
         if (!rt) return;
         rt->setPosition(muzzle);
+        rt->setLocalRotation(transform().localRotation());
         if (shots == 2)
             rt->setAnchoredPosition(rt->anchoredPosition() + Vec2{i == 0 ? -kDoubleSpread : kDoubleSpread, 0});
-        if (shots == 3) rt->setLocalRotation(kFanAngle * static_cast<float>(1 - i));
+        if (shots == 3) rt->setLocalRotation(transform().localRotation() + kFanAngle * static_cast<float>(1 - i));
     }
 }
 

@@ -10,9 +10,11 @@ namespace gb {
 class Door;
 class RectTransform;
 class Text;
+class TafangUIManager;
 class Transform;
 
-// A war car on the battle strip (pooled object "TafangMyCar"): lines up with an enemy and fires volleys.
+// A war car on the battle strip (pooled object "TafangMyCar"): keeps its place in the formation, turns towards
+// its enemy and fires volleys that way.
 class TafangMyCar : public Component {
 public:
     static inline int bulletCount = 1;  // shared by every war car: the car initialised last sets the volley size
@@ -22,18 +24,20 @@ public:
     static constexpr float kFanAngle = 20;
     // Interval between the two shots of a pair (skill DoubleBullet).
     static constexpr float kPairInterval = 0.05f;
+    // The widest turn towards an enemy (degrees either side of straight up).
+    static constexpr float kMaxTurn = 60;
 
     Handle<RectTransform> bulletPos;
     Handle<Text> lvText;
     Handle<Transform> ai;
     Handle<Door> door;
+    int place = 0;  // in the formation, chosen when the car is sent in
     float times = 0;
     bool isOutBullet = false, isDoubleBullet = false, isPower = false;
     std::string power;
     bool isCritCar = false, isCritPersent = false, mIsCrit = false, isCross = false, isIce = false,
          isShootSpeed = false;
     float lastSpeed = 0.5f;
-    int offsetX = 0, offsetY = 0;
     bool isMain = true;
     float createBulletTime = 0.5f;
 
@@ -52,6 +56,9 @@ private:
     void ApplySkill(int skill);
     void Fire(float dt);
     void Aim(float dt);
+    void PickTarget(TafangUIManager& manager);
+    // Turns the car by a share t of the way towards the target, keeping its badge upright.
+    void TurnTowards(const Transform& target, float t);
 };
 
 }  // namespace gb

@@ -616,10 +616,7 @@ void TafangUIManager::RestoreDoors() {
         door->setCarID(entries[i].carID);
         door->curDoorType = type;
         if (studyIndex() <= 1 && i == 1 && door->carID() != 0 && door->doorCar) door->doorCar->isStudyMoveCar = true;
-        if (type != Door::DoorType::WarCar || !door->doorCar) continue;
-        if (Transform* war = door->doorCar->CreateWarCar())
-            if (RectTransform* rect = dynamic_cast<RectTransform*>(war))
-                rect->setAnchoredPosition({static_cast<float>(Engine::current().random().range(-540, 540)), 0});
+        if (type == Door::DoorType::WarCar && door->doorCar) door->doorCar->CreateWarCar();
     }
 }
 

@@ -86,9 +86,11 @@ constexpr int kBalanceMinutes = 30;
 constexpr int kBalanceMinutes = 3;
 #endif
 
-// The balance goal: car 10 within the first half hour, and never a wall where prices outrun income for long.
+// The balance goal: car 10 within the first half hour, a new car at least every four minutes, no minute of the
+// first twenty after the tutorial earning less than a tenth of the build price, and a battle strip that shows a few
+// enemies and never one war car over another.
 TEST_F(AutoPlayerTest, HalfAnHourFromAFreshProfileReachesCarTenWithoutALongWall) {
-    constexpr int kCarTenBy = 30, kLongestWait = 6;
+    constexpr int kCarTenBy = 30, kLongestWait = 4, kIncomeMinutes = 20;
     const AutoPlaySummary summary = play(kBalanceMinutes);
 
     const int car10 = summary.minuteReached(10);
@@ -97,10 +99,14 @@ TEST_F(AutoPlayerTest, HalfAnHourFromAFreshProfileReachesCarTenWithoutALongWall)
     }
     int fromCar = 0;
     EXPECT_LE(summary.longestWait(fromCar), kLongestWait) << "from car " << fromCar << "\n" << summary.text();
-    // Money keeps coming in: no minute after the tutorial passes without a kill or a reward.
     ASSERT_EQ(summary.curve().size(), static_cast<size_t>(kBalanceMinutes) + 1);
-    for (size_t i = 2; i < summary.curve().size(); ++i)
-        EXPECT_GT(ComputeStringInt(summary.curve()[i].income), ComputeStringInt::Zero()) << "minute " << i;
+    for (size_t i = 2; i < summary.curve().size() && i <= kIncomeMinutes; ++i) {
+        const AutoPlaySummary::Sample& s = summary.curve()[i];
+        EXPECT_FALSE(ComputeStringInt(s.income) * ComputeStringInt(10) < ComputeStringInt(s.nextPrice))
+            << "minute " << i << ": income " << s.income << ", build price " << s.nextPrice;
+    }
+    EXPECT_GE(summary.meanEnemiesInView(), 1.5) << summary.text();
+    EXPECT_EQ(summary.worstOverlap(), 0.0f) << summary.text();
 }
 
 // Past the first minutes of merge play the player takes a road run and comes back to the merge mode; the

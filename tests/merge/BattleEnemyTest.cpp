@@ -197,7 +197,7 @@ TEST_F(BattleEnemyTest, AnIceHitFreezesForOneSecond) {
     EXPECT_FALSE(car.isIce());
     EXPECT_FALSE(car.iceImage->activeSelf());
     driver->step(60);
-    EXPECT_LT(car.transform().position().y, y - 0.08f);
+    EXPECT_LT(car.transform().position().y, y - TafangAICar::kSpeed * 0.8f);
 }
 
 TEST_F(BattleEnemyTest, TheOilBlastKillsItsNeighboursUnlessAMissileSetItOff) {

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "BattleFixture.h"
+#include "engine/Text.h"
 #include "merge/TafangAIBorn.h"
 
 namespace gb {
@@ -149,17 +151,37 @@ TEST_F(BattleWarCarTest, SkillsShapeTheFiringRhythmAndTheBullets) {
     EXPECT_EQ(intervals, (std::vector<float>{full, 0.05f, full, 0.05f}));
 }
 
-TEST_F(BattleWarCarTest, ACarLinesUpWithOneOfTheOldestEnemies) {
-    TafangMyCar& car = sendWarCar(1);
-    TafangAICar& oldest = spawnEnemy("AI1", "1000", {400, 800});
-    spawnEnemy("AI2", "1000", {-400, 800});
-    driver->step();
-    ASSERT_EQ(car.ai.get(), &oldest.transform()) << "with one war car only the oldest enemy is chosen";
-    EXPECT_GE(car.offsetX, -30);
-    EXPECT_LT(car.offsetX, 30);
+TEST_F(BattleWarCarTest, WarCarsKeepApartInTheirPlacesAndTurnTowardsTheOldestEnemies) {
+    std::vector<TafangMyCar*> cars;
+    for (int id : {1, 2, 3, 4}) cars.push_back(&sendWarCar(id));
+    TafangAICar& oldest = spawnEnemy("AI1", "100000", {400, 800});
+    spawnEnemy("AI2", "100000", {-400, 800});
     driver->step(600);
-    EXPECT_NEAR(car.rectTransform()->anchoredPosition().x, 400 + car.offsetX, 2);
-    EXPECT_FLOAT_EQ(car.rectTransform()->anchoredPosition().y, static_cast<float>(car.offsetY));
+    std::vector<Vec2> places;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        SCOPED_TRACE(i);
+        const RectTransform& rect = *cars[i]->rectTransform();
+        places.push_back(rect.anchoredPosition());
+        for (size_t j = 0; j < i; ++j) {
+            const Vec2 apart = places[i] - places[j];
+            EXPECT_TRUE(std::abs(apart.x) >= rect.size().x || std::abs(apart.y) >= rect.size().y)
+                << "cars " << j << " and " << i << " overlap";
+        }
+        EXPECT_NEAR(cars[i]->lvText->transform().rotation(), 0, 0.5f) << "the badge stays upright";
+    }
+    EXPECT_NEAR(places[0].x, 0, 1) << "the first car takes the middle";
+    // Four cars may each pick either of the two oldest; the one aiming right turns clockwise.
+    for (TafangMyCar* car : cars) {
+        ASSERT_NE(car->ai.get(), nullptr);
+        const bool right = car->ai.get() == &oldest.transform();
+        EXPECT_EQ(car->transform().localRotation() < 0, right);
+        EXPECT_GT(std::abs(car->transform().localRotation()), 5);
+    }
+    // A volley flies the way the car faces.
+    TafangMyCar& first = *cars[0];
+    auto volley = nextVolley(first);
+    ASSERT_FALSE(volley.empty());
+    EXPECT_NEAR(volley[0]->transform().localRotation(), first.transform().localRotation(), 0.5f);
 }
 
 }  // namespace
