@@ -4,18 +4,16 @@
 
 namespace gb {
 
-class Resources;
 struct Sprite;
 
-// The progression screens' pictures, drawn from shapes: the shared gun atlas (GunArt) and the price icons of
-// "Atals/Money" ("Coin", "Diamond").
+// The progression screens' pictures: the shared gun art (GunArt) and the price icons of "Atals/Money" ("Coin",
+// "Diamond").
 class ProgressionArt {
 public:
     static constexpr const char* kMoneyAtlas = "Atals/Money";
     // The template marking the level being developed.
     static constexpr const char* kDevelopRed = "developRed";
 
-    static void registerAtlases(Resources& resources);
     // The price icon: the diamond or the coin.
     static const Sprite* MoneySprite(bool diamond);
     // "GunGround" + ((lv - 1) / 4 + 1) and "Gun001LV" + lv, for lv 1..12.
