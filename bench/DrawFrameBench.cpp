@@ -48,14 +48,15 @@ void BM_DrawListBuild(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_DrawListBuild, MergeFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_DrawListBuild, RoadFrame)->Unit(benchmark::kMillisecond);
 
-// Drawing the same frame again on a 540x960 software renderer, after a first drawing filled the caches.
+// Drawing the same frame again on a 540x960 software renderer, after a first drawing filled the caches (its art
+// rasterised at the sizes it shows, as after a scene load).
 template <class Frame>
 void BM_DrawListRender(benchmark::State& state) {
     Frame frame;
     gb::DrawList list;
     frame.engine().buildDrawList(list);
     auto shot = screenshot(frame.engine());
-    shot->draw(list);
+    shot->render(frame.engine());
     const size_t warm = shot->painter().texturesCreated();
     for (auto _ : state) shot->draw(list);
     state.counters["textures per frame"] = benchmark::Counter(
@@ -71,8 +72,7 @@ void BM_DrawPlayedFrame(benchmark::State& state) {
     Frame frame;
     gb::DrawList list;
     auto shot = screenshot(frame.engine());
-    frame.engine().buildDrawList(list);
-    shot->draw(list);
+    shot->render(frame.engine());
     const size_t warm = shot->painter().texturesCreated();
     for (auto _ : state) {
         state.PauseTiming();

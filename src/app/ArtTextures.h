@@ -18,6 +18,14 @@ class ArtTextures {
 public:
     static constexpr int kMaxSide = 2048;
     static constexpr std::int64_t kMaxPixels = 48 << 20;
+    static constexpr int kStandInSide = 8;
+
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel fully covered: copied without blending
+        int width = 0;
+        int height = 0;
+    };
 
     explicit ArtTextures(SDL_Renderer* renderer);
     ~ArtTextures();
@@ -27,9 +35,9 @@ public:
     // The sprite's texture at width x height pixels (clamped to 1..kMaxSide), rasterised when not made yet;
     // the stand-in when its file cannot be drawn. Past kMaxPixels a new size is only made for a sprite that
     // has none.
-    SDL_Texture* prepare(const Sprite& sprite, int width, int height);
-    // The texture of the size made nearest to width x height; null when none was made.
-    SDL_Texture* find(const Sprite& sprite, int width, int height) const;
+    Picture prepare(const Sprite& sprite, int width, int height);
+    // The texture of the size made nearest to width x height; a null texture when none was made.
+    Picture find(const Sprite& sprite, int width, int height) const;
     // Every texture made, stand-in aside.
     size_t textureCount() const { return mTextures.size(); }
     std::int64_t pixels() const { return mPixels; }
@@ -39,10 +47,10 @@ public:
 
 private:
     using Key = std::tuple<const Sprite*, int, int>;
-    SDL_Texture* standIn();
+    Picture standIn();
 
     SDL_Renderer* mRenderer;
-    std::map<Key, SDL_Texture*> mTextures;
+    std::map<Key, Picture> mTextures;
     std::set<const Sprite*> mBroken;
     SDL_Texture* mStandIn = nullptr;
     std::int64_t mPixels = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/ShapeGeometry.h"
 #include "engine/RichText.h"
@@ -160,18 +161,25 @@ void SdlRenderer::drawArt(const DrawCommand& command, const Affine2& toOutput) {
     const int width = copied ? place.w : static_cast<int>(std::lround(pixels.x));
     const int height = copied ? place.h : static_cast<int>(std::lround(pixels.y));
     if (width < 1 || height < 1 || command.color.a <= 0) return;
-    SDL_Texture* texture = mArt.find(*command.sprite, width, height);
-    if (!texture) {
+    ArtTextures::Picture picture = mArt.find(*command.sprite, width, height);
+    if (!picture.texture) {
         ++mRasterisedWhileDrawing;
-        texture = mArt.prepare(*command.sprite, width, height);
+        picture = mArt.prepare(*command.sprite, width, height);
     }
+    SDL_Texture* texture = picture.texture;
     if (!texture) return;
     flush();
     const SDL_Color tint = toSdl(command.color);
+    // Opaque pictures are copied without blending: the same pixels, a plain copy for a software renderer.
+    SDL_SetTextureBlendMode(texture, picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (copied) {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        SDL_RenderCopy(mRenderer, texture, nullptr, &place);
+        // A picture a pixel off the place (a moving sprite's rounding) is copied at its own size: no stretching.
+        SDL_Rect target = place;
+        if (std::abs(picture.width - place.w) <= 1 && std::abs(picture.height - place.h) <= 1)
+            target.w = picture.width, target.h = picture.height;
+        SDL_RenderCopy(mRenderer, texture, nullptr, &target);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
