@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config git
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-dev
     nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
     libpq-dev postgresql nginx-light openssl wrk
     libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libstb-dev

@@ -38,6 +38,7 @@ Screenshot::~Screenshot() {
 
 void Screenshot::render(Engine& engine) {
     engine.buildDrawList(mList);
+    mPainter->prepare(mList, letterbox(mList));
     draw(mList);
 }
 

@@ -24,9 +24,10 @@ public:
     Screenshot(const Screenshot&) = delete;
     Screenshot& operator=(const Screenshot&) = delete;
 
-    // Draws the engine's current picture, letter-boxed into this one's size.
+    // Draws the engine's current picture, letter-boxed into this one's size, its art rasterised first.
     void render(Engine& engine);
-    // Draws a list recorded elsewhere the same way (drawList() and view() stay those of the last render).
+    // Draws a list recorded elsewhere the same way, with the art textures made so far (drawList() and view()
+    // stay those of the last render).
     void draw(const DrawList& list);
     // Writes the last rendered picture; false (logged) when it cannot.
     bool save(const std::filesystem::path& file) const;

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "app/ArtPreload.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 
 namespace gb {
 namespace {
@@ -180,9 +182,7 @@ void SdlApp::run(Engine& engine, long frames) {
         const float dt = std::min(kMaxFrameTime, static_cast<float>((now - last) / frequency));
         last = now;
         engine.step(dt);
-        engine.buildDrawList(list);
-        mPainter->draw(list, letterbox(engine));
-        SDL_RenderPresent(mRenderer);
+        drawFrame(engine, list);
         if (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED) SDL_Delay(50);
     }
 }
@@ -195,10 +195,27 @@ bool SdlApp::showFrame(Engine& engine) {
         SDL_Delay(static_cast<Uint32>((frame - (now - mLastShown)) * 1000 / SDL_GetPerformanceFrequency()));
     mLastShown = SDL_GetPerformanceCounter();
     DrawList list;
-    engine.buildDrawList(list);
-    mPainter->draw(list, letterbox(engine));
-    SDL_RenderPresent(mRenderer);
+    drawFrame(engine, list);
     return true;
+}
+
+void SdlApp::drawFrame(Engine& engine, DrawList& list) {
+    engine.buildDrawList(list);
+    const Letterbox box = letterbox(engine);
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(mRenderer, &size.x, &size.y);
+    const bool resized = size.x != mPreparedSize.x || size.y != mPreparedSize.y;
+    if (resized) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        mPainter->preload(ArtPreload::sprites(engine.resources()), box.scale(), std::max(size.x, size.y));
+        Log::info("SdlApp: art rasterised for " + std::to_string(size.x) + "x" + std::to_string(size.y) + " in " +
+                  std::to_string((SDL_GetPerformanceCounter() - start) * 1000 / SDL_GetPerformanceFrequency()) + " ms");
+    }
+    if (resized || engine.scenes().loadCount() != mPreparedLoads) mPainter->prepare(list, box);
+    mPreparedSize = size;
+    mPreparedLoads = engine.scenes().loadCount();
+    mPainter->draw(list, box);
+    SDL_RenderPresent(mRenderer);
 }
 
 }  // namespace gb

@@ -35,6 +35,9 @@ private:
     SdlApp(SDL_Window* window, SDL_Renderer* renderer);
     // False once the window was closed.
     bool handleEvents(Engine& engine);
+    // Draws the engine's picture; the art is rasterised first at start-up, after a scene load and when the
+    // output size changed.
+    void drawFrame(Engine& engine, DrawList& list);
     void handleWindowEvent(const SDL_WindowEvent& event, Engine& engine);
     void setPaused(Engine& engine, bool paused);
     // Window coordinates to the game's logical screen pixels.
@@ -45,6 +48,8 @@ private:
     SDL_Renderer* mRenderer;
     std::unique_ptr<SdlRenderer> mPainter;
     bool mPointerDown = false;
+    int mPreparedLoads = -1;  // scene loads when the art was last rasterised
+    SDL_Point mPreparedSize{};
     bool mPaused = false;
     Uint64 mLastShown = 0;
 };

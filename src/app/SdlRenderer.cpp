@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/ShapeGeometry.h"
 #include "engine/RichText.h"
@@ -53,9 +54,48 @@ Alignment alignmentOf(TextAlignment a) {
     return {h, v, wrapped[index % 3]};
 }
 
+bool hasArt(const DrawCommand& command) {
+    return command.kind == DrawCommand::Kind::Sprite && command.sprite && !command.sprite->file.empty();
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mText(renderer), mSprites(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : mRenderer(renderer), mText(renderer), mSprites(renderer), mArt(renderer) {}
+
+SDL_Rect SdlRenderer::placeOf(const DrawCommand& command, const Affine2& toOutput) {
+    const Vec2 lowerLeft = toOutput.apply(command.rect.min()), upperRight = toOutput.apply(command.rect.max());
+    return {static_cast<int>(std::floor(lowerLeft.x)), static_cast<int>(std::floor(upperRight.y)),
+            static_cast<int>(std::lround(upperRight.x - lowerLeft.x)),
+            static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
+}
+
+void SdlRenderer::prepare(const DrawList& list, const Letterbox& box) {
+    const Affine2 view = viewTransform(list, box);
+    for (const DrawCommand& command : list.commands) {
+        if (!hasArt(command)) continue;
+        const Affine2 toOutput = view * command.toWorld;
+        const Vec2 pixels = toOutput.scale().scaled(command.rect.size());
+        if (upright(toOutput)) {
+            const SDL_Rect place = placeOf(command, toOutput);
+            mArt.prepare(*command.sprite, place.w, place.h);
+        } else {
+            mArt.prepare(*command.sprite, static_cast<int>(std::lround(pixels.x)),
+                         static_cast<int>(std::lround(pixels.y)));
+        }
+    }
+}
+
+void SdlRenderer::preload(const std::vector<const Sprite*>& sprites, float scale, int maxSide) {
+    mArt.clear();
+    for (const Sprite* sprite : sprites) {
+        if (!sprite || sprite->file.empty()) continue;
+        const Vec2 pixels = sprite->size * scale;
+        const float fit = std::min(1.0f, static_cast<float>(maxSide) / std::max({pixels.x, pixels.y, 1.0f}));
+        mArt.prepare(*sprite, static_cast<int>(std::lround(pixels.x * fit)),
+                     static_cast<int>(std::lround(pixels.y * fit)));
+    }
+}
 
 Affine2 SdlRenderer::viewTransform(const DrawList& list, const Letterbox& box) {
     const float k = list.worldPerPixel(), s = box.scale();
@@ -108,7 +148,55 @@ void SdlRenderer::setClip(const DrawCommand& command, const Affine2& view, const
 }
 
 void SdlRenderer::addShapes(const DrawCommand& command, const Affine2& toOutput) {
-    if (!drawCached(command, toOutput)) addTriangles(command, toOutput);
+    if (hasArt(command))
+        drawArt(command, toOutput);
+    else if (!drawCached(command, toOutput))
+        addTriangles(command, toOutput);
+}
+
+void SdlRenderer::drawArt(const DrawCommand& command, const Affine2& toOutput) {
+    const bool copied = upright(toOutput) && !command.flipX && command.fillAmount >= 1;
+    const SDL_Rect place = placeOf(command, toOutput);
+    const Vec2 pixels = toOutput.scale().scaled(command.rect.size());
+    const int width = copied ? place.w : static_cast<int>(std::lround(pixels.x));
+    const int height = copied ? place.h : static_cast<int>(std::lround(pixels.y));
+    if (width < 1 || height < 1 || command.color.a <= 0) return;
+    ArtTextures::Picture picture = mArt.find(*command.sprite, width, height);
+    if (!picture.texture) {
+        ++mRasterisedWhileDrawing;
+        picture = mArt.prepare(*command.sprite, width, height);
+    }
+    SDL_Texture* texture = picture.texture;
+    if (!texture) return;
+    flush();
+    const SDL_Color tint = toSdl(command.color);
+    // Opaque pictures are copied without blending: the same pixels, a plain copy for a software renderer.
+    SDL_SetTextureBlendMode(texture, picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (copied) {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        // A picture a pixel off the place (a moving sprite's rounding) is copied at its own size: no stretching.
+        SDL_Rect target = place;
+        if (std::abs(picture.width - place.w) <= 1 && std::abs(picture.height - place.h) <= 1)
+            target.w = picture.width, target.h = picture.height;
+        SDL_RenderCopy(mRenderer, texture, nullptr, &target);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    static const ShapeGeometry::Polygon kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Rect& r = command.rect;
+    for (const auto& piece : ShapeGeometry::clipToFill(kSquare, command.fillMethod, command.fillAmount)) {
+        mArtVertices.clear();
+        for (Vec2 u : piece)
+            mArtVertices.push_back(vertex(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}), tint,
+                                          {command.flipX ? 1 - u.x : u.x, 1 - u.y}));
+        mArtIndices.clear();
+        for (int i = 1; i + 1 < static_cast<int>(mArtVertices.size()); ++i)
+            mArtIndices.insert(mArtIndices.end(), {0, i, i + 1});
+        SDL_RenderGeometry(mRenderer, texture, mArtVertices.data(), static_cast<int>(mArtVertices.size()),
+                           mArtIndices.data(), static_cast<int>(mArtIndices.size()));
+    }
 }
 
 bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/ArtTextures.h"
 #include "app/Letterbox.h"
 #include "app/SpriteCache.h"
 #include "app/TextCache.h"
@@ -21,6 +22,16 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
 
     void draw(const DrawList& list, const Letterbox& box);
+    // Rasterises the art files of the list at the sizes it shows them (a load: a new scene or window size), so
+    // drawing it rasterises nothing.
+    void prepare(const DrawList& list, const Letterbox& box);
+    // Rasterises each sprite's art file at its natural size times `scale` (output pixels a canvas unit), at most
+    // maxSide pixels a side, in place of every size made before (start-up and a new window size: every picture
+    // has a texture before it first shows).
+    void preload(const std::vector<const Sprite*>& sprites, float scale, int maxSide);
+    const ArtTextures& art() const { return mArt; }
+    // Art files a frame's drawing had to rasterise because no size of them was made before.
+    size_t rasterisedWhileDrawing() const { return mRasterisedWhileDrawing; }
     // Textures made since the renderer was created; a frame drawn again makes none.
     size_t texturesCreated() const { return mText.texturesCreated() + mSprites.texturesCreated(); }
     // The box of the pixels a text command's glyphs cover when drawn through toOutput (local units to output
@@ -44,6 +55,10 @@ private:
     // Drawn upright and whole, a sprite or rounded rectangle is copied from its cached picture and a plain
     // rectangle filled; false for anything else.
     bool drawCached(const DrawCommand& command, const Affine2& toOutput);
+    // A sprite with an art file, from its texture: copied when upright and whole, else as textured triangles.
+    void drawArt(const DrawCommand& command, const Affine2& toOutput);
+    // Output pixels of the command's rectangle, upright, at the whole pixel of its corner.
+    static SDL_Rect placeOf(const DrawCommand& command, const Affine2& toOutput);
     // Queues the command's shapes as triangles.
     void addTriangles(const DrawCommand& command, const Affine2& toOutput);
     void addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCommand& command, const Affine2& toOutput,
@@ -59,9 +74,13 @@ private:
     SDL_Renderer* mRenderer;
     TextCache mText;
     SpriteCache mSprites;
+    ArtTextures mArt;
+    size_t mRasterisedWhileDrawing = 0;
     std::vector<SDL_Vertex> mVertices;
     SDL_BlendMode mBlend = SDL_BLENDMODE_BLEND;  // of the queued triangles
     std::vector<Vec2> mPlaced;
+    std::vector<SDL_Vertex> mArtVertices;
+    std::vector<int> mArtIndices;
     SDL_Rect mClip{};
 };
 

@@ -1,8 +1,10 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "engine/ArtAtlas.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 
@@ -76,12 +78,17 @@ void Resources::registerAtlas(std::string path, AtlasBuilder builder) {
 
 const SpriteAtlas* Resources::atlas(std::string_view path) const {
     if (auto it = mAtlases.find(path); it != mAtlases.end()) return it->second.get();
-    auto builder = mAtlasBuilders.find(path);
-    if (builder == mAtlasBuilders.end()) {
+    std::unique_ptr<SpriteAtlas> built;
+    if (auto builder = mAtlasBuilders.find(path); builder != mAtlasBuilders.end()) {
+        built = std::make_unique<SpriteAtlas>(builder->second());
+    } else if (const std::filesystem::path folder = mRoot / std::string(path);
+               !path.empty() && path.find("..") == std::string_view::npos && ArtAtlas::exists(folder)) {
+        built = std::make_unique<SpriteAtlas>(ArtAtlas::load(folder));
+        mArtFolders.emplace(std::string(path), folder);
+    } else {
         Log::error("Resources: no sprite atlas '" + std::string(path) + "'");
         return nullptr;
     }
-    auto built = std::make_unique<SpriteAtlas>(builder->second());
     const SpriteAtlas* result = built.get();
     mAtlases.emplace(std::string(path), std::move(built));
     return result;
@@ -90,9 +97,28 @@ const SpriteAtlas* Resources::atlas(std::string_view path) const {
 const Sprite* Resources::sprite(std::string_view atlasPath, std::string_view name) const {
     const SpriteAtlas* a = atlas(atlasPath);
     if (!a) return nullptr;
-    const Sprite* s = a->sprite(name);
-    if (!s) Log::error("Resources: atlas '" + std::string(atlasPath) + "' has no sprite '" + std::string(name) + "'");
-    return s;
+    if (const Sprite* s = a->sprite(name)) return s;
+    auto folder = mArtFolders.find(atlasPath);
+    if (folder == mArtFolders.end()) {
+        Log::error("Resources: atlas '" + std::string(atlasPath) + "' has no sprite '" + std::string(name) + "'");
+        return nullptr;
+    }
+    Log::error("Resources: missing art file '" + std::string(atlasPath) + "/" + std::string(name) +
+               ".svg', a stand-in is drawn");
+    SpriteAtlas& art = *mAtlases.find(atlasPath)->second;
+    art.add(ArtAtlas::sprite(folder->second, name));
+    return art.sprite(name);
+}
+
+std::vector<std::string> Resources::artAtlasPaths() const {
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(mRoot, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec) && ArtAtlas::exists(it->path()))
+            paths.push_back(std::filesystem::relative(it->path(), mRoot).generic_string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 void Resources::registerAudioClip(std::string path, ClipBuilder builder) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/AudioClip.h"
 #include "engine/GameObject.h"
@@ -17,7 +18,9 @@ namespace gb {
 class SceneManager;
 
 // Resources by path: text files under the resource folder, and templates, sprite atlases and audio clips
-// registered by code under their resource paths. A missing resource gives nothing and one error log line.
+// registered by code under their resource paths. A sprite atlas without a builder is the folder of SVG files at
+// its path (ArtAtlas). A missing resource gives nothing and one error log line; a missing art file gives a
+// sprite whose file the front end cannot read, so it draws its stand-in.
 class Resources {
 public:
     using TemplateBuilder = std::function<std::unique_ptr<GameObject>()>;
@@ -44,6 +47,8 @@ public:
     // Built on first use and kept.
     const SpriteAtlas* atlas(std::string_view path) const;
     const Sprite* sprite(std::string_view atlasPath, std::string_view name) const;
+    // The paths of the art folders under the resource folder ("Atals/Heros"), sorted.
+    std::vector<std::string> artAtlasPaths() const;
 
     void registerAudioClip(std::string path, ClipBuilder builder);
     bool hasAudioClip(std::string_view path) const { return mClipBuilders.find(path) != mClipBuilders.end(); }
@@ -57,6 +62,7 @@ private:
     std::map<std::string, TemplateBuilder, std::less<>> mTemplates;
     std::map<std::string, AtlasBuilder, std::less<>> mAtlasBuilders;
     mutable std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> mAtlases;
+    mutable std::map<std::string, std::filesystem::path, std::less<>> mArtFolders;  // of the art atlases built
     std::map<std::string, ClipBuilder, std::less<>> mClipBuilders;
     mutable std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> mClips;
 };

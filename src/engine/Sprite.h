@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,13 @@ struct SpriteShape {
     }
 };
 
-// A picture drawn from shapes (art made by code); size is its natural size in pixels (canvas units).
+// A picture: an SVG art file when `file` is set, otherwise drawn from shapes; size is its natural size in pixels
+// (canvas units).
 struct Sprite {
     std::string name;
     Vec2 size{100, 100};
     std::vector<SpriteShape> shapes;
+    std::filesystem::path file;
 };
 
 }  // namespace gb

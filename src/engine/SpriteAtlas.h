@@ -22,6 +22,10 @@ public:
         return it == mSprites.end() ? nullptr : it->second.get();
     }
     size_t size() const { return mSprites.size(); }
+    template <class F>
+    void forEach(F&& visit) const {
+        for (const auto& [name, sprite] : mSprites) visit(*sprite);
+    }
 
 private:
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> mSprites;

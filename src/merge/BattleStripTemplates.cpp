@@ -15,7 +15,6 @@
 #include "engine/Text.h"
 #include "merge/TafangAIBorn.h"
 #include "merge/TafangAICar.h"
-#include "merge/TafangBattleArt.h"
 #include "merge/TafangBullet.h"
 #include "merge/TafangEffect.h"
 #include "merge/TafangMissile.h"
@@ -25,6 +24,12 @@ namespace gb {
 namespace {
 
 using Ui = GameObject::Kind;
+
+// The art folders of the battle strip: the enemy cars, the tanker and the missile; the explosions and the spark;
+// the war cars' bullets.
+constexpr const char* kEnemyAtlas = "Atals/TafangEnemies";
+constexpr const char* kEffectAtlas = "Atals/TafangEffects";
+constexpr const char* kBulletAtlas = "Atals/TafangBullets";  // one a car id
 
 std::unique_ptr<GameObject> uiRoot(std::string name, Vec2 size) {
     auto root = std::make_unique<GameObject>(std::move(name), Ui::Ui);
@@ -74,16 +79,14 @@ void registerWarCar(Resources& resources) {
     });
 }
 
-// Bullets grow and change colour with the car id; the lower half fires the light shot, the upper the heavy one.
+// Bullets grow and wear the colour of the car id; the lower half fires the light shot, the upper the heavy one.
 void registerBullets(Resources& resources) {
     for (int id = 1; id <= CarArt::kCarCount; ++id) {
         resources.registerTemplate(TafangMyCar::BulletPath(id), [&resources, id] {
             const float grow = static_cast<float>(id);
             auto root = uiRoot("bullet" + std::to_string(id), {10 + grow, 26 + 2 * grow});
             root->setLayer(TafangBullet::kLayer);
-            Image& image = picture(*root, nullptr);
-            image.setColor(CarArt::carColor(id));
-            image.setCornerRadius(5 + grow / 4);
+            picture(*root, resources.sprite(kBulletAtlas, std::to_string(id)));
             trigger(*root);
             auto& bullet = root->addComponent<TafangBullet>();
             bullet.carID = id;
@@ -95,7 +98,7 @@ void registerBullets(Resources& resources) {
 
 void registerEnemy(Resources& resources, const std::string& name) {
     resources.registerTemplate(name, [&resources, name] {
-        const Sprite* sprite = resources.sprite(TafangBattleArt::kEnemyAtlas, name);
+        const Sprite* sprite = resources.sprite(kEnemyAtlas, name);
         const Vec2 size = sprite ? sprite->size : Vec2{140, 160};
         auto root = uiRoot(name, size);
         picture(*root, sprite, true);
@@ -123,7 +126,7 @@ void registerEnemy(Resources& resources, const std::string& name) {
 
 void registerMissile(Resources& resources) {
     resources.registerTemplate("TafangMissile", [&resources] {
-        const Sprite* sprite = resources.sprite(TafangBattleArt::kEnemyAtlas, "TafangMissile");
+        const Sprite* sprite = resources.sprite(kEnemyAtlas, "TafangMissile");
         auto root = uiRoot("TafangMissile", sprite ? sprite->size : Vec2{40, 110});
         root->setLayer(TafangMissile::kLayer);
         picture(*root, sprite);
@@ -144,21 +147,21 @@ TafangEffect& effect(GameObject& root, float duration, float startScale, float e
 void registerEffects(Resources& resources) {
     resources.registerTemplate("Effects/TafangBlast", [&resources] {
         auto root = uiRoot("TafangBlast", {200, 200});
-        picture(*root, resources.sprite(TafangBattleArt::kEffectAtlas, "blast"));
+        picture(*root, resources.sprite(kEffectAtlas, "blast"));
         effect(*root, 0.5f, 0.3f, 1.4f);
         return root;
     });
     resources.registerTemplate("Effects/TafangBlast_Oil", [&resources] {
         auto root = uiRoot("TafangBlast_Oil", {260, 260});
         root->setLayer(TafangAICar::kOilBlastLayer);
-        picture(*root, resources.sprite(TafangBattleArt::kEffectAtlas, "oilBlast"));
+        picture(*root, resources.sprite(kEffectAtlas, "oilBlast"));
         trigger(*root);
         effect(*root, 0.8f, 0.4f, 1.6f);
         return root;
     });
     resources.registerTemplate("AttackedEft", [&resources] {
         auto root = uiRoot("AttackedEft", {80, 80});
-        picture(*root, resources.sprite(TafangBattleArt::kEffectAtlas, "spark"));
+        picture(*root, resources.sprite(kEffectAtlas, "spark"));
         GameObject& crit = uiChild(*root, "critText", {0, 0}, {200, 50});
         crit.transform().setLocalRotation(-90);  // upright under the effect's quarter turn
         label(crit, 40, Color::hex(0xFF1744));
@@ -170,7 +173,6 @@ void registerEffects(Resources& resources) {
 }  // namespace
 
 void BattleStripTemplates::registerAll(Resources& resources) {
-    TafangBattleArt::registerAtlases(resources);
     registerWarCar(resources);
     registerBullets(resources);
     for (const char* name : {"AI1", "AI2", "AI3", "Tafang_Oil"}) registerEnemy(resources, name);

@@ -39,19 +39,6 @@ constexpr Color kPlain = Color::hex(0x5A6478);
 constexpr Color kDiamond = Color::hex(0x7FD6FF);
 constexpr float kBoxFlight = 14;  // seconds the gift box takes to cross the screen
 
-SpriteAtlas giftAtlas() {
-    Sprite box{"BOX01", {200, 200}, {}};
-    box.shapes.push_back({SpriteShape::Kind::Ellipse, {0.1f, 0.02f, 0.8f, 0.12f}, 0, {}, Color::hex(0x000000, 0.3f)});
-    box.shapes.push_back({SpriteShape::Kind::RoundRect, {0.14f, 0.1f, 0.72f, 0.56f}, 0.1f, {}, Color::hex(0xD8503C)});
-    box.shapes.push_back({SpriteShape::Kind::RoundRect, {0.08f, 0.58f, 0.84f, 0.18f}, 0.2f, {}, Color::hex(0xF06A50)});
-    box.shapes.push_back({SpriteShape::Kind::Rect, {0.44f, 0.1f, 0.12f, 0.66f}, 0, {}, UiBuild::kGold});
-    box.shapes.push_back({SpriteShape::Kind::Ellipse, {0.26f, 0.72f, 0.24f, 0.18f}, 0, {}, UiBuild::kGold});
-    box.shapes.push_back({SpriteShape::Kind::Ellipse, {0.5f, 0.72f, 0.24f, 0.18f}, 0, {}, UiBuild::kGold});
-    SpriteAtlas atlas;
-    atlas.add(std::move(box));
-    return atlas;
-}
-
 // A pop-in over `duration`, then an optional event.
 std::shared_ptr<AnimatorController> showController(const char* event = nullptr, float eventTime = 0) {
     AnimatorController::State state;
@@ -217,7 +204,6 @@ std::unique_ptr<GameObject> buildGiftBox() {
 }  // namespace
 
 void CelebrationTemplates::registerAll(Resources& resources) {
-    resources.registerAtlas(kGiftAtlas, giftAtlas);
     resources.registerTemplate(std::string(TafangLevelUp::kTemplatePath), buildLevelUp);
     resources.registerTemplate(std::string(TafangActiveNewCar::kTemplatePath), buildActiveNewCar);
     resources.registerTemplate(std::string(BOX01::kTemplatePath), buildGiftBox);

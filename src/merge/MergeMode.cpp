@@ -1,6 +1,5 @@
 #include "merge/MergeMode.h"
 
-#include "core/CarArt.h"
 #include "core/GameSounds.h"
 #include "core/Localisation.h"
 #include "engine/Engine.h"
@@ -10,21 +9,18 @@
 #include "merge/MergeSceneBuilder.h"
 #include "merge/RankingTemplates.h"
 #include "merge/RewardPanelTemplates.h"
-#include "merge/SkillArt.h"
 #include "merge/StudyTemplates.h"
 #include "merge/TafangShopTemplates.h"
 
 namespace gb {
 
 void MergeMode::registerContent(Engine& engine) {
-    CarArt::registerAtlases(engine.resources());
     GameSounds::registerAll(engine.resources());
     BattleStripTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerTemplates(engine.resources());
     RankingTemplates::registerAll(engine.resources());
     TafangShopTemplates::registerAll(engine.resources());
     RewardPanelTemplates::registerAll(engine.resources());
-    SkillArt::registerAtlases(engine.resources());
     CelebrationTemplates::registerAll(engine.resources());
     StudyTemplates::registerAll(engine.resources());
     MergeSceneBuilder::registerScene(engine.scenes());

@@ -57,21 +57,6 @@ constexpr Color kZone = Color::hex(0x303A4E);
 constexpr Color kLane = Color::hex(0x46526B);
 constexpr Color kSlot = Color::hex(0x1E2636);
 
-Sprite box(const char* name, Color body, Color band) {
-    Sprite sprite{name, {160, 160}, {}};
-    sprite.shapes.push_back({SpriteShape::Kind::RoundRect, {0.1f, 0.1f, 0.8f, 0.75f}, 0.12f, {}, body});
-    sprite.shapes.push_back({SpriteShape::Kind::Rect, {0.1f, 0.55f, 0.8f, 0.12f}, 0, {}, band});
-    sprite.shapes.push_back({SpriteShape::Kind::Rect, {0.44f, 0.1f, 0.12f, 0.75f}, 0, {}, band});
-    return sprite;
-}
-
-SpriteAtlas doorAtlas() {
-    SpriteAtlas atlas;
-    atlas.add(box("carBox", Color::hex(0xB07A3C), Color::hex(0xF0C75E)));
-    atlas.add(box("carBox02", Color::hex(0x6E4FC4), Color::hex(0x7FE0F0)));
-    return atlas;
-}
-
 std::unique_ptr<GameObject> buildDoor() {
     auto root = std::make_unique<GameObject>("Door", GameObject::Kind::Ui);
     root->rectTransform()->setSizeDelta(kCell);
@@ -294,7 +279,6 @@ void build(Scene& scene) {
 }  // namespace
 
 void MergeSceneBuilder::registerTemplates(Resources& resources) {
-    resources.registerAtlas(Door::kAtlas, doorAtlas);
     resources.registerTemplate(Door::kTemplatePath, buildDoor);
     resources.registerTemplate(std::string(TafangTopUI::kTemplatePath), buildTopBar);
 }

@@ -29,20 +29,6 @@ constexpr Color kDim = Color::hex(0x000000, 0.6f);
 constexpr Color kRowText = TafangRanking::kRowTextColor;
 constexpr Vec2 kRowSize{960, 84};
 
-Sprite tab(const char* name, Color face, Color edge) {
-    Sprite sprite{name, {300, 100}, {}};
-    sprite.shapes.push_back({SpriteShape::Kind::RoundRect, {0, 0, 1, 1}, 0.3f, {}, edge});
-    sprite.shapes.push_back({SpriteShape::Kind::RoundRect, {0.03f, 0.08f, 0.94f, 0.84f}, 0.3f, {}, face});
-    return sprite;
-}
-
-SpriteAtlas buttonsAtlas() {
-    SpriteAtlas atlas;
-    atlas.add(tab("Button", UiBuild::kAccent, Color::hex(0xFFE0A0)));
-    atlas.add(tab("ButtonDown", Color::hex(0x4A5570), Color::hex(0x2A3142)));
-    return atlas;
-}
-
 std::unique_ptr<GameObject> buildRankingItem() {
     auto root = std::make_unique<GameObject>("TafangRankingItem", GameObject::Kind::Ui);
     root->rectTransform()->setSizeDelta(kRowSize);
@@ -140,7 +126,6 @@ std::unique_ptr<GameObject> buildSetName() {
 }  // namespace
 
 void RankingTemplates::registerAll(Resources& resources) {
-    resources.registerAtlas(kButtonsAtlas, buttonsAtlas);
     resources.registerTemplate(std::string(TafangRanking::kItemPath), buildRankingItem);
     resources.registerTemplate(std::string(TafangRanking::kTemplatePath), buildRanking);
     resources.registerTemplate(std::string(TafangSetName::kTemplatePath), buildSetName);

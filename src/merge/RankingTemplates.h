@@ -8,7 +8,6 @@ class Resources;
 // panel "UI/TafangSetName", and the tab pictures of "Atals/Buttons".
 class RankingTemplates {
 public:
-    static constexpr const char* kButtonsAtlas = "Atals/Buttons";
 
     static void registerAll(Resources& resources);
 };

@@ -23,30 +23,6 @@ namespace {
 
 constexpr const char* kHandAtlas = "Atals/StudyHand";
 constexpr Color kShade = Color::hex(0x000000, 0.72f);
-constexpr Color kSkin = Color::hex(0xFFE0C4);
-constexpr Color kOutline = Color::hex(0x3A2A20);
-
-// A pointing hand, fingertip at the top left of the picture.
-SpriteAtlas handAtlas() {
-    Sprite hand{"Hand", {140, 180}, {}};
-    auto round = [&hand](Rect area, float radius, Color color) {
-        hand.shapes.push_back({SpriteShape::Kind::RoundRect, area, radius, {}, color});
-    };
-    round({0.08f, 0.38f, 0.3f, 0.62f}, 0.5f, kOutline);
-    round({0.12f, 0.42f, 0.22f, 0.55f}, 0.5f, kSkin);
-    round({0.1f, 0.02f, 0.84f, 0.5f}, 0.3f, kOutline);
-    round({0.14f, 0.06f, 0.76f, 0.42f}, 0.3f, kSkin);
-    for (float x : {0.38f, 0.58f, 0.76f}) {
-        round({x - 0.02f, 0.3f, 0.22f, 0.3f}, 0.5f, kOutline);
-        round({x, 0.33f, 0.18f, 0.24f}, 0.5f, kSkin);
-    }
-    Sprite ring{"Ring", {160, 160}, {}};
-    ring.shapes.push_back({SpriteShape::Kind::Ellipse, {0, 0, 1, 1}, 0, {}, Color::hex(0xFFFFFF, 0.45f)});
-    SpriteAtlas atlas;
-    atlas.add(std::move(hand));
-    atlas.add(std::move(ring));
-    return atlas;
-}
 
 // A looping clip of one object: its offset goes through `offsets` and back to the first, and it fades in and out
 // over each pass when `fade` is set.
@@ -142,7 +118,6 @@ std::unique_ptr<GameObject> buildStudy() {
 }  // namespace
 
 void StudyTemplates::registerAll(Resources& resources) {
-    resources.registerAtlas(kHandAtlas, handAtlas);
     resources.registerTemplate(std::string(Hand::kTemplatePath), buildHand);
     resources.registerTemplate(std::string(TafangStudy::kTemplatePath), buildStudy);
 }

@@ -32,32 +32,6 @@ constexpr Vec2 kRow{980, 200};
 constexpr Vec2 kList{1000, 1300};
 constexpr Color kRowBack = Color::hex(0x1E2636);
 
-SpriteAtlas tabAtlas() {
-    SpriteAtlas atlas;
-    atlas.add({"TabOn", {300, 110}, {{SpriteShape::Kind::RoundRect, {0, 0, 1, 1}, 0.3f, {}, UiBuild::kAccent}}});
-    atlas.add({"TabOff", {300, 110}, {{SpriteShape::Kind::RoundRect, {0, 0, 1, 1}, 0.3f, {}, Color::hex(0x5A6478)}}});
-    return atlas;
-}
-
-// A round badge per skill: a colour of its own and a white mark that grows with the id.
-SpriteAtlas skillAtlas() {
-    SpriteAtlas atlas;
-    for (const auto& [id, entry] : DataInst<Skill>::Inst().allSkills) {
-        const float hue = static_cast<float>(id) / 11.0f;
-        const Color body{0.3f + 0.6f * hue, 0.8f - 0.5f * hue, 0.5f + 0.4f * (1 - hue), 1};
-        const float mark = 0.2f + 0.03f * static_cast<float>(id);
-        atlas.add({entry[0],
-                   {120, 120},
-                   {{SpriteShape::Kind::Ellipse, {0, 0, 1, 1}, 0, {}, body},
-                    {SpriteShape::Kind::RoundRect,
-                     {0.5f - mark / 2, 0.5f - mark / 2, mark, mark},
-                     0.3f,
-                     {},
-                     Color::white()}}});
-    }
-    return atlas;
-}
-
 // A scroll view named name with a top-anchored content column; returns the column.
 RectTransform& list(GameObject& parent, const char* name, Handle<GameObject>& view) {
     GameObject& scroll = UiBuild::rect(parent, name, {0, -80}, kList);
@@ -142,8 +116,6 @@ std::unique_ptr<GameObject> buildShop() {
 }  // namespace
 
 void TafangShopTemplates::registerAll(Resources& resources) {
-    resources.registerAtlas(kTabAtlas, tabAtlas);
-    resources.registerAtlas(kSkillAtlas, skillAtlas);
     resources.registerTemplate(std::string(TafangShop::kTemplatePath), buildShop);
     resources.registerTemplate(std::string(TafangShop::kCarItemPath), buildCarItem);
     resources.registerTemplate(std::string(TafangShop::kOtherItemPath), buildOtherItem);

@@ -10,7 +10,6 @@ class Resources;
 class TafangShopTemplates {
 public:
     static constexpr const char* kTabAtlas = "Atals/TafangShop";
-    static constexpr const char* kSkillAtlas = "Atals/AllSkill";
 
     static void registerAll(Resources& resources);
 };

@@ -4,11 +4,10 @@
 
 namespace gb {
 
-class Resources;
 struct Sprite;
 
-// The progression screens' pictures, drawn from shapes: the shared gun atlas (GunArt) and the price icons of
-// "Atals/Money" ("Coin", "Diamond", "Life"), and the rim of a claim badge ("Atals/Badge").
+// The progression screens' pictures: the shared gun art (GunArt), the price icons of "Atals/Money" ("Coin",
+// "Diamond", "Life") and the rim of a claim badge ("Atals/Badge").
 class ProgressionArt {
 public:
     static constexpr const char* kMoneyAtlas = "Atals/Money";
@@ -16,7 +15,6 @@ public:
     // The template marking the level being developed.
     static constexpr const char* kDevelopRed = "developRed";
 
-    static void registerAtlases(Resources& resources);
     // The price icon: the diamond or the coin.
     static const Sprite* MoneySprite(bool diamond);
     // The heart of lives.

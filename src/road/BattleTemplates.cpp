@@ -147,7 +147,6 @@ std::unique_ptr<GameObject> countdown(const std::string& go) {
 }  // namespace
 
 void BattleTemplates::registerAll(Resources& resources) {
-    BattleArt::registerAtlases(resources);
     GetConfig& config = GetConfig::GetInst();
     if (config.carsConfig().GetCount() == 0) config.GetCars();
     for (const CarConfig& car : config.carsConfig().records())

@@ -8,13 +8,11 @@
 #include "road/BattleSceneBuilder.h"
 #include "road/BattleTemplates.h"
 #include "road/CloudScoreUploader.h"
-#include "road/RoadCarArt.h"
 #include "road/RoadEnemies.h"
 
 namespace gb {
 
 void RoadBattle::registerContent(Engine& engine) {
-    RoadCarArt::registerAtlases(engine.resources());
     BattleTemplates::registerAll(engine.resources());
     RoadEnemies::registerContent(engine);
     BattleLink::Install();

@@ -6,16 +6,13 @@
 
 namespace gb {
 
-class Resources;
-
-// The enemies' pictures, drawn from shapes, in the atlas "Atals/RoadEnemies": cars "AI1".."AI9" (nose down),
-// bosses "Boss" and "MiniBoss", "Missile", "Warning", "Obstacle", "Obstacle 1", "BossBullet", "OilBlast",
-// "BloodBack", "BloodFill", "StarOn" and "StarOff".
+// The enemies' art files in "Atals/RoadEnemies": cars "AI1".."AI9" (nose down), bosses "Boss" and "MiniBoss",
+// "Missile", "Warning", "Obstacle", "Obstacle 1", "BossBullet", "OilBlast", "BloodBack", "BloodFill", "StarOn"
+// and "StarOff".
 class RoadEnemyArt {
 public:
     static constexpr const char* kAtlas = "Atals/RoadEnemies";
 
-    static void registerAtlas(Resources& resources);
     static const Sprite* sprite(const std::string& name);
 };
 

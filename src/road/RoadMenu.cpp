@@ -7,13 +7,11 @@
 #include "road/MainSceneBuilder.h"
 #include "road/MainUIManager.h"
 #include "road/MenuWindowBuilder.h"
-#include "road/RoadCarArt.h"
 
 namespace gb {
 
 void RoadMenu::registerContent(Engine& engine) {
     GameSounds::registerAll(engine.resources());
-    RoadCarArt::registerAtlases(engine.resources());
     MenuWindowBuilder::registerTemplates(engine.resources());
     engine.scenes().registerScene(MainUIManager::kMenuScene, MainSceneBuilder::build);
 }

@@ -68,7 +68,8 @@ protected:
     Sprite car{"Car",
                {30, 40},
                {SpriteShape::roundRect({0, 0, 1, 1}, 0.3f, Color(1, 0, 0)),
-                SpriteShape::ellipse({0.2f, 0.5f, 0.6f, 0.3f}, Color(0, 1, 0, 0.5f))}};
+                SpriteShape::ellipse({0.2f, 0.5f, 0.6f, 0.3f}, Color(0, 1, 0, 0.5f))},
+               {}};
     DrawList list;
     std::unique_ptr<Screenshot> shot = Screenshot::create(static_cast<int>(kSide), static_cast<int>(kSide));
 };
@@ -98,11 +99,12 @@ TEST_F(SdlRendererTest, ASecondIdenticalFrameMakesNoTextureAndTheSamePicture) {
 // shape, faded sprites shape by shape, faded rectangles as a whole.
 TEST_F(SdlRendererTest, CachedPicturesBlendLikeTheirShapes) {
     ASSERT_NE(shot, nullptr);
-    const Sprite glass{"Glass", {20, 20}, {SpriteShape::rect({0, 0, 1, 1}, Color(1, 0, 0, 0.5f))}};
+    const Sprite glass{"Glass", {20, 20}, {SpriteShape::rect({0, 0, 1, 1}, Color(1, 0, 0, 0.5f))}, {}};
     const Sprite layered{
         "Layered",
         {20, 20},
-        {SpriteShape::rect({0, 0, 1, 1}, Color(1, 0, 0)), SpriteShape::rect({0, 0, 1, 1}, Color(0, 1, 0, 0.5f))}};
+        {SpriteShape::rect({0, 0, 1, 1}, Color(1, 0, 0)), SpriteShape::rect({0, 0, 1, 1}, Color(0, 1, 0, 0.5f))},
+        {}};
     struct Case {
         const char* what;
         const Sprite* sprite;  // null: a rounded rectangle

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/SvgSize.h"
 #include "engine/Transform.h"
 
 namespace gb {
@@ -92,13 +93,67 @@ TEST_F(ResourcesTest, AtlasIsBuiltOnceAndNamesItsSprites) {
     r.registerAtlas("Atals/Heros", [&] {
         ++builds;
         SpriteAtlas atlas;
-        atlas.add(Sprite{"1", {120, 80}, {}});
+        atlas.add(Sprite{"1", {120, 80}, {}, {}});
         return atlas;
     });
     ASSERT_NE(r.sprite("Atals/Heros", "1"), nullptr);
     EXPECT_EQ(r.sprite("Atals/Heros", "1")->size.x, 120);
     EXPECT_EQ(r.sprite("Atals/Heros", "2"), nullptr);
     EXPECT_EQ(builds, 1);
+}
+
+// An atlas without a builder is its folder of SVG files, each sized by its root element; a name without a file
+// is logged and gets a sprite whose file is missing (the front end draws a stand-in), not a null.
+TEST_F(ResourcesTest, ArtFolderIsAnAtlasOfItsFilesAndAMissingFileIsLogged) {
+    std::filesystem::create_directories(dir / "Atals" / "Cars");
+    std::ofstream(dir / "Atals" / "Cars" / "7.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="90"/>)";
+    std::ofstream(dir / "Atals" / "Cars" / "bad.svg") << "<svg>";
+    std::ofstream(dir / "Atals" / "Cars" / "notes.txt") << "not art";
+    Resources& r = engine->resources();
+    EXPECT_EQ(r.artAtlasPaths(), std::vector<std::string>{"Atals/Cars"});
+    const SpriteAtlas* atlas = r.atlas("Atals/Cars");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->size(), 2u);
+    const Sprite* car = r.sprite("Atals/Cars", "7");
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->size, (Vec2{160, 90}));
+    EXPECT_EQ(car->file, dir / "Atals" / "Cars" / "7.svg");
+    EXPECT_EQ(r.sprite("Atals/Cars", "bad")->size, (Vec2{100, 100}));
+    ASSERT_EQ(errors.size(), 1u) << "the unreadable size";
+    const Sprite* missing = r.sprite("Atals/Cars", "8");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->file.filename(), "8.svg");
+    EXPECT_EQ(r.sprite("Atals/Cars", "8"), missing) << "made once";
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("Atals/Cars/8.svg"), std::string::npos) << errors[1];
+}
+
+TEST(SvgSizeTest, ReadsWidthAndHeightOrTheViewBox) {
+    struct Case {
+        const char* svg;
+        std::optional<Vec2> size;
+    };
+    const Case cases[] = {
+        {R"(<svg width="160" height="90">)", Vec2{160, 90}},
+        {R"(<?xml version="1.0"?><svg xmlns="x" width='12px' height='8.5px'>)", Vec2{12, 8.5f}},
+        {R"(<svg viewBox="0 0 40 30">)", Vec2{40, 30}},
+        {R"(<svg width="50%" height="50%" viewBox="0,0,40,30">)", Vec2{40, 30}},
+        {R"(<svg stroke-width="3" width="20" height="10">)", Vec2{20, 10}},
+        {R"(<svg width="0" height="10">)", std::nullopt},
+        {R"(<svg width="-4" height="10">)", std::nullopt},
+        {R"(<svg width="4em" height="10">)", std::nullopt},
+        {R"(<svg width="4" hei)", std::nullopt},
+        {R"(<svgx width="4" height="4">)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto size = SvgSize::parse(c.svg);
+        ASSERT_EQ(size.has_value(), c.size.has_value()) << c.svg;
+        if (size) {
+            EXPECT_EQ(*size, *c.size) << c.svg;
+        }
+    }
 }
 
 }  // namespace
