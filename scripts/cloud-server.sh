@@ -2,14 +2,17 @@
 # Runs a private gearbrawl-cloud: a PostgreSQL cluster reachable only through a unix socket in a fresh folder
 # under /tmp, and N instances of the service on 127.0.0.1 (free ports).
 #
-#   cloud-server.sh start [--dir DIR] [--instances N] [--binary PATH] [--allow-unavailable]
+#   cloud-server.sh start [--dir DIR] [--instances N] [--binary PATH] [--write-rate N] [--allow-unavailable]
 #       Prints one "URL=http://127.0.0.1:PORT" line per instance and "CONFIG=FILE" (the service's settings,
 #       holding the application and admin keys; mode 600). The keys come from GB_CLOUD_APP_KEY and
 #       GB_CLOUD_ADMIN_KEY when set, else are made up. With --allow-unavailable a cluster that cannot start
 #       writes the reason to DIR/unavailable and exits 0 (the tests then report it).
+#       --write-rate N: writes a second per client (default 0, unlimited: every test client is 127.0.0.1).
 #   cloud-server.sh seed [--dir DIR] [--rows N]
 #       Adds N (default 1000000) leaderboard rows in one statement (generate_series), for the benchmark:
 #       ids "seed<i>", scores "ag" + 7 digits, 34 provinces "P<n>", 340 cities "C<n>".
+#   cloud-server.sh restart-db [--dir DIR]
+#       Restarts the PostgreSQL cluster (fast shutdown: every open connection is cut), leaving the instances up.
 #   cloud-server.sh stop [--dir DIR]
 #       Stops the instances and the cluster and removes their folders.
 #
@@ -25,6 +28,7 @@ instances=1
 binary=$root/build/src/services/cloud/gearbrawl-cloud
 allow_unavailable=0
 rows=1000000
+write_rate=0
 while (($#)); do
     case $1 in
         --dir) dir=$2; shift 2 ;;
@@ -32,6 +36,7 @@ while (($#)); do
         --binary) binary=$2; shift 2 ;;
         --allow-unavailable) allow_unavailable=1; shift ;;
         --rows) rows=$2; shift 2 ;;
+        --write-rate) write_rate=$2; shift 2 ;;
         *) echo "cloud-server: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -127,6 +132,7 @@ write_config() {
             echo "dsn = host=$run/socket dbname=gearbrawl user=gearbrawl"
             echo "app_key = ${GB_CLOUD_APP_KEY:-$(random_key)}"
             echo "admin_key = ${GB_CLOUD_ADMIN_KEY:-$(random_key)}"
+            echo "write_rate = $write_rate"
         } >"$config"
     )
 }
@@ -134,6 +140,7 @@ write_config() {
 start_services() {
     [ -x "$binary" ] || { echo "cloud-server: no service binary at $binary (build first)" >&2; exit 1; }
     local i port
+    echo "$binary" >"$dir/binary"
     for i in $(seq "$instances"); do
         setsid "$binary" --config "$config" --port 0 --port-file "$dir/port.$i" \
             >"$dir/service.$i.log" 2>&1 </dev/null &
@@ -170,7 +177,19 @@ SQL
     echo "cloud-server: seeded $rows rows"
 }
 
+restart_db() {
+    [ -f "$dir/run" ] || { echo "cloud-server: no server in $dir" >&2; exit 1; }
+    local run
+    run=$(cat "$dir/run")
+    pick_owner
+    as_owner "$(pg_bin)/pg_ctl" -D "$run/data" -m fast -w -t 30 restart >/dev/null 2>&1 </dev/null ||
+        { echo "cloud-server: the cluster did not restart (see $run/postgres.log)" >&2; exit 1; }
+}
+
 case $command in
+    restart-db)
+        restart_db
+        ;;
     seed)
         seed_rows
         ;;
@@ -185,7 +204,7 @@ case $command in
         stop_all
         ;;
     *)
-        echo "usage: cloud-server.sh start|seed|stop [--dir DIR] [--instances N] [--binary PATH] [--rows N]" \
+        echo "usage: cloud-server.sh start|seed|restart-db|stop [--dir DIR] [--instances N] [--binary PATH] [--rows N]" \
             "[--allow-unavailable]" >&2
         exit 2
         ;;

@@ -36,10 +36,11 @@ CREATE TABLE IF NOT EXISTS "Duihuanma" (
     "isGet"      boolean
 );
 
--- PostgreSQL only below (the embedded store counts ranks directly).
+-- PostgreSQL only below (the embedded store keeps the same bucket table with row triggers of its own).
 -- Own rank in under a few milliseconds on a large board: rows per score bucket (the first 5 characters of the
 -- score) per board ('' the world, 'p:' + province, 'c:' + city), kept by statement triggers. The rows above a
--- score are the buckets above its own plus the rows above it in its bucket (a short index range).
+-- score are the buckets above its own plus the rows above it in its bucket (a short index range); the server
+-- builds that count (SqlCloudBackend).
 CREATE TABLE IF NOT EXISTS "GearbrawlScoreBuckets" (
     "board"  text COLLATE "C" NOT NULL,
     "bucket" text COLLATE "C" NOT NULL,
@@ -90,29 +91,3 @@ CREATE OR REPLACE TRIGGER "Gearbrawl_buckets_update" AFTER UPDATE ON "Gearbrawl"
     EXECUTE FUNCTION gearbrawl_count_buckets();
 CREATE OR REPLACE TRIGGER "Gearbrawl_buckets_delete" AFTER DELETE ON "Gearbrawl"
     REFERENCING OLD TABLE AS old_rows FOR EACH STATEMENT EXECUTE FUNCTION gearbrawl_count_buckets();
-
--- The rows of a board (board_key null: the world; else "province" or "city" equal to board_value) whose score
--- is greater than above. Scores are compared in byte order; U&'\+10FFFF' is above every character.
-CREATE OR REPLACE FUNCTION gearbrawl_count_above(board_key text, board_value text, above text) RETURNS bigint
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    own_bucket text := left(above, 5);
-    bound text := left(above, 5) || U&'\+10FFFF';
-    buckets bigint;
-    inside bigint;
-BEGIN
-    SELECT coalesce(sum("rows"), 0) INTO buckets FROM "GearbrawlScoreBuckets"
-    WHERE "board" = CASE board_key WHEN 'province' THEN 'p:' || board_value
-                                   WHEN 'city' THEN 'c:' || board_value ELSE '' END
-      AND "bucket" > own_bucket;
-    IF board_key = 'province' THEN
-        SELECT count(*) INTO inside FROM "Gearbrawl"
-        WHERE "province" = board_value AND "score" > above AND "score" < bound;
-    ELSIF board_key = 'city' THEN
-        SELECT count(*) INTO inside FROM "Gearbrawl" WHERE "city" = board_value AND "score" > above AND "score" < bound;
-    ELSE
-        SELECT count(*) INTO inside FROM "Gearbrawl" WHERE "score" > above AND "score" < bound;
-    END IF;
-    RETURN buckets + inside;
-END
-$$;

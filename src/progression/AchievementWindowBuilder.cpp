@@ -9,6 +9,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "progression/Achievement.h"
+#include "progression/ProgressionArt.h"
 #include "road/RoadUi.h"
 
 namespace gb {
@@ -22,14 +23,23 @@ std::unique_ptr<GameObject> missionItem() {
     auto root = std::make_unique<GameObject>("missionItem", GameObject::Kind::Ui);
     root->rectTransform()->setSizeDelta({820, 130});
     root->addComponent<Image>().setColor(Color::hex(0x2B3A52));
+    root->getComponent<Image>()->setCornerRadius(16);
     GameObject& area = root->createChild("Reward");
     area.rectTransform()->stretch();
-    RoadUi::label(area, "Description", "", {-120, 20}, {560, 70}, 36);
-    RoadUi::box(area, "Icon", {-330, -35}, {44, 44}, Color::hex(0xFFD166), 22);
-    RoadUi::label(area, "Amount", "", {-200, -35}, {200, 50}, 34, RoadUi::kAccent, true);
-    // The list colours the badge and its label alike: the badge is a bar under the label.
-    GameObject& badge = RoadUi::box(*root, "State", {300, -30}, {190, 10}, RoadUi::kDim, 5);
-    RoadUi::label(badge, "Label", "", {0, 40}, {190, 70}, 34, RoadUi::kInk, true);
+    RoadUi::label(area, "Description", "", {-100, 25}, {560, 64}, 34);
+    GameObject& icon = RoadUi::box(area, "Icon", {-340, -32}, {44, 44}, Color::white());
+    icon.getComponent<Image>()->setSprite(ProgressionArt::MoneySprite(false));
+    icon.getComponent<Image>()->setRaycastTarget(false);
+    RoadUi::label(area, "Amount", "", {-230, -32}, {160, 50}, 34, RoadUi::kAccent, true);
+    // The list colours the badge and its label alike: the badge is a rim around a dark face, a claim button.
+    GameObject& badge = RoadUi::box(*root, "State", {300, 0}, {190, 76}, RoadUi::kDim);
+    badge.getComponent<Image>()->setSprite(ProgressionArt::BadgeSprite());
+    badge.getComponent<Image>()->setRaycastTarget(false);
+    RoadUi::label(badge, "Label", "", {0, 0}, {176, 64}, 32, RoadUi::kInk, true);
+    // The progress towards the target: the fill shows the part reached.
+    GameObject& progress = RoadUi::box(*root, "Progress", {20, -32}, {240, 18}, Color::hex(0x111820), 9);
+    progress.getComponent<Image>()->setRaycastTarget(false);
+    RoadUi::box(progress, "Fill", {0, 0}, {240, 18}, RoadUi::kGo, 9).getComponent<Image>()->setRaycastTarget(false);
     root->addComponent<Button>();
     return root;
 }
@@ -62,6 +72,7 @@ void entry(GameObject& panel, GameObject& lists, int type, const char* name, con
     Achievement& achievement = object.addComponent<Achievement>();
     achievement.setCurAchievementType(type);
     achievement.setAchievementParent(&content);
+    achievement.setDiamondSprite(ProgressionArt::MoneySprite(true));
     button.onClick().addListener(achievement, [&achievement, &lists, &list] {
         for (const auto& other : lists.children()) other->setActive(false);
         achievement.ClickAchievWindow(list);

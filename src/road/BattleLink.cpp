@@ -3,9 +3,6 @@
 #include <limits>
 
 #include "core/DataInst.h"
-#include "core/GameInst.h"
-#include "core/SoundManager.h"
-#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -14,6 +11,7 @@
 #include "road/BulletMove.h"
 #include "road/EndlessWarLink.h"
 #include "road/FinityWarDataMgr.h"
+#include "road/GOManager.h"
 #include "road/HeroManager.h"
 #include "road/MatchUIManger.h"
 #include "road/ObstacleMove.h"
@@ -99,11 +97,12 @@ void installPauseWindow() {
         MatchUIManger* hud = MatchUIManger::inst();
         return hud ? &hud->gameObject() : nullptr;
     };
+    // With the 3-2-1 countdown on screen, play goes on when it ends.
     pause.resume = [](bool isSpeedUpSound) {
-        if (HeroManager* hero = HeroManager::Inst()) hero->Resume();
-        SoundManager* sound = GameInst<SoundManager>::Inst();
-        if (AudioSource* longSound = sound ? sound->longSoundAudioSource() : nullptr; longSound && isSpeedUpSound)
-            longSound->unPause();
+        HeroManager* hero = HeroManager::Inst();
+        if (!hero) return;
+        hero->setIsPlayingSpeedUpSound(isSpeedUpSound);
+        if (!Engine::current().scenes().findObjectOfType<GOManager>()) hero->Resume();
     };
     pause.steering = [](float sensitivity) {
         if (auto* steering = Engine::current().scenes().findObjectOfType<SmoothSteering>())

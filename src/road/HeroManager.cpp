@@ -10,6 +10,7 @@
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,7 @@
 #include "engine/Tweens.h"
 #include "road/BulletMove.h"
 #include "road/CameraShake.h"
+#include "road/ChapterProgress.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroImageManager.h"
 #include "road/MatchUIManger.h"
@@ -98,6 +100,9 @@ bool HeroManager::Pause() {
 bool HeroManager::Resume() {
     if (mCurGameState != GameState::PAUSE) return false;
     SetGameState(mPausedFrom);
+    SoundManager* sound = GameInst<SoundManager>::Inst();
+    if (AudioSource* longSound = sound ? sound->longSoundAudioSource() : nullptr; longSound && mIsPlayingSpeedUpSound)
+        longSound->unPause();
     return true;
 }
 
@@ -160,7 +165,11 @@ void HeroManager::EnterSuccess() {
     RunEnd::OpenResult();
     StoredWriteGroup won(Engine::current().settings());
     UserInfo& user = DataInst<UserInfo>::Inst();
-    if (const SceneConfig* level = levelConfig()) user.UpdateEventCounter(UserInfo::EventCounter::LEVEL, level->ID);
+    if (const SceneConfig* level = levelConfig()) {
+        user.UpdateEventCounter(UserInfo::EventCounter::LEVEL, level->ID);
+        ChapterProgress::LevelWon(Engine::current().settings(), level->ID,
+                                  GetConfig::GetInst().scenesConfig().GetCount());
+    }
     user.UpdateEventCounter(UserInfo::EventCounter::MATCH, 1);
 }
 

@@ -127,10 +127,11 @@ void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widg
     float x = -400;
     for (const Entry& entry : kEntries) {
         auto open = entry.open;
-        RoadUi::button(panel, entry.name, GetLanguage::Text(entry.key, entry.chinese), {x, -150}, {180, 180},
-                       RoadUi::kDim, 36)
-            .onClick()
-            .addListener(menu, [&menu, open] { open(menu); });
+        Button& button = RoadUi::button(panel, entry.name, GetLanguage::Text(entry.key, entry.chinese), {x, -150},
+                                        {180, 180}, RoadUi::kDim, 30);
+        // The caption keeps inside the round face: the square the circle holds, wrapped to two lines if need be.
+        button.gameObject().findChild("Text")->rectTransform()->setSizeDelta({150, 130});
+        button.onClick().addListener(menu, [&menu, open] { open(menu); });
         x += 200;
     }
 #if GB_DEVELOPER

@@ -17,7 +17,7 @@ class Text;
 struct Sprite;
 
 // The battle's head-up display and the root of the windows opened during a battle: counts the run's coins,
-// score, seconds and distance and shows them (the timers stop in PAUSE and RELIFE), paces the gun sound, picks
+// score, seconds and distance and shows them (only while the run is played), paces the gun sound, picks
 // the road backdrop, holds the revive allowances the end-of-run windows read, and offers pause and play-again.
 class MatchUIManger : public Component {
 public:
@@ -89,6 +89,7 @@ public:
 private:
     static Handle<MatchUIManger> sInst;
 
+    static bool Counting();
     void ShowReadouts();
 
     Handle<Text> mDistanceText;

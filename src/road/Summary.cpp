@@ -1,6 +1,5 @@
 #include "road/Summary.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/DataInst.h"
@@ -17,6 +16,7 @@
 #include "road/RoadRun.h"
 #include "road/RoadScoreUploader.h"
 #include "road/RunEnd.h"
+#include "road/RunReadout.h"
 #include "services/AdsTest.h"
 
 namespace gb {
@@ -26,12 +26,6 @@ namespace {
 constexpr int kMenuPlay = 1;
 constexpr int kMenuUpgrade = 2;
 
-std::string TwoDecimals(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
-}
-
 }  // namespace
 
 void Summary::start() {
@@ -40,11 +34,11 @@ void Summary::start() {
     const RunNumbers numbers = RoadRun::Numbers() ? *RoadRun::Numbers() : RunNumbers{};
     StoredWriteGroup runEnd(Engine::current().settings());
     if (coinCountText) coinCountText->setText("X" + std::to_string(numbers.coinCount));
-    if (timeText) timeText->setText(TwoDecimals(numbers.times));
+    if (timeText) timeText->setText(RunReadout::TwoDecimals(numbers.times));
     const int distance = static_cast<int>(numbers.distance);
     const int total = numbers.score + distance;
     if (scoreText) scoreText->setText(std::to_string(numbers.score));
-    if (distanceText) distanceText->setText(std::to_string(distance));
+    if (distanceText) distanceText->setText(RunReadout::Distance(numbers.distance, RunReadout::ChineseBuild()));
     if (totalText) totalText->setText(std::to_string(total));
     KeepBest(total, numbers.times);
     if (bestScoreText) bestScoreText->setText(std::to_string(Engine::current().settings().getInt(UserInfo::BESTSCORE)));
@@ -61,7 +55,7 @@ void Summary::KeepBest(int total, float times) {
         return;
     }
     RoadScoreUploader::Inst().UpdateScore(
-        objectId, std::to_string(total), TwoDecimals(times),
+        objectId, std::to_string(total), RunReadout::TwoDecimals(times),
         [](const std::string& message) { Log::error("查询失败, 失败原因为： " + message); });
 }
 

@@ -43,6 +43,7 @@ std::string CloudError::text(bool localised, int code, std::string_view objectId
         case Server:
             return say(Key::cloudServerError, "服务器内部错误");
         case Unavailable:
+        case TooManyRequests:
             return say(Key::cloudUnavailable, "服务暂不可用");
         default:
             return say(Key::cloudUnknown, "异常错误");

@@ -25,6 +25,7 @@ public:
     static constexpr int TooLarge = 413;
     static constexpr int UriTooLong = 414;
     static constexpr int UnsupportedType = 415;
+    static constexpr int TooManyRequests = 429;
     static constexpr int Server = 500;
     static constexpr int Unavailable = 503;
 

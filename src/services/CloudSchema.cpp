@@ -35,14 +35,18 @@ const std::array<CloudSchema::Table, 2>& tables() {
          true,
          {},
          "score",
-         {"province", "city"}},
+         {"province", "city"},
+         "GearbrawlScoreBuckets",
+         {}},
         {CloudSchema::kDuihuanma,
          withServiceKeys(
              {{"duihuanma", Type::Text, true}, {"coinCount", Type::Int, true}, {"isGet", Type::Bool, true}}),
          false,
          "isGet",
          {},
-         {}},
+         {},
+         {},
+         true},
     }};
     return all;
 }

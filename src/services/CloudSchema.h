@@ -28,6 +28,9 @@ public:
                                                   // conditional update of a redeem code), or empty
         std::string_view rankKey;                 // the key boards are ranked by, or empty
         std::vector<std::string_view> boardKeys;  // the keys a board is filtered by
+        std::string_view bucketTable;             // the rows per score bucket and board (ScoreBucket), or empty
+        bool operatorLists = false;  // finding and counting rows need the admin key: a player reads a row only
+                                     // by its id (a redeem code's text), so rows cannot be listed
 
         const Column* column(std::string_view key) const;
         // Whether the update writes only claimKey = true on the condition claimKey = false: the one write that

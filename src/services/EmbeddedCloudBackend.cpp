@@ -17,6 +17,50 @@ std::string adapted(std::string sql) {
     return sql;
 }
 
+// The rows per score bucket and board (ScoreBucket), kept by row triggers; version 1 of the store. A store made
+// before it gets the table filled from its rows.
+constexpr const char* kScoreBuckets = R"(
+BEGIN IMMEDIATE;
+CREATE TABLE IF NOT EXISTS "GearbrawlScoreBuckets" (
+    "board" text NOT NULL, "bucket" text NOT NULL, "rows" integer NOT NULL, PRIMARY KEY ("board", "bucket"));
+DELETE FROM "GearbrawlScoreBuckets";
+INSERT INTO "GearbrawlScoreBuckets"
+SELECT b, substr("score", 1, 5), count(*) FROM (
+    SELECT '' AS b, "score" FROM "Gearbrawl" WHERE "score" IS NOT NULL
+    UNION ALL SELECT 'p:' || "province", "score" FROM "Gearbrawl" WHERE "score" IS NOT NULL AND "province" IS NOT NULL
+    UNION ALL SELECT 'c:' || "city", "score" FROM "Gearbrawl" WHERE "score" IS NOT NULL AND "city" IS NOT NULL)
+GROUP BY 1, 2;
+CREATE TRIGGER IF NOT EXISTS "Gearbrawl_buckets_insert" AFTER INSERT ON "Gearbrawl" WHEN NEW."score" IS NOT NULL BEGIN
+    INSERT INTO "GearbrawlScoreBuckets" SELECT b, substr(NEW."score", 1, 5), 1 FROM (
+        SELECT '' AS b UNION ALL SELECT 'p:' || NEW."province" UNION ALL SELECT 'c:' || NEW."city") WHERE b IS NOT NULL
+    ON CONFLICT ("board", "bucket") DO UPDATE SET "rows" = "rows" + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS "Gearbrawl_buckets_delete" AFTER DELETE ON "Gearbrawl" WHEN OLD."score" IS NOT NULL BEGIN
+    UPDATE "GearbrawlScoreBuckets" SET "rows" = "rows" - 1 WHERE "bucket" = substr(OLD."score", 1, 5)
+        AND "board" IN ('', 'p:' || OLD."province", 'c:' || OLD."city");
+END;
+CREATE TRIGGER IF NOT EXISTS "Gearbrawl_buckets_update" AFTER UPDATE OF "score", "province", "city" ON "Gearbrawl" BEGIN
+    UPDATE "GearbrawlScoreBuckets" SET "rows" = "rows" - 1 WHERE OLD."score" IS NOT NULL
+        AND "bucket" = substr(OLD."score", 1, 5) AND "board" IN ('', 'p:' || OLD."province", 'c:' || OLD."city");
+    INSERT INTO "GearbrawlScoreBuckets" SELECT b, substr(NEW."score", 1, 5), 1 FROM (
+        SELECT '' AS b UNION ALL SELECT 'p:' || NEW."province" UNION ALL SELECT 'c:' || NEW."city")
+        WHERE b IS NOT NULL AND NEW."score" IS NOT NULL
+    ON CONFLICT ("board", "bucket") DO UPDATE SET "rows" = "rows" + 1;
+END;
+PRAGMA user_version = 1;
+COMMIT;
+)";
+
+int userVersion(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
+}
+
 bool runScript(sqlite3* db, const std::string& sql) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return true;
@@ -53,7 +97,8 @@ sqlite3* EmbeddedCloudBackend::openDatabase(const std::filesystem::path& path, c
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
-    if (!runScript(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") || !runScript(db, adapted(schemaSql))) {
+    if (!runScript(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") || !runScript(db, adapted(schemaSql)) ||
+        (userVersion(db) < 1 && !runScript(db, kScoreBuckets))) {
         Log::error("cloud store: cannot set up " + name);
         sqlite3_close_v2(db);
         return nullptr;
@@ -100,7 +145,7 @@ sqlite3_stmt* EmbeddedCloudBackend::prepared(const std::string& sql) {
     return mStatements.emplace(sql, Statement(statement)).first->second.get();
 }
 
-EmbeddedCloudBackend::SqlResult EmbeddedCloudBackend::run(const std::string& sql, const Params& params) {
+EmbeddedCloudBackend::SqlResult EmbeddedCloudBackend::run(const std::string& sql, const Params& params, bool) {
     SqlResult result;
     sqlite3_stmt* statement = prepared(sql);
     if (!statement) {

@@ -32,7 +32,7 @@ public:
     bool exec(const std::string& sql);
 
 protected:
-    SqlResult run(const std::string& sql, const Params& params) override;
+    SqlResult run(const std::string& sql, const Params& params, bool repeatable) override;
     std::string parameter(size_t n) const override { return "?" + std::to_string(n); }
     std::string storedToken(const std::string& tokenParameter) const override { return tokenParameter; }
 

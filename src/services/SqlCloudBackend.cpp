@@ -6,6 +6,7 @@
 
 #include "services/CloudError.h"
 #include "services/RandomHex.h"
+#include "services/ScoreBucket.h"
 
 namespace gb {
 namespace {
@@ -117,6 +118,8 @@ CloudReply SqlCloudBackend::rowsFrom(const Columns& columns, const SqlResult& re
 }
 
 CloudReply SqlCloudBackend::find(const CloudSchema::Table& table, const CloudRequest& request, bool countOnly) {
+    if (table.operatorLists && !request.asOperator)
+        return CloudReply::failure(CloudError::Forbidden, {}, "rows of this table are listed by the operator only");
     const CloudQuery& query = request.query;
     Columns columns;
     if (query.keys().empty()) {
@@ -153,7 +156,7 @@ CloudReply SqlCloudBackend::find(const CloudSchema::Table& table, const CloudReq
             params = std::move(rankParams);
         }
     }
-    SqlResult result = run(sql, params);
+    SqlResult result = run(sql, params, true);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     if (!countOnly) return rowsFrom(columns, result);
     CloudReply reply;
@@ -164,7 +167,7 @@ CloudReply SqlCloudBackend::find(const CloudSchema::Table& table, const CloudReq
 
 std::optional<std::string> SqlCloudBackend::rankStatement(const CloudSchema::Table& table, const CloudQuery& query,
                                                           Params& params) const {
-    if (table.rankKey.empty() || !query.greater() || query.greater()->first != table.rankKey ||
+    if (table.bucketTable.empty() || !query.greater() || query.greater()->first != table.rankKey ||
         !query.greater()->second.is_string() || query.equals().size() > 1)
         return std::nullopt;
     nlohmann::json boardKey, boardValue;
@@ -176,9 +179,23 @@ std::optional<std::string> SqlCloudBackend::rankStatement(const CloudSchema::Tab
         boardKey = key;
         boardValue = value;
     }
-    const std::string keyParameter = bind(params, boardKey);
-    const std::string valueParameter = bind(params, boardValue);
-    return rankCount(keyParameter, valueParameter, bind(params, query.greater()->second));
+    const std::string& above = query.greater()->second.get_ref<const std::string&>();
+    const std::string bucket = ScoreBucket::of(above);
+    const std::string rankColumn = quoted(table.rankKey);
+    std::string sql = "SELECT (SELECT coalesce(sum(\"rows\"), 0) FROM " + quoted(table.bucketTable) +
+                      " WHERE \"board\" = " +
+                      bind(params, ScoreBucket::board(boardKey.is_null() ? "" : boardKey.get<std::string>(),
+                                                      boardValue.is_null() ? "" : boardValue.get<std::string>())) +
+                      " AND \"bucket\" > " + bind(params, bucket) + ")";
+    if (ScoreBucket::filled(above)) {
+        std::string inside =
+            "SELECT count(*) FROM " + quoted(table.name) + " WHERE " + rankColumn + " > " + bind(params, above);
+        if (auto end = ScoreBucket::end(bucket)) inside += " AND " + rankColumn + " < " + bind(params, *end);
+        if (!boardKey.is_null())
+            inside += " AND " + quoted(boardKey.get_ref<const std::string&>().c_str()) + " = " + bind(params, boardValue);
+        sql += " + (" + inside + ")";
+    }
+    return sql;
 }
 
 CloudReply SqlCloudBackend::get(const CloudSchema::Table& table, const CloudRequest& request) {
@@ -188,7 +205,7 @@ CloudReply SqlCloudBackend::get(const CloudSchema::Table& table, const CloudRequ
     Params params;
     std::string sql = "SELECT " + columnList(columns) + " FROM " + quoted(table.name) + " WHERE " +
                       quoted(CloudSchema::kObjectId) + " = " + bind(params, request.objectId);
-    SqlResult result = run(sql, params);
+    SqlResult result = run(sql, params, true);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     if (result.rows.empty()) return CloudReply::failure(CloudError::NotFound, request.objectId, "no such row");
     return rowsFrom(columns, result);
@@ -214,7 +231,8 @@ CloudReply SqlCloudBackend::create(const CloudSchema::Table& table, const CloudR
         names += ", " + quoted(column->name);
         values += ", " + bind(params, value);
     }
-    SqlResult result = run("INSERT INTO " + quoted(table.name) + " (" + names + ") VALUES (" + values + ")", params);
+    SqlResult result =
+        run("INSERT INTO " + quoted(table.name) + " (" + names + ") VALUES (" + values + ")", params, false);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     CloudReply reply;
     reply.rows.emplace_back(nlohmann::json{{CloudSchema::kObjectId, id}, {CloudSchema::kCreatedAt, created}});
@@ -242,7 +260,8 @@ CloudReply SqlCloudBackend::update(const CloudSchema::Table& table, const CloudR
     if (needToken) sql += " AND \"writeToken\" = " + storedToken(bind(params, request.writeToken));
     std::string error;
     if (!appendConditions(table, conditionsOf(request.conditions), "=", sql, params, error)) return badRequest(error);
-    SqlResult result = run(sql, params);
+    // A conditional update run twice could find its own first write and report that the conditions failed.
+    SqlResult result = run(sql, params, !conditional);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     if (result.changed == 0) return explainUnchanged(table, request, needToken);
     CloudReply reply;
@@ -260,7 +279,7 @@ CloudReply SqlCloudBackend::explainUnchanged(const CloudSchema::Table& table, co
         needToken ? "\"writeToken\" = " + storedToken(bind(params, request.writeToken)) : "TRUE";
     SqlResult result = run("SELECT " + tokenMatches + " FROM " + quoted(table.name) + " WHERE " +
                                quoted(CloudSchema::kObjectId) + " = " + id,
-                           params);
+                           params, true);
     if (result.status != SqlResult::Status::Ok) return failed(result);
     if (result.rows.empty()) return CloudReply::failure(CloudError::NotFound, request.objectId, "no such row");
     if (!isTrue(result.rows[0].empty() ? std::nullopt : result.rows[0][0]))

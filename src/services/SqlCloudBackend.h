@@ -32,24 +32,20 @@ protected:
     };
     using Params = std::vector<nlohmann::json>;  // strings, integers, booleans or null
 
-    // Runs one statement. Implementations log their own failures.
-    virtual SqlResult run(const std::string& sql, const Params& params) = 0;
+    // Runs one statement. repeatable: running it twice has the effect of running it once (a read, an update to
+    // given values), so it may be sent again when the connection broke. Implementations log their own failures.
+    virtual SqlResult run(const std::string& sql, const Params& params, bool repeatable) = 0;
     // The text of positional parameter n (from 1).
     virtual std::string parameter(size_t n) const = 0;
     // The expression the stored token is compared with, given the parameter that holds the client's token.
     virtual std::string storedToken(const std::string& tokenParameter) const = 0;
-    // A faster statement for an own-rank count (rows of a board above a score), given the parameters of the
-    // board key (null for the whole table), its value and the score; nothing to count the rows directly.
-    virtual std::optional<std::string> rankCount(const std::string& /*boardKey*/, const std::string& /*boardValue*/,
-                                                 const std::string& /*above*/) const {
-        return std::nullopt;
-    }
 
 private:
     using Columns = std::vector<const CloudSchema::Column*>;
 
     CloudReply find(const CloudSchema::Table& table, const CloudRequest& request, bool countOnly);
-    // The rank count statement for a count that is one (see rankCount), or nothing.
+    // For a count of the rows of a board above a score (an own rank): the statement that counts them through the
+    // table's score buckets (ScoreBucket), or nothing for any other count.
     std::optional<std::string> rankStatement(const CloudSchema::Table& table, const CloudQuery& query,
                                              Params& params) const;
     CloudReply get(const CloudSchema::Table& table, const CloudRequest& request);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "RoadMenuFixture.h"
 #include "engine/Image.h"
@@ -181,6 +182,40 @@ TEST_F(MenuTest, LevelMapMarksTheActiveLevelAndCentresOnIt) {
     EXPECT_EQ(item("3")->getComponent<Image>()->color(), CarSceneManager::kSelectedColor);
     EXPECT_EQ(engine->scenes().find("Canvas/MapSection/Map/Arrow")->transform().position(), third);
     EXPECT_TRUE(engine->scenes().find("Canvas/MapSection/Info/Earn")->activeSelf());
+}
+
+// The map opens a chapter once its last level is won: from the stored active level, or, for a profile that won
+// it before the active level was raised, from that level's third star.
+TEST_F(MenuTest, LevelMapOpensTheChapterAfterAWonLastLevel) {
+    struct Case {
+        const char* profile;
+        int storedActive;
+        std::vector<int> wonLevels;  // third star stored
+        const char* active;
+        const char* locked;
+    };
+    const Case cases[] = {
+        {"new", 1, {}, "1", "2"},
+        {"chapter 1 opened by a win", 6, {5}, "6", "7"},
+        {"older profile that won level 10", 1, {3, 5, 10}, "11", "12"},
+        {"a won middle level opens nothing", 1, {4}, "1", "2"},
+        {"stored past the table", 99, {}, "30", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        startEngine(StoredSettings::inMemory());
+        store().setInt(UserInfo::Lauched, 1);  // past the first start, which writes the defaults
+        store().setInt(UserInfo::ACTIVECHAPTER, c.storedActive);
+        for (int level : c.wonLevels) store().setInt(UserInfo::StarKey(level, 3), 1);
+        ASSERT_TRUE(openMenu());
+        ASSERT_TRUE(driver->tapObject("Canvas/Play/Start"));
+        driver->step(2);
+        auto item = [&](const char* id) {
+            return engine->scenes().find(std::string("Canvas/MapSection/Map/") + id)->getComponent<LevelItem>();
+        };
+        EXPECT_TRUE(item(c.active)->isActiveLevel());
+        EXPECT_EQ(item(c.locked)->lockLevel(), std::string(c.locked) != "1");
+    }
 }
 
 }  // namespace

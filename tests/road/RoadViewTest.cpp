@@ -70,11 +70,8 @@ protected:
                inner.max().y <= outer.max().y + kSlack;
     }
     void playLevel(int level) {
-        store().setInt(UserInfo::Lauched, 1);
-        GetConfig::GetInst().LoadAll();
-        LoadingManager::Ensure(engine->scenes());
+        openBattle();  // its loading manager starts on level 1
         GameInst<LoadingManager>::Inst()->setSceneConfig(GetConfig::GetInst().scenesConfig().GetIDCfg(level));
-        openBattle();
     }
 };
 
@@ -85,6 +82,9 @@ TEST_F(RoadViewTest, TheBossOfTheFirstAndLastLevelFightsInViewWhateverTheTraffic
         hero()->setIsSpeedUp(true);
         hud()->setDistance(GameInst<LoadingManager>::Inst()->sceneConfig()->distance);
         ASSERT_TRUE(driver->stepUntil([&] { return hero()->curGameState() == State::BOSS; }, 2 * kSecond));
+        driver->step(1);
+        const std::string boss = GameInst<LoadingManager>::Inst()->sceneConfig()->boss.front();
+        ASSERT_NE(engine->scenes().find(boss.substr(boss.find('/') + 1)), nullptr) << boss << " did not come";
         // Traffic keeps coming: cars driving through the boss would push it up.
         int framesWithBoss = 0, framesInView = 0;
         for (int frame = 0; frame < 20 * kSecond; ++frame) {

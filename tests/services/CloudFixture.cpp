@@ -23,7 +23,11 @@ CloudServerInfo CloudServerInfo::read() {
             "GB_CLOUD_DIR)";
         return info;
     }
-    const std::filesystem::path root(dir);
+    return read(std::filesystem::path(dir));
+}
+
+CloudServerInfo CloudServerInfo::read(const std::filesystem::path& root) {
+    CloudServerInfo info;
     info.dir = root;
     if (std::ifstream reason(root / "unavailable"); reason) {
         std::getline(reason, info.unavailable);

@@ -26,7 +26,9 @@ struct CloudServerInfo {
     std::string adminKey;
     std::string unavailable;  // why there is no server, or empty
 
+    // The server of GB_CLOUD_DIR, or of dir.
     static CloudServerInfo read();
+    static CloudServerInfo read(const std::filesystem::path& dir);
 };
 
 // An engine whose scene holds a CloudTable, connected to one backend; call() sends a request and steps frames

@@ -221,6 +221,76 @@ TEST_P(CloudTest, ARedeemCodeIsGrantedOnce) {
     EXPECT_EQ(unknown.error, "object not found for nosuchcode" + tag());
 }
 
+TEST_P(CloudTest, RedeemCodesAreListedByTheOperatorOnly) {
+    connect(true);
+    CloudRow code;
+    code.set(Duihuanma::duihuanma, "listed" + tag()).set(Duihuanma::coinCount, 300).set(Duihuanma::isGet, false);
+    ASSERT_TRUE(create(CloudTable::Duihuanma, code).ok());
+    auto list = [&] {
+        return call([&](CloudTable& t, auto done) {
+            t.findRows(CloudTable::Duihuanma, CloudQuery().whereEqualTo(Duihuanma::duihuanma, "listed" + tag()), &t,
+                       done);
+        });
+    };
+    auto tally = [&] {
+        return call([&](CloudTable& t, auto done) { t.countRows(CloudTable::Duihuanma, CloudQuery(), &t, done); });
+    };
+    CloudReply listed = list();
+    ASSERT_TRUE(listed.ok()) << listed.detail;
+    EXPECT_EQ(listed.rows.size(), 1u) << "the operator lists codes";
+
+    connect(false);
+    for (const CloudReply& refused : {list(), tally()}) {
+        EXPECT_EQ(refused.errorCode, CloudError::Forbidden) << refused.detail;
+        EXPECT_TRUE(refused.rows.empty());
+        EXPECT_EQ(refused.count, 0);
+    }
+}
+
+TEST_P(CloudTest, AnOwnRankCountsTheRowsAboveAnyScoreInByteOrder) {
+    // Scores that extend shorter ones, fill a bucket or not, repeat, are no numbers, or sit at the top of Unicode.
+    const std::string top = "\xF4\x8F\xBF\xBF";
+    const std::vector<std::string> scores = {"",
+                                             "1",
+                                             "12",
+                                             "123",
+                                             "1234",
+                                             "12345",
+                                             "123456",
+                                             "12346",
+                                             "1235",
+                                             "1235",
+                                             "2",
+                                             "ag49",
+                                             "ag5000000",
+                                             "ag5000001",
+                                             "zz",
+                                             "-5",
+                                             "1e5",
+                                             "中文分数",
+                                             "中文分数测试",
+                                             top + top + top + top + top,
+                                             top + top + top + top + top + "a",
+                                             top + top + "b"};
+    const std::string province = "序" + tag();
+    for (const std::string& score : scores) {
+        CloudRow row;
+        row.set(GameScore::score, score).set(GameScore::province, province).set(GameScore::device, "rank-" + tag());
+        player(row);
+    }
+    std::vector<std::string> asked = scores;
+    for (const char* other : {"0", "120", "1233", "12345\x01", "ag", "zzz", "中"}) asked.emplace_back(other);
+    for (const std::string& score : asked) {
+        SCOPED_TRACE("score '" + score + "'");
+        const long long expected =
+            std::count_if(scores.begin(), scores.end(), [&](const std::string& s) { return s > score; });
+        CloudReply above =
+            count(CloudQuery().whereEqualTo(GameScore::province, province).whereGreaterThan(GameScore::score, score));
+        ASSERT_TRUE(above.ok()) << above.detail;
+        EXPECT_EQ(above.count, expected);
+    }
+}
+
 TEST_P(CloudTest, RequestsTheSchemaRefusesGetAClearError) {
     const std::vector<std::pair<const char*, Send>> cases = {
         {"unknown table", [](CloudTable& t, auto done) { t.findRows("Nope", CloudQuery(), &t, done); }},

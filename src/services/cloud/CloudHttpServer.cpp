@@ -1,10 +1,6 @@
 #include "CloudHttpServer.h"
 
-#include <httplib.h>
-#include <sys/socket.h>
-
-#include <charconv>
-
+#include "CloudLogLine.h"
 #include "engine/Log.h"
 #include "services/CloudBackend.h"
 #include "services/CloudError.h"
@@ -14,9 +10,6 @@
 namespace gb {
 namespace {
 
-constexpr const char* kTablePath = R"(/tables/([^/]+))";
-constexpr const char* kRowPath = R"(/tables/([^/]+)/([^/]+))";
-
 // Compares in time independent of where the texts differ.
 bool sameKey(const std::string& given, const std::string& expected) {
     if (given.size() != expected.size() || expected.empty()) return false;
@@ -25,167 +18,165 @@ bool sameKey(const std::string& given, const std::string& expected) {
     return difference == 0;
 }
 
-void answer(httplib::Response& response, int status, const std::string& detail) {
+HttpResponse answer(int status, const std::string& detail) {
+    HttpResponse response;
     response.status = status;
-    response.set_content(nlohmann::json{{"code", status}, {"error", detail}}.dump(), "application/json");
+    response.body = nlohmann::json{{"code", status}, {"error", detail}}.dump();
+    return response;
 }
 
-// What the server says of a status it set without a reason (httplib's own refusals).
-std::string reasonOf(int status) {
-    switch (status) {
-        case 400:
-            return "the request is malformed";
-        case 404:
-            return "no such route";
-        case 413:
-            return "the body is too large";
-        case 414:
-            return "the address is too long";
-        default:
-            return "the request was refused";
-    }
-}
-
-// The error text of a refusal's body, for the log.
-std::string errorOf(const httplib::Response& response) {
-    const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
-    return body.is_object() && body.contains("error") && body["error"].is_string() ? body["error"].get<std::string>()
-                                                                                   : reasonOf(response.status);
-}
-
-// One line per request; a refusal says why, at warning level (error level for the server's own failures).
-void logRequest(const httplib::Request& request, const httplib::Response& response) {
-    std::string line = request.method + " " + request.path.substr(0, 128) + " " + std::to_string(response.status) +
-                       " id=" + request.get_header_value("X-Request-Id").substr(0, 64);
-    // A conditional update whose conditions do not hold is an answer, not a refusal.
-    if (response.status < 400 || response.status == CloudError::PreconditionFailed) {
-        Log::info(line);
-        return;
-    }
-    line += ": " + errorOf(response).substr(0, 200);
-    Log::write(response.status >= 500 ? LogLevel::Error : LogLevel::Warning, line);
-}
-
-std::string bearer(const httplib::Request& request) {
-    const std::string value = request.get_header_value("Authorization");
+std::string bearer(const HttpRequest& request) {
+    const std::string value = request.header("authorization");
     constexpr std::string_view kPrefix = "Bearer ";
     return value.substr(0, kPrefix.size()) == kPrefix ? value.substr(kPrefix.size()) : std::string();
 }
 
+bool isWrite(const std::string& method) {
+    return method == "POST" || method == "PATCH";
+}
+
+HttpServer::Options serverOptions(const CloudServerConfig& config) {
+    HttpServer::Options options;
+    options.threads = config.threads;
+    options.maxConnections = static_cast<size_t>(config.maxConnections);
+    options.maxConnectionsPerClient = static_cast<size_t>(config.maxConnectionsPerClient);
+    options.headerTimeout = std::chrono::milliseconds(config.headerTimeoutMs);
+    options.bodyTimeout = std::chrono::milliseconds(config.bodyTimeoutMs);
+    options.idleTimeout = std::chrono::milliseconds(config.idleTimeoutMs);
+    options.limits.maxBody = static_cast<size_t>(config.maxBody);
+    return options;
+}
+
 }  // namespace
 
-CloudHttpServer::CloudHttpServer(CloudBackend& backend, CloudServerConfig config)
-    : mBackend(backend), mConfig(std::move(config)), mServer(std::make_unique<httplib::Server>()) {
-    route();
+CloudHttpServer::CloudHttpServer(CloudBackend& backend, CloudServerConfig config, Database database)
+    : mBackend(backend),
+      mConfig(std::move(config)),
+      mDatabase(std::move(database)),
+      mWrites(mConfig.writeRate, mConfig.writeBurst) {
+    mServer = std::make_unique<HttpServer>(
+        serverOptions(mConfig), [this](const HttpRequest& q, const std::string& peer) { return handle(q, peer); },
+        [this](const HttpRequest& q, const std::string& peer) { return screen(q, peer); },
+        [this](const HttpRequest& q, const HttpResponse& r) { log(q, r); });
 }
 
 CloudHttpServer::~CloudHttpServer() = default;
 
-void CloudHttpServer::route() {
-    httplib::Server& server = *mServer;
-    const int threads = mConfig.threads;
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    server.set_socket_options([this](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        mListener = socket;
-    });
-    server.set_payload_max_length(static_cast<size_t>(mConfig.maxBody));
-    server.set_read_timeout(10, 0);
-    server.set_write_timeout(10, 0);
-    using Kind = CloudRequest::Kind;
-    server.Get(kTablePath, [this](const httplib::Request& q, httplib::Response& r) {
-        handle(q, r, q.has_param("count") ? Kind::Count : Kind::Find);
-    });
-    server.Get(kRowPath, [this](const httplib::Request& q, httplib::Response& r) { handle(q, r, Kind::Get); });
-    server.Post(kTablePath, [this](const httplib::Request& q, httplib::Response& r) { handle(q, r, Kind::Create); });
-    // A refusal is answered before the body is read (and, when the client waits for "100 Continue", as curl
-    // does for larger bodies, before it is sent); the connection then closes.
-    server.set_expect_100_continue_handler([this](const httplib::Request& q, httplib::Response& r) {
-        if (!refused(q, r)) return 100;
-        r.set_header("Connection", "close");
-        return r.status;
-    });
-    server.set_pre_routing_handler([this](const httplib::Request& q, httplib::Response& r) {
-        if (!refused(q, r)) return httplib::Server::HandlerResponse::Unhandled;
-        r.set_header("Connection", "close");
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    server.Patch(kRowPath, [this](const httplib::Request& q, httplib::Response& r) {
-        handle(q, r, q.params.empty() ? Kind::Update : Kind::UpdateWhere);
-    });
-    server.set_error_handler([](const httplib::Request&, httplib::Response& r) {
-        if (r.body.empty()) answer(r, r.status, reasonOf(r.status));
-    });
-    server.set_exception_handler(
-        [](const httplib::Request&, httplib::Response& r, std::exception_ptr) { answer(r, 500, "internal error"); });
-    server.set_logger(logRequest);
+void CloudHttpServer::log(const HttpRequest& request, const HttpResponse& response) {
+    mMetrics.countAnswer(response.status);
+    const std::string line = CloudLogLine::of(request, response);
+    if (response.status < 400 || response.status == CloudError::PreconditionFailed)
+        Log::info(line);
+    else
+        Log::write(response.status >= 500 ? LogLevel::Error : LogLevel::Warning, line);
 }
 
-bool CloudHttpServer::refused(const httplib::Request& request, httplib::Response& response) const {
-    const std::string length = request.get_header_value("Content-Length");
-    unsigned long long bytes = 0;
-    const auto [end, failure] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-    if (!length.empty() && (failure != std::errc() || end != length.data() + length.size())) {
-        answer(response, CloudError::BadRequest, "the Content-Length is not a number");
-        return true;
-    }
-    if (bytes > static_cast<unsigned long long>(mConfig.maxBody)) {
-        answer(response, CloudError::TooLarge, "the body is larger than " + std::to_string(mConfig.maxBody) + " bytes");
-        return true;
-    }
-    if (request.params.size() > kMaxParameters) {
-        answer(response, CloudError::UriTooLong, "more than " + std::to_string(kMaxParameters) + " parameters");
-        return true;
-    }
+std::string CloudHttpServer::clientOf(const HttpRequest& request, const std::string& peer) const {
+    if (!mConfig.trustProxy) return peer;
+    const std::string forwarded = request.header("x-real-ip");
+    return forwarded.empty() ? peer : forwarded.substr(0, 64);
+}
+
+std::optional<HttpResponse> CloudHttpServer::screen(const HttpRequest& request, const std::string& peer) {
+    if (request.params.size() > kMaxParameters)
+        return answer(CloudError::UriTooLong, "more than " + std::to_string(kMaxParameters) + " parameters");
     const auto maxParameter = static_cast<size_t>(mConfig.maxParameter);
     for (const auto& [name, value] : request.params) {
-        if (name.size() > maxParameter || value.size() > maxParameter) {
-            answer(response, CloudError::UriTooLong,
-                   "parameter '" + name.substr(0, 64) + "' is longer than " + std::to_string(maxParameter) + " bytes");
-            return true;
-        }
+        if (name.size() > maxParameter || value.size() > maxParameter)
+            return answer(CloudError::UriTooLong, "parameter '" + name.substr(0, 64) + "' is longer than " +
+                                                      std::to_string(maxParameter) + " bytes");
     }
+    if (!isWrite(request.method)) return std::nullopt;
     // Writes take JSON only, so the parameters are the URL's (a form body would add its own).
-    if ((request.method == "POST" || request.method == "PATCH") &&
-        request.get_header_value("Content-Type").rfind("application/json", 0) != 0) {
-        answer(response, CloudError::UnsupportedType, "the body must be JSON (Content-Type: application/json)");
-        return true;
+    if (request.header("content-type").rfind("application/json", 0) != 0)
+        return answer(CloudError::UnsupportedType, "the body must be JSON (Content-Type: application/json)");
+    const std::string client = clientOf(request, peer);
+    if (!mWrites.allow(client)) {
+        HttpResponse refused = answer(CloudError::TooManyRequests, "too many writes from this client; try again later");
+        refused.headers.emplace_back("Retry-After", std::to_string(std::max(1, mWrites.retryAfter(client))));
+        return refused;
     }
-    return false;
+    return std::nullopt;
 }
 
-bool CloudHttpServer::authorised(const httplib::Request& request) const {
-    return sameKey(request.get_header_value("X-App-Key"), mConfig.appKey);
+bool CloudHttpServer::authorised(const HttpRequest& request) const {
+    return sameKey(request.header("x-app-key"), mConfig.appKey);
 }
 
-bool CloudHttpServer::parse(const httplib::Request& request, httplib::Response& response, CloudRequest& cloud) {
-    cloud.table = request.matches[1];
-    if (request.matches.size() > 2) cloud.objectId = request.matches[2];
+HttpResponse CloudHttpServer::health() const {
+    const bool up = !mDatabase.reachable || mDatabase.reachable();
+    HttpResponse response = answer(up ? 200 : CloudError::Unavailable, up ? "" : "the database is unavailable");
+    if (up) response.body = R"({"status":"ok"})";
+    return response;
+}
+
+HttpResponse CloudHttpServer::handle(const HttpRequest& request, const std::string&) {
+    const auto started = std::chrono::steady_clock::now();
+    if (request.method == "GET" && request.path == "/health") return health();
+    if (request.method == "GET" && request.path == "/metrics") {
+        HttpResponse response;
+        response.contentType = "text/plain; version=0.0.4";
+        response.body = mMetrics.text(mDatabase.metrics ? mDatabase.metrics() : std::string());
+        return response;
+    }
+    constexpr std::string_view kTables = "/tables/";
+    if (request.path.rfind(kTables, 0) != 0) return answer(CloudError::NotFound, "no such route");
+    const std::string rest = request.path.substr(kTables.size());
+    const size_t slash = rest.find('/');
+    const std::string name = rest.substr(0, slash);
+    const std::string id = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+    if (name.empty() || (slash != std::string::npos && (id.empty() || id.find('/') != std::string::npos)))
+        return answer(CloudError::NotFound, "no such route");
+    using Kind = CloudRequest::Kind;
+    std::optional<Kind> kind;
+    if (request.method == "GET")
+        kind = id.empty() ? (request.params.count("count") ? Kind::Count : Kind::Find) : Kind::Get;
+    if (request.method == "POST" && id.empty()) kind = Kind::Create;
+    if (request.method == "PATCH" && !id.empty()) kind = request.params.empty() ? Kind::Update : Kind::UpdateWhere;
+    if (!kind) return answer(CloudError::NotFound, "no such route");
+    HttpResponse response = table(request, *kind, name, id);
+    mMetrics.observe(std::chrono::steady_clock::now() - started);
+    return response;
+}
+
+HttpResponse CloudHttpServer::table(const HttpRequest& request, CloudRequest::Kind kind, std::string name,
+                                    std::string id) {
+    if (!authorised(request)) return answer(CloudError::Unauthorized, "the application key is missing or wrong");
+    CloudRequest cloud;
+    cloud.kind = kind;
+    cloud.table = std::move(name);
+    cloud.objectId = std::move(id);
+    HttpResponse response;
+    if (!parse(request, response, cloud)) return response;
+    const CloudReply reply = mBackend.execute(cloud);
+    response.status = CloudWire::status(cloud, reply);
+    response.body = CloudWire::replyBody(cloud, reply);
+    return response;
+}
+
+bool CloudHttpServer::parse(const HttpRequest& request, HttpResponse& response, CloudRequest& cloud) {
     const CloudSchema::Table* table = CloudSchema::table(cloud.table);
     if (!table) {
-        answer(response, CloudError::BadRequest, "unknown table '" + cloud.table.substr(0, 64) + "'");
+        response = answer(CloudError::BadRequest, "unknown table '" + cloud.table.substr(0, 64) + "'");
         return false;
     }
     cloud.writeToken = bearer(request);
-    cloud.asOperator = sameKey(request.get_header_value("X-Admin-Key"), mConfig.adminKey);
+    cloud.asOperator = sameKey(request.header("x-admin-key"), mConfig.adminKey);
     std::string error;
     const bool readsQuery = cloud.kind == CloudRequest::Kind::Find || cloud.kind == CloudRequest::Kind::Count;
     if (readsQuery && !CloudWire::queryFrom(*table, request.params, cloud.query, error)) {
-        answer(response, CloudError::BadRequest, error);
+        response = answer(CloudError::BadRequest, error);
         return false;
     }
     if (cloud.kind == CloudRequest::Kind::UpdateWhere &&
         !CloudWire::conditionsFrom(*table, request.params, cloud.conditions, error)) {
-        answer(response, CloudError::BadRequest, error);
+        response = answer(CloudError::BadRequest, error);
         return false;
     }
-    const bool writes = cloud.kind == CloudRequest::Kind::Create || cloud.kind == CloudRequest::Kind::Update ||
-                        cloud.kind == CloudRequest::Kind::UpdateWhere;
-    if (writes) {
+    if (isWrite(request.method)) {
         nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
         if (body.is_discarded() || !body.is_object()) {
-            answer(response, CloudError::BadRequest, "the body must be a JSON object");
+            response = answer(CloudError::BadRequest, "the body must be a JSON object");
             return false;
         }
         cloud.values = CloudRow(std::move(body));
@@ -193,32 +184,12 @@ bool CloudHttpServer::parse(const httplib::Request& request, httplib::Response& 
     return true;
 }
 
-void CloudHttpServer::handle(const httplib::Request& request, httplib::Response& response, CloudRequest::Kind kind) {
-    if (!authorised(request)) {
-        answer(response, CloudError::Unauthorized, "the application key is missing or wrong");
-        return;
-    }
-    CloudRequest cloud;
-    cloud.kind = kind;
-    if (!parse(request, response, cloud)) return;
-    const CloudReply reply = mBackend.execute(cloud);
-    response.status = CloudWire::status(cloud, reply);
-    response.set_content(CloudWire::replyBody(cloud, reply), "application/json");
-}
-
 int CloudHttpServer::bind() {
-    const int port = mConfig.port == 0                                  ? mServer->bind_to_any_port("127.0.0.1")
-                     : mServer->bind_to_port("127.0.0.1", mConfig.port) ? mConfig.port
-                                                                        : -1;
-    // httplib listens with a backlog of 5: a burst of new connections overflows it and waits for the client's
-    // SYN retry (a second or more). Listening again on the socket sets a deeper backlog.
-    if (port >= 0 && mListener >= 0 && ::listen(mListener, kListenBacklog) != 0)
-        Log::warning("gearbrawl-cloud: cannot deepen the listen backlog; bursts of connections will wait");
-    return port;
+    return mServer->bind("127.0.0.1", mConfig.port);
 }
 
 bool CloudHttpServer::listen() {
-    return mServer->listen_after_bind();
+    return mServer->run();
 }
 
 void CloudHttpServer::stop() {

@@ -1,30 +1,36 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "ClientRateLimiter.h"
+#include "CloudMetrics.h"
 #include "CloudServerConfig.h"
+#include "HttpServer.h"
 #include "services/CloudRequest.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace gb {
 
 class CloudBackend;
 
-// The HTTP face of gearbrawl-cloud (the routes of CloudWire), on 127.0.0.1 only. Every request needs the
-// application key (X-App-Key); X-Admin-Key grants operator rights; the row token comes as a bearer token.
-// Bodies over the configured size (refused before they are read), long or many query parameters, bodies that
-// are not JSON objects, unknown tables and keys, ill-typed values and missing or wrong tokens get 4xx answers
-// with a JSON reason ({"code", "error"}), and a log line with the reason. Stateless: everything lives in the
-// backend.
+// The HTTP face of gearbrawl-cloud (the routes of CloudWire), on 127.0.0.1 only, plus GET /health (whether the
+// database answers) and GET /metrics (Prometheus text). Every table request needs the application key
+// (X-App-Key); X-Admin-Key grants operator rights; the row token comes as a bearer token. Refused with a JSON
+// reason ({"code", "error"}) and a log line: bodies over the size limit however they are sent, long or many
+// query parameters, bodies that are not JSON objects, unknown tables and keys, ill-typed values, missing or
+// wrong tokens, and writes over the client's rate (429). The client is the peer's address, or X-Real-IP when
+// the configuration trusts the proxy in front. Stateless: everything lives in the backend.
 class CloudHttpServer {
 public:
-    CloudHttpServer(CloudBackend& backend, CloudServerConfig config);
+    // What the server reports of its database: reachable now, and lines for /metrics.
+    struct Database {
+        std::function<bool()> reachable;
+        std::function<std::string()> metrics;
+    };
+
+    CloudHttpServer(CloudBackend& backend, CloudServerConfig config, Database database = {});
     ~CloudHttpServer();
 
     // Binds to 127.0.0.1 and the configured port (0: any free one); the bound port, or -1.
@@ -34,22 +40,25 @@ public:
     void stop();
 
 private:
-    void route();
-    void handle(const httplib::Request& request, httplib::Response& response, CloudRequest::Kind kind);
+    HttpResponse handle(const HttpRequest& request, const std::string& peer);
+    HttpResponse table(const HttpRequest& request, CloudRequest::Kind kind, std::string name, std::string id);
+    HttpResponse health() const;
+    // A refusal decided from the headers: parameters, the body's type and the client's write rate.
+    std::optional<HttpResponse> screen(const HttpRequest& request, const std::string& peer);
+    void log(const HttpRequest& request, const HttpResponse& response);
     // Fills the parts of the cloud request that the HTTP request carries; false with the answer set.
-    bool parse(const httplib::Request& request, httplib::Response& response, CloudRequest& cloud);
-    bool authorised(const httplib::Request& request) const;
-    // Refuses, before the body is read, a body that is too large or not JSON and long or many query parameters;
-    // true with the answer set.
-    bool refused(const httplib::Request& request, httplib::Response& response) const;
+    bool parse(const HttpRequest& request, HttpResponse& response, CloudRequest& cloud);
+    bool authorised(const HttpRequest& request) const;
+    std::string clientOf(const HttpRequest& request, const std::string& peer) const;
 
     static constexpr size_t kMaxParameters = 32;
-    static constexpr int kListenBacklog = 1024;
 
     CloudBackend& mBackend;
     CloudServerConfig mConfig;
-    std::unique_ptr<httplib::Server> mServer;
-    int mListener = -1;  // the listening socket, once bound
+    Database mDatabase;
+    CloudMetrics mMetrics;
+    ClientRateLimiter mWrites;
+    std::unique_ptr<HttpServer> mServer;
 };
 
 }  // namespace gb

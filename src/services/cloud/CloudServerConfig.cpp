@@ -12,7 +12,7 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool number(const std::string& text, int& out) {
+bool parsedNumber(const std::string& text, int& out) {
     try {
         size_t used = 0;
         out = std::stoi(text, &used);
@@ -45,9 +45,14 @@ bool readFile(const std::string& path, CloudServerConfig& config, std::string& e
             config.appKey = value;
         } else if (name == "admin_key") {
             config.adminKey = value;
-        } else if (name == "port" || name == "max_body" || name == "max_parameter") {
-            int& setting = name == "port" ? config.port : name == "max_body" ? config.maxBody : config.maxParameter;
-            if (!number(value, setting)) {
+        } else if (name == "trust_proxy") {
+            if (value != "true" && value != "false") {
+                error = path + ": trust_proxy is true or false";
+                return false;
+            }
+            config.trustProxy = value == "true";
+        } else if (int* setting = config.number(name)) {
+            if (!parsedNumber(value, *setting)) {
                 error = path + ": " + name + " is not a number";
                 return false;
             }
@@ -67,6 +72,23 @@ void readEnvironment(CloudServerConfig& config) {
 
 }  // namespace
 
+int* CloudServerConfig::number(const std::string& name) {
+    const std::pair<const char*, int*> settings[] = {{"port", &port},
+                                                     {"threads", &threads},
+                                                     {"max_body", &maxBody},
+                                                     {"max_parameter", &maxParameter},
+                                                     {"max_connections", &maxConnections},
+                                                     {"max_connections_per_client", &maxConnectionsPerClient},
+                                                     {"header_timeout_ms", &headerTimeoutMs},
+                                                     {"body_timeout_ms", &bodyTimeoutMs},
+                                                     {"idle_timeout_ms", &idleTimeoutMs},
+                                                     {"write_rate", &writeRate},
+                                                     {"write_burst", &writeBurst}};
+    for (const auto& [key, setting] : settings)
+        if (name == key) return setting;
+    return nullptr;
+}
+
 std::optional<CloudServerConfig> CloudServerConfig::load(int argc, char** argv, std::string& error) {
     CloudServerConfig config;
     for (int i = 1; i + 1 < argc; ++i)
@@ -79,8 +101,9 @@ std::optional<CloudServerConfig> CloudServerConfig::load(int argc, char** argv, 
             return std::nullopt;
         }
         const std::string value = argv[++i];
-        if (option == "--port" || option == "--threads") {
-            if (!number(value, option == "--port" ? config.port : config.threads)) {
+        if (option == "--port" || option == "--threads" || option == "--write-rate") {
+            int& setting = option == "--port" ? config.port : option == "--threads" ? config.threads : config.writeRate;
+            if (!parsedNumber(value, setting)) {
                 error = option + " needs a number";
                 return std::nullopt;
             }
@@ -95,8 +118,10 @@ std::optional<CloudServerConfig> CloudServerConfig::load(int argc, char** argv, 
         error = "no application key (app_key in the config file, or GB_CLOUD_APP_KEY)";
         return std::nullopt;
     }
-    if (config.port < 0 || config.port > 65535 || config.threads < 1 || config.maxBody < 1 || config.maxParameter < 1) {
-        error = "port, thread count or a size limit out of range";
+    if (config.port < 0 || config.port > 65535 || config.threads < 1 || config.maxBody < 1 || config.maxParameter < 1 ||
+        config.maxConnections < 1 || config.maxConnectionsPerClient < 1 || config.headerTimeoutMs < 1 ||
+        config.bodyTimeoutMs < 1 || config.idleTimeoutMs < 1 || config.writeRate < 0 || config.writeBurst < 1) {
+        error = "port, thread count, a limit or a timeout out of range";
         return std::nullopt;
     }
     return config;

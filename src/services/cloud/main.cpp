@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
 
     gb::PgCloudBackend backend(config->dsn);
     if (!backend.reachable()) gb::Log::warning("gearbrawl-cloud: the database is not reachable yet");
-    gb::CloudHttpServer server(backend, *config);
+    gb::CloudHttpServer server(backend, *config,
+                               {[&backend] { return backend.reachable(); }, [&backend] { return backend.metrics(); }});
     const int port = server.bind();
     if (port < 0) {
         gb::Log::error("gearbrawl-cloud: cannot bind 127.0.0.1:" + std::to_string(config->port));
