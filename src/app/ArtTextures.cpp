@@ -70,8 +70,6 @@ ArtTextures::Picture ArtTextures::prepare(const Sprite& sprite, int width, int h
         return standIn();
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Shown at a size not made (a panel opened mid-scene, a growing blast) it is filtered, not blocky.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const Picture picture{texture, opaque, width, height};
     mTextures.emplace(key, picture);
     mPixels += pixels;
