@@ -82,7 +82,8 @@ const SpriteAtlas* Resources::atlas(std::string_view path) const {
     if (auto builder = mAtlasBuilders.find(path); builder != mAtlasBuilders.end()) {
         built = std::make_unique<SpriteAtlas>(builder->second());
     } else if (const std::filesystem::path folder = mRoot / std::string(path);
-               !path.empty() && path.find("..") == std::string_view::npos && ArtAtlas::exists(folder)) {
+               !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&
+               ArtAtlas::exists(folder)) {
         built = std::make_unique<SpriteAtlas>(ArtAtlas::load(folder));
         mArtFolders.emplace(std::string(path), folder);
     } else {

@@ -37,7 +37,7 @@ struct Sprite {
     std::string name;
     Vec2 size{100, 100};
     std::vector<SpriteShape> shapes;
-    std::filesystem::path file;
+    std::filesystem::path file{};
 };
 
 }  // namespace gb

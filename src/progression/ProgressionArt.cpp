@@ -4,7 +4,6 @@
 #include "engine/Resources.h"
 
 namespace gb {
-
 const Sprite* ProgressionArt::MoneySprite(bool diamond) {
     return Engine::current().resources().sprite(kMoneyAtlas, diamond ? "Diamond" : "Coin");
 }

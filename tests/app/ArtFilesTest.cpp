@@ -127,7 +127,7 @@ TEST_F(ArtFixture, MissingOrBrokenFilesAreLoggedByName) {
 }
 
 // Drawn through the renderer: a missing file shows the magenta chequer, a good one its own colour; after the
-// list was prepared, drawing it rasterises nothing, at any size it was prepared for.
+// list was prepared, drawing it rasterises nothing, even at a size it was not prepared for.
 TEST_F(ArtFixture, RendererDrawsArtFromPreparedTexturesAndAStandInForBrokenFiles) {
     write("green.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
 <rect width="20" height="20" fill="#00ff00"/></svg>)");
@@ -157,6 +157,10 @@ TEST_F(ArtFixture, RendererDrawsArtFromPreparedTexturesAndAStandInForBrokenFiles
     bool magenta = false;
     for (int x = 60; x < 100; ++x) magenta = magenta || at(shot->surface(), x, 30) == Pixel{255, 0, 255, 255};
     EXPECT_TRUE(magenta) << "the stand-in shows";
+    list.commands[0].rect = {-50, -50, 30, 26};  // a size not prepared: the nearest made is stretched
+    shot->draw(list);
+    EXPECT_EQ(shot->painter().art().rasterised(), made);
+    EXPECT_EQ(at(shot->surface(), 20, 90)[1], 255);
     bool named = false;
     for (const std::string& line : log.errors()) named = named || line.find("absent.svg") != std::string::npos;
     EXPECT_TRUE(named);

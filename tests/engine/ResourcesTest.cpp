@@ -127,6 +127,9 @@ TEST_F(ResourcesTest, ArtFolderIsAnAtlasOfItsFilesAndAMissingFileIsLogged) {
     EXPECT_EQ(r.sprite("Atals/Cars", "8"), missing) << "made once";
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[1].find("Atals/Cars/8.svg"), std::string::npos) << errors[1];
+    // Paths that lead out of the resource folder are no atlas, even to a folder of art.
+    EXPECT_EQ(r.atlas((dir / "Atals" / "Cars").string()), nullptr);
+    EXPECT_EQ(r.atlas("Atals/../Atals/Cars"), nullptr);
 }
 
 TEST(SvgSizeTest, ReadsWidthAndHeightOrTheViewBox) {

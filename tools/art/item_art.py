@@ -28,6 +28,25 @@ def diamond(size=80, color="#4cc9f0"):
     return s
 
 
+def heart(size=80):
+    s = Svg(size, size)
+    k = size / 80
+    pts = [40, 74, 4, 50, 2, 16, 22, 12, 32, 10, 40, 18, 40, 24, 40, 18, 48, 10, 58, 12, 78, 16, 76, 50, 40, 74]
+    v = [p * k for p in pts]
+    s.path("M%g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g C%g %g %g %g %g %g Z" % tuple(v),
+           "#e63946")
+    s.ellipse(24 * k, 26 * k, 8 * k, 5 * k, "#ffffff", outline=False, opacity=0.5, flat=True)
+    return s
+
+
+def claim_rim():
+    """A white rounded rim around a dark face (an image's colour tints the rim)."""
+    s = Svg(190, 76)
+    s.rect(1, 1, 188, 74, "#ffffff", r=37, outline=False, flat=True)
+    s.rect(7, 7, 176, 62, "#1f2a3a", r=31, outline=False, flat=True)
+    return s
+
+
 def badge(rim, face):
     """The round badge every pickup sits on."""
     s = Svg(100, 100)
@@ -160,6 +179,8 @@ def gun_ground(barrels):
 def build(root):
     save(root, "Atals/Money", "Coin", coin())
     save(root, "Atals/Money", "Diamond", diamond())
+    save(root, "Atals/Money", "Life", heart())
+    save(root, "Atals/Badge", "Rim", claim_rim())
     for name, svg in pickups().items():
         save(root, "Atals/Props", name, svg)
     for digit, core in enumerate(("#ffe066", "#ffe066", "#74c0fc", "#74c0fc", "#ff8787")):
