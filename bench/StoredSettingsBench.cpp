@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/StoredSettings.h"
+#include "engine/StoredWriteGroup.h"
 
 namespace {
 
@@ -72,5 +73,18 @@ void BM_SetIntInMemory(benchmark::State& state) {
     for (auto _ : state) settings->setInt(key, ++value);
 }
 BENCHMARK(BM_SetIntInMemory);
+
+// A whole save: six values that belong together, committed as one.
+void BM_GroupOfSixToFile(benchmark::State& state) {
+    ScratchProfile profile("group-six");
+    const std::string keys[] = {"MYCOIN", "MYDIAMOND", "EXP", "EXPLV", "DOORDATA", "FLYBOXCOUNT"};
+    int value = 0;
+    for (auto _ : state) {
+        gb::StoredWriteGroup save(profile.settings());
+        ++value;
+        for (const std::string& key : keys) profile.settings().setInt(key, value);
+    }
+}
+BENCHMARK(BM_GroupOfSixToFile);
 
 }  // namespace

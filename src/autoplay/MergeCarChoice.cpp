@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
@@ -21,12 +22,19 @@ constexpr int kLastCar = 20;
 int MergeCarChoice::next() {
     const bool lastSlot = freeSlots() <= 1;
     const auto candidate = [&](int id) { return !lastSlot || present(id); };
+    const int count = listed();
+    // Each price once: a hostile profile's prices are long texts.
+    std::vector<ComputeStringInt> prices(static_cast<std::size_t>(count) + 1);
+    for (int id = 1; id <= count; ++id) prices[static_cast<std::size_t>(id)] = price(id);
+    const auto priceOf = [&](int id) -> const ComputeStringInt& { return prices[static_cast<std::size_t>(id)]; };
     int cheapest = 0;
-    for (int id = 1; id <= listed(); ++id)
-        if (candidate(id) && (cheapest == 0 || !perDamageAtMost(cheapest, id, 1, 1))) cheapest = id;
-    for (int id = listed(); id >= 1 && cheapest != 0; --id)
-        if (candidate(id) && perDamageAtMost(id, cheapest, kNearNumerator, kNearDenominator) &&
-            mManager.IsCanBuyCoin(price(id).ToString()))
+    for (int id = 1; id <= count; ++id)
+        if (candidate(id) && (cheapest == 0 || !perDamageAtMost(priceOf(cheapest), cheapest, priceOf(id), id, 1, 1)))
+            cheapest = id;
+    for (int id = count; id >= 1 && cheapest != 0; --id)
+        if (candidate(id) &&
+            perDamageAtMost(priceOf(id), id, priceOf(cheapest), cheapest, kNearNumerator, kNearDenominator) &&
+            mManager.IsCanBuyCoin(priceOf(id).ToString()))
             return id;
     return 0;
 }
@@ -46,8 +54,8 @@ ComputeStringInt MergeCarChoice::price(int carID) {
     return ComputeStringInt(mManager.GetCarMoney(carID)[2]);
 }
 
-bool MergeCarChoice::perDamageAtMost(int a, int b, int numerator, int denominator) {
-    const ComputeStringInt priceA = price(a), priceB = price(b);
+bool MergeCarChoice::perDamageAtMost(const ComputeStringInt& priceA, int a, const ComputeStringInt& priceB, int b,
+                                     int numerator, int denominator) {
     const ComputeStringInt powerA = mManager.doublePower(a), powerB = mManager.doublePower(b);
     const std::size_t digits =
         priceA.ToString().size() + priceB.ToString().size() + powerA.ToString().size() + powerB.ToString().size();

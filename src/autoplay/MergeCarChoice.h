@@ -23,8 +23,9 @@ private:
     // Ids the shop lists (those reached by merging) and the build button's own.
     int listed();
     ComputeStringInt price(int carID);
-    // price(a) / 2^(a-1) <= factor * price(b) / 2^(b-1), factor as numerator / denominator.
-    bool perDamageAtMost(int a, int b, int numerator, int denominator);
+    // priceA / 2^(a-1) <= factor * priceB / 2^(b-1), factor as numerator / denominator.
+    bool perDamageAtMost(const ComputeStringInt& priceA, int a, const ComputeStringInt& priceB, int b, int numerator,
+                         int denominator);
     // log10 of a positive value from its leading digits and length; minus infinity for zero or less.
     static double log10Of(const ComputeStringInt& value);
     bool present(int carID) const;

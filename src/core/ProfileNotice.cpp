@@ -17,7 +17,7 @@ using Key = GetLanguage::LanguageTextEnum;
 using Problem = StoredSettings::Problem;
 
 constexpr Color kBarColor = Color::hex(0x8a1c1c, 0.92f);
-constexpr float kBarHeight = 150;
+constexpr float kBarHeight = 170;
 
 std::string problemText(Problem problem) {
     switch (problem) {

@@ -103,8 +103,17 @@ std::unique_ptr<StoredSettings> StoredSettings::openFile(const std::filesystem::
 
     OpenFailure failure;
     if (auto settings = tryOpen(path, Access::ReadWrite, failure)) return settings;
-    if (failure.readOnly) {
-        if (auto settings = openReadOnly(path, failure)) return settings;
+    // A file that cannot be written, or not set up for writing now (a full disk), is read and written later.
+    std::error_code missing;
+    if (failure.readOnly || (!failure.corrupt && std::filesystem::is_regular_file(path, missing))) {
+        const Problem problem = failure.readOnly ? Problem::ReadOnly : Problem::Failing;
+        const std::string why = failure.readOnly ? "the profile file cannot be written (its owner or permissions "
+                                                   "forbid it)"
+                                                 : "the profile cannot be written: " + failure.reason;
+        if (auto settings = openReadOnly(path, failure)) {
+            if (settings->problem() == Problem::None) settings->setProblem(problem, why);
+            return settings;
+        }
     }
     if (failure.corrupt) {
         Log::error("Stored settings " + path.string() + " are unusable (" + failure.reason +
@@ -112,24 +121,16 @@ std::unique_ptr<StoredSettings> StoredSettings::openFile(const std::filesystem::
         moveAside(path);
         if (auto settings = tryOpen(path, Access::ReadWrite, failure)) return settings;
     }
-    Log::error("Stored settings " + path.string() + " cannot be opened (" + failure.reason +
-               "); settings are kept in memory only for this run");
     auto settings = inMemory();
-    settings->setProblem(Problem::MemoryOnly, "the profile cannot be opened: " + failure.reason);
+    settings->setProblem(Problem::MemoryOnly, "the profile " + path.string() + " cannot be opened (" + failure.reason +
+                                                  "); settings are kept in memory only for this run");
     return settings;
 }
 
 std::unique_ptr<StoredSettings> StoredSettings::openReadOnly(const std::filesystem::path& path, OpenFailure& failure) {
     for (Access access : {Access::ReadOnly, Access::Immutable}) {
         failure = {};
-        auto settings = tryOpen(path, access, failure);
-        if (settings) {
-            if (settings->problem() == Problem::None)
-                settings->setProblem(Problem::ReadOnly,
-                                     "the profile file cannot be written (its owner or "
-                                     "permissions forbid it)");
-            return settings;
-        }
+        if (auto settings = tryOpen(path, access, failure)) return settings;
         if (failure.corrupt) return nullptr;
     }
     return nullptr;
@@ -435,7 +436,8 @@ bool StoredSettings::writePending(bool retrying) {
 
 void StoredSettings::retryWrites() {
     if (mProblem != Problem::ReadOnly && mProblem != Problem::Failing) return;
-    if (mProblem == Problem::ReadOnly && !reopenForWriting()) return;
+    const bool readConnection = mDb && sqlite3_db_readonly(mDb.get(), "main") == 1;
+    if ((mProblem == Problem::ReadOnly || readConnection) && !reopenForWriting()) return;
     if (!writePending(true)) return;
     Log::info("Stored settings: " + mPath.string() + " is written again");
     mProblem = Problem::None;
@@ -469,7 +471,7 @@ void StoredSettings::setProblem(Problem problem, std::string reason) {
             Log::error("Stored settings " + where + ": " + mProblemReason + "; it is read and never written over");
             return;
         case Problem::MemoryOnly:
-            Log::error("Stored settings " + where + ": " + mProblemReason);
+            Log::error("Stored settings: " + mProblemReason);
             return;
         case Problem::ReadOnly:
         case Problem::Failing:

@@ -150,10 +150,11 @@ TEST_F(AutoPlayerTest, HostileProfilesArePlayedThrough) {
         std::function<void(StoredSettings&)> spoil;
     };
     const Case cases[] = {
-        {"a car price of 100,000 nines",
+        {"car prices of 100,000 nines",
          [](StoredSettings& s) {
              s.setInt(UserInfo::STUDY, 6);
-             s.setString(UserInfo::NeedMoneyKey(1), std::string(100000, '9') + "_1");
+             for (int car = 1; car <= 20; ++car)
+                 s.setString(UserInfo::NeedMoneyKey(car), std::string(100000, '9') + "_1");
          }},
         {"a road wallet at the smallest int", [](StoredSettings& s) { s.setInt(UserInfo::MYCOIN, INT_MIN); }},
     };
