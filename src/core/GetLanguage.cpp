@@ -339,6 +339,7 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(cloudUnknown),
     GB_TEXT(distanceUnit),
     GB_TEXT(awards),
+    GB_TEXT(noOtherPlayers),
 }};
 
 #undef GB_TEXT

@@ -331,8 +331,9 @@ public:
         cloudUnknown = 313,
         distanceUnit = 314,
         awards = 315,
+        noOtherPlayers = 316,
     };
-    static constexpr int kKeyCount = 316;
+    static constexpr int kKeyCount = 317;
 
     static GetLanguage& GetInst();
 

@@ -346,6 +346,7 @@ struct LanguageConfig {
     std::string cloudUnknown;
     std::string distanceUnit;
     std::string awards;
+    std::string noOtherPlayers;
     // The large-number units, smallest first; empty: the built-in Chinese units.
     std::vector<NumberUnit> numberUnits;
 };
@@ -395,7 +396,7 @@ struct LanguageConfig {
         diamondsReceived, owned, gettingTime, noNetworkTime, tomorrow, dayNumber, signStreak, dailySign,             \
         languageLabel, qqGroup, dailyTab, wrongCode, usedCode, adTitle, cloudNetwork, cloudTimeout, cloudBadReply,   \
         cloudBadRequest, cloudNoPermission, cloudForbidden, cloudExists, cloudTooLarge, cloudServerError,            \
-        cloudUnavailable, cloudUnknown, distanceUnit, awards
+        cloudUnavailable, cloudUnknown, distanceUnit, awards, noOtherPlayers
 
 // GB_JSON_RECORD's mapping, spelled out for the member "or", which cannot be a field name.
 inline void from_json(const nlohmann::json& gbJson, LanguageConfig& gbRecord) {
