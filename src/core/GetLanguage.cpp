@@ -343,6 +343,7 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(profileNewer),
     GB_TEXT(profileWriteFailing),
     GB_TEXT(profileMemoryOnly),
+    GB_TEXT(noOtherPlayers),
 }};
 
 #undef GB_TEXT

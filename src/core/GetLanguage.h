@@ -335,8 +335,9 @@ public:
         profileNewer = 317,
         profileWriteFailing = 318,
         profileMemoryOnly = 319,
+        noOtherPlayers = 320,
     };
-    static constexpr int kKeyCount = 320;
+    static constexpr int kKeyCount = 321;
 
     static GetLanguage& GetInst();
 

@@ -3,6 +3,7 @@
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/LanguageSwitch.h"
+#include "core/SoundManager.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
@@ -38,6 +39,7 @@ void LanguageInit::ClickKorean() {
 
 void LanguageInit::SetLanguage(const std::string& language) {
     DataInst<UserInfo>::Inst().CompleteFirstStart(language);
+    SoundManager::Play(SoundManager::AudioClips::clickButton);
     Lifecycle::guard(*this, "SetLanguage", [] { LanguageSwitch::ReloadLanguage(); });
     GameObject::destroy(&gameObject());
 }

@@ -82,6 +82,10 @@ std::unique_ptr<GameObject> buildRanking() {
     scroll.setContent(&content);
     scroll.setHorizontal(false);
     panel.RankingItemParent = &items.transform();
+    Text& empty = UiBuild::label(window, "Empty", {0, 200}, {900, 120},
+                                 GetLanguage::Text(Key::noOtherPlayers, "还没有其他玩家"), 44, UiBuild::kGold);
+    empty.gameObject().setActive(false);
+    panel.EmptyText = &empty;
 
     GameObject& mine = UiBuild::image(window, "Mine", {0, -710}, {980, 140}, UiBuild::kPanelDark, 30).gameObject();
     panel.RankingText = &UiBuild::label(mine, "Rank", {-410, 0}, {120, 140}, "--", 40, UiBuild::kGold);

@@ -210,23 +210,29 @@ void TafangRanking::SetItems(const std::string& key) {
     const std::string ownId = user().NimboObjectID();
     int ownRank = 0;
     GameObject& parent = RankingItemParent->gameObject();
+    // Only the rows the board has are shown.
     for (int i = 0; i < kRows; ++i) {
         const CloudRow* row = i < static_cast<int>(rows->size()) ? &(*rows)[i] : nullptr;
         const bool own = row && !ownId.empty() && row->objectId() == ownId;
         if (own) ownRank = i + 1;
-        if (GameObject* item = parent.child(static_cast<size_t>(i))) FillItem(*item, i + 1, row, own);
+        GameObject* item = parent.child(static_cast<size_t>(i));
+        if (!item) continue;
+        item->setActive(row != nullptr);
+        if (row) FillItem(*item, i + 1, *row, own);
     }
     setText(RankingText.get(), ownRank > 0 ? std::to_string(ownRank) : kNone);
+    const bool othersShown = static_cast<int>(rows->size()) > (ownRank > 0 ? 1 : 0);
+    if (Text* empty = EmptyText.get()) empty->gameObject().setActive(!othersShown);
 }
 
-void TafangRanking::FillItem(GameObject& item, int rank, const CloudRow* row, bool own) {
+void TafangRanking::FillItem(GameObject& item, int rank, const CloudRow& row, bool own) {
     setText(textOf(item.child(0)), std::to_string(rank));
     Text* name = textOf(item.child(1));
     GameObject* group = item.child(2);
-    setText(name, row ? ShownName(*row) : kNone);
-    setText(textOf(group ? group->child(1) : nullptr), row ? ShownScore(*row) : kNone);
-    setText(textOf(item.child(3)), row ? ShownLocation(*row) : kNone);
-    setText(textOf(item.child(4)), row ? ShownLevel(*row) : kNone);
+    setText(name, ShownName(row));
+    setText(textOf(group ? group->child(1) : nullptr), ShownScore(row));
+    setText(textOf(item.child(3)), ShownLocation(row));
+    setText(textOf(item.child(4)), ShownLevel(row));
     if (Image* back = item.getComponent<Image>()) back->setColor(own ? kOwnRowColor : kRowColor);
     for (GameObject* other : {item.child(0), group ? group->child(1) : nullptr, item.child(3), item.child(4)})
         if (Text* text = textOf(other)) text->setColor(own ? kOwnRowTextColor : kRowTextColor);

@@ -46,6 +46,8 @@ public:
     std::any mData;
     Handle<Transform> RankingItemParent;
     Handle<Text> RankingText;
+    // Shown over the board while it holds no player but this one.
+    Handle<Text> EmptyText;
     Handle<Text> NameText;
     Handle<Text> ScoreText;
     Handle<Text> TitleText;
@@ -78,7 +80,7 @@ public:
 private:
     static const char* BoardKey(RankingType type);
     void BindBoardButton(Button* button, RankingType type);
-    void FillItem(GameObject& item, int rank, const CloudRow* row, bool own);
+    void FillItem(GameObject& item, int rank, const CloudRow& row, bool own);
 };
 
 }  // namespace gb

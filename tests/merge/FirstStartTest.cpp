@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/ManualClock.h"
+#include "engine/NullAudioBackend.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
@@ -32,7 +34,8 @@ class FirstStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mDir = std::filesystem::temp_directory_path() /
-               ("gb-first-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("gb-first-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mDir);
         start();
     }
@@ -103,6 +106,8 @@ TEST_F(FirstStartTest, ChoosingALanguageStoresItClosesTheChooserAndSwitchesTheLa
 
         ASSERT_TRUE(driver->tapObject(std::string(kChooser) + "/Frame/" + c.button));
         driver->step();
+        const auto sounds = dynamic_cast<NullAudioBackend&>(engine->audio()).playedNames();
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "buttonSound"), sounds.end()) << "the button clicks";
         EXPECT_FALSE(chooserOpen());
         EXPECT_EQ(store().getString(UserInfo::LANGUAGE), c.stored);
         EXPECT_EQ(store().getInt(UserInfo::Lauched), 1);
@@ -174,11 +179,17 @@ TEST_F(FirstStartTest, EveryModeLeadsBackHome) {
                           {"Canvas/Road", "Main"},
                           {"Canvas/Top/Home", "Home"},
                           {"Canvas/Road", "Main"}};
+    const std::string mergeCaption = label("Canvas/Merge/Text"), roadCaption = label("Canvas/Road/Text");
+    EXPECT_NE(mergeCaption, roadCaption);
     for (const Step& s : steps) {
         SCOPED_TRACE(s.tap);
         ASSERT_TRUE(driver->tapObject(s.tap));
         driver->step();
         EXPECT_EQ(scene(), s.scene);
+        if (scene() == "Home") {
+            EXPECT_EQ(label("Canvas/Merge/Text"), mergeCaption) << "the start screen keeps its captions";
+            EXPECT_EQ(label("Canvas/Road/Text"), roadCaption);
+        }
     }
     ASSERT_TRUE(driver->loadScene("001"));
     driver->step(60);
@@ -186,6 +197,10 @@ TEST_F(FirstStartTest, EveryModeLeadsBackHome) {
     ASSERT_TRUE(driver->tapObject("Canvas/Zanting/Panel/Home"));
     driver->step();
     EXPECT_EQ(scene(), "Main");
+    ASSERT_TRUE(driver->tapObject("Canvas/Top/Home"));
+    driver->step();
+    EXPECT_EQ(label("Canvas/Merge/Text"), mergeCaption) << "back from a battle";
+    EXPECT_EQ(label("Canvas/Road/Text"), roadCaption);
 }
 
 }  // namespace

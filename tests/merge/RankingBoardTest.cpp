@@ -104,9 +104,12 @@ TEST_F(RankingBoardTest, TheWorldBoardListsTheTopFiftyByMoneyWithTheOwnRank) {
     EXPECT_EQ(nameColor(1), Color::yellow());
     EXPECT_NE(nameColor(0), Color::yellow());
     EXPECT_EQ(ownRank(), "2");
-    // Fewer than 50 rows: the rest show "--" everywhere.
-    for (const char* part : {"Name", "Score/Text", "Location", "LV"}) EXPECT_EQ(cell(49, part), "--") << part;
-    EXPECT_EQ(cell(49, "Rank"), "50");
+    // Fewer than 50 rows: only the board's rows show, and no note that the board is empty.
+    GameObject* items = engine->scenes().activeScene().find(kItems);
+    EXPECT_TRUE(items->child(3)->activeSelf());
+    EXPECT_FALSE(items->child(4)->activeSelf());
+    EXPECT_FALSE(items->child(49)->activeSelf());
+    EXPECT_FALSE(engine->scenes().activeScene().find("Canvas/Common/TafangRanking/Window/Empty")->activeSelf());
     // The own area.
     EXPECT_EQ(driver->text("Canvas/Common/TafangRanking/Window/Mine/Name"), "我自己");
     EXPECT_EQ(driver->text("Canvas/Common/TafangRanking/Window/Title"), "深圳市");
@@ -133,7 +136,14 @@ TEST_F(RankingBoardTest, ProvinceAndCityBoardsHoldOnlyTheirRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         tapTab(c.tab);
-        for (size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(cell(static_cast<int>(i), "Name"), c.names[i]) << i;
+        GameObject* items = engine->scenes().activeScene().find(kItems);
+        for (size_t i = 0; i < c.names.size(); ++i) {
+            // "--": past the board's rows, which are not shown.
+            if (c.names[i] == "--")
+                EXPECT_FALSE(items->child(i)->activeSelf()) << i;
+            else
+                EXPECT_EQ(cell(static_cast<int>(i), "Name"), c.names[i]) << i;
+        }
         EXPECT_EQ(ownRank(), c.rank);
         auto* tab = engine->scenes().activeScene().find(std::string(kRanking) + "/Window/Tabs/" + c.tab);
         EXPECT_EQ(tab->getComponent<Image>()->sprite(), UserInfo::GetButtonsSprite("Button"));
@@ -142,6 +152,17 @@ TEST_F(RankingBoardTest, ProvinceAndCityBoardsHoldOnlyTheirRows) {
         EXPECT_EQ(other->getComponent<Image>()->sprite(), UserInfo::GetButtonsSprite("ButtonDown"));
     }
     ASSERT_NE(UserInfo::GetButtonsSprite("Button"), nullptr);
+}
+
+TEST_F(RankingBoardTest, ABoardWithOnlyThePlayerSaysSoAndShowsTheOwnRow) {
+    loadPlayer("5000");
+    openBoard();
+    GameObject* items = engine->scenes().activeScene().find(kItems);
+    EXPECT_TRUE(items->child(0)->activeSelf());
+    EXPECT_EQ(cell(0, "Name"), "我自己");
+    EXPECT_FALSE(items->child(1)->activeSelf()) << "no rows of dashes";
+    EXPECT_EQ(ownRank(), "1");
+    EXPECT_TRUE(engine->scenes().activeScene().find("Canvas/Common/TafangRanking/Window/Empty")->activeSelf());
 }
 
 TEST_F(RankingBoardTest, APlayerOutsideTheTopFiftySeesDashes) {
