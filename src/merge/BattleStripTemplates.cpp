@@ -161,8 +161,8 @@ void registerEffects(Resources& resources) {
         picture(*root, resources.sprite(TafangBattleArt::kEffectAtlas, "spark"));
         GameObject& crit = uiChild(*root, "critText", {0, 0}, {200, 50});
         crit.transform().setLocalRotation(-90);  // upright under the effect's quarter turn
-        label(crit, 40, Color::hex(0xFF1744));
-        effect(*root, 0.4f, 0.6f, 1.2f).drift = {0, 60};
+        label(crit, TafangBattleArt::kHitNumberSize, TafangBattleArt::kHitNumber);
+        effect(*root, 0.7f, 0.6f, 1.2f).drift = {0, 90};
         return root;
     });
 }

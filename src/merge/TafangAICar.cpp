@@ -17,6 +17,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "merge/Door.h"
+#include "merge/TafangBattleArt.h"
 #include "merge/TafangBullet.h"
 #include "merge/TafangMissile.h"
 #include "merge/TafangMyCar.h"
@@ -169,9 +170,11 @@ void TafangAICar::ShowHit(const TafangBullet& bullet) {
     if (!effect) return;
     effect->transform().setLocalRotation(kHitRotation);
     GameObject* label = effect->child(0);
-    if (!label) return;
-    label->setActive(isCrit);
-    if (auto* text = label->getComponent<Text>(); text && isCrit) text->setText(NumberTool::NumFormat(power));
+    auto* text = label ? label->getComponent<Text>() : nullptr;
+    if (!text) return;
+    text->setText(isCrit ? NumberTool::NumFormat(power) + "!" : NumberTool::NumFormat(power));
+    text->setColor(isCrit ? TafangBattleArt::kCritNumber : TafangBattleArt::kHitNumber);
+    text->setFontSize(isCrit ? TafangBattleArt::kCritNumberSize : TafangBattleArt::kHitNumberSize);
 }
 
 void TafangAICar::onPointerDown(const PointerEventData& /*data*/) {

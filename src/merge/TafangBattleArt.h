@@ -13,6 +13,11 @@ class TafangBattleArt {
 public:
     static constexpr const char* kEnemyAtlas = "Atals/TafangEnemies";
     static constexpr const char* kEffectAtlas = "Atals/TafangEffects";
+    // The damage number rising from a hit: a critical hit's larger and red, an ordinary one's smaller and white.
+    static constexpr Color kCritNumber = Color::hex(0xFF1744);
+    static constexpr Color kHitNumber = Color::hex(0xFFFFFF);
+    static constexpr float kCritNumberSize = 46;
+    static constexpr float kHitNumberSize = 30;
 
     static void registerAtlases(Resources& resources);
     static Sprite enemy(int kind);
