@@ -11,8 +11,8 @@ namespace gb {
 // enough that the enemies' health does not outrun the war cars bought.
 class TafangAIBorn : public Component {
 public:
-    static constexpr float kMinInterval = 17.5f;
-    static constexpr float kMaxInterval = 35;
+    static constexpr float kMinInterval = 16;
+    static constexpr float kMaxInterval = 32;
 
     float createAITime = 0;
     float times = 0;
