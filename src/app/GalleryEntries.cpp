@@ -204,7 +204,7 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
          30},
 
         merge("merge-scene", garageWithCars, kEnemyFrames),
-        merge("merge-battle", battleUnderWay, 12, battlePlayer),
+        merge("merge-battle", battleUnderWay, 24, battlePlayer),
         merge(
             "merge-tip",
             [](HeadlessDriver&) {
