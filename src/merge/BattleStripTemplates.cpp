@@ -156,6 +156,13 @@ void registerEffects(Resources& resources) {
         effect(*root, 0.8f, 0.4f, 1.6f);
         return root;
     });
+    resources.registerTemplate(TafangAICar::kCoinFlyPath, [] {
+        auto root = uiRoot("TafangCoinFly", {44, 44});
+        Image& coin = picture(*root, nullptr);
+        coin.setColor(TafangBattleArt::kFlyingCoin);
+        coin.setCornerRadius(22);
+        return root;
+    });
     resources.registerTemplate("AttackedEft", [&resources] {
         auto root = uiRoot("AttackedEft", {80, 80});
         picture(*root, resources.sprite(TafangBattleArt::kEffectAtlas, "spark"));

@@ -18,6 +18,8 @@ public:
     static constexpr Color kHitNumber = Color::hex(0xFFFFFF);
     static constexpr float kCritNumberSize = 46;
     static constexpr float kHitNumberSize = 30;
+    // The coin that flies from a kill to the money counter.
+    static constexpr Color kFlyingCoin = Color::hex(0xFFD54F);
 
     static void registerAtlases(Resources& resources);
     static Sprite enemy(int kind);

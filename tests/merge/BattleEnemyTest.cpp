@@ -117,6 +117,32 @@ TEST_F(BattleEnemyTest, ADyingEnemyPaysAndExplodesOnce) {
     EXPECT_TRUE(manager().aiCars.empty());
 }
 
+TEST_F(BattleEnemyTest, APaidKillSendsACoinUpToTheMoneyCounter) {
+    TafangAICar& car = spawnEnemy("AI1", "10", {300, 600});
+    const auto coins = [this] {
+        std::vector<GameObject*> found;
+        for (const auto& child : manager().moneyText->gameObject().parent()->children())
+            if (child->name() == "TafangCoinFly" && child->activeSelf()) found.push_back(child.get());
+        return found;
+    };
+    bulletAt(car, 1, "10");
+    driver->step();
+    ASSERT_TRUE(car.isDead());
+    ASSERT_EQ(coins().size(), 1u);
+    GameObject& coin = *coins().front();
+    const Vec2 start = coin.transform().position();
+    const Vec2 counter = manager().moneyText->transform().position();
+    driver->step(static_cast<int>(TafangAICar::kCoinFlyTime * 60) - 6);
+    EXPECT_LT(Vec2::distance(coin.transform().position(), counter), Vec2::distance(start, counter) / 2);
+    driver->step(10);
+    EXPECT_TRUE(coins().empty()) << "the coin is gone once it arrived";
+    // A barrage kill pays nothing and sends no coin.
+    TafangAICar& bombed = spawnEnemy("AI2", "10", {-300, 600});
+    bombed.DestroyEnermy(true, false);
+    driver->step();
+    EXPECT_TRUE(coins().empty());
+}
+
 TEST_F(BattleEnemyTest, AHitShowsHealthAndItsDamageACriticalOneApart) {
     TafangAICar& killed = spawnEnemy("AI1", "1000", {-300, 600});
     TafangAICar& hurt = spawnEnemy("AI2", "1000", {300, 600});
