@@ -10,11 +10,15 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessDriver.h"
+#include "engine/PanelManager.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
+#include "engine/Transform.h"
 #include "merge/HomeSceneBuilder.h"
 #include "merge/MergePanels.h"
+#include "merge/TafangAICar.h"
+#include "merge/TafangLevelUp.h"
 #include "merge/TafangUIManager.h"
 #include "road/HeroManager.h"
 #include "road/MainUIManager.h"
@@ -63,6 +67,37 @@ bool garageWithCars(HeadlessDriver& driver) {
     driver.step();
     return driver.dragObject("Canvas/Garage/Doors/Door0/Car", {170, 300}) &&
            driver.dragObject("Canvas/Garage/Doors/Door2/Car", {370, 300});
+}
+
+// A player at level 7 (enemies that take a while to kill) with five slots and five places on the strip.
+void battlePlayer(StoredSettings& settings) {
+    mergePlayer(settings);
+    settings.setInt(UserInfo::EXPLV, 7);
+    settings.setInt(UserInfo::DOORCOUNT, 5);
+    settings.setInt(UserInfo::WARCARCOUNT, 5);
+}
+
+// Five war cars in their places fighting enemies on every lane, one of which has just been blown up.
+bool battleUnderWay(HeadlessDriver& driver) {
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    if (!manager || manager->doors.size() < 5) return false;
+    const int cars[] = {2, 3, 3, 4, 5};
+    for (size_t i = 0; i < 5; ++i)
+        if (Door* door = manager->doors[i].get()) door->setCarID(cars[i]);
+    driver.step();
+    for (int i = 0; i < 5; ++i)
+        if (!driver.dragObject("Canvas/Garage/Doors/Door" + std::to_string(i) + "/Car", {270, 300})) return false;
+    // The kills on the way may raise the level: its window is closed, the picture is of the strip.
+    const auto enemiesOnEveryLane = [manager] {
+        if (MergePanels::isLevelUpOpen()) PanelManager::current()->close<TafangLevelUp>();
+        return manager->aiCars.size() >= 4;
+    };
+    if (!driver.stepUntil(enemiesOnEveryLane, 60 * 120)) return false;
+    Transform* doomed = manager->aiCars.front().get();
+    TafangAICar* enemy = doomed ? doomed->getComponent<TafangAICar>() : nullptr;
+    if (!enemy) return false;
+    enemy->setCurBlood("0");
+    return true;
 }
 
 // A player with an address, as the location service gives one.
@@ -169,6 +204,7 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
          30},
 
         merge("merge-scene", garageWithCars, kEnemyFrames),
+        merge("merge-battle", battleUnderWay, 24, battlePlayer),
         merge(
             "merge-tip",
             [](HeadlessDriver&) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/BalanceChart.h"
 #include "app/CommandLine.h"
 #include "app/Gallery.h"
 #include "app/GameContent.h"
@@ -88,7 +89,9 @@ int runGame(const gb::CommandLine& line) {
             std::printf("autoplay: %s\n", line.c_str());
             std::fflush(stdout);
         });
-        std::fputs(player.play(*line.autoplay()).text().c_str(), stdout);
+        const gb::AutoPlaySummary summary = player.play(*line.autoplay());
+        std::fputs(summary.text().c_str(), stdout);
+        if (!line.curve().empty() && !gb::BalanceChart::write(summary, line.curve())) return 1;
     } else if (app) {
         app->run(engine, line.frames().value_or(0));
     } else {

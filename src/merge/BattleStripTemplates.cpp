@@ -159,13 +159,18 @@ void registerEffects(Resources& resources) {
         effect(*root, 0.8f, 0.4f, 1.6f);
         return root;
     });
+    resources.registerTemplate(TafangAICar::kCoinFlyPath, [&resources] {
+        auto root = uiRoot("TafangCoinFly", {44, 44});
+        picture(*root, resources.sprite("Atals/Money", "Coin"));
+        return root;
+    });
     resources.registerTemplate("AttackedEft", [&resources] {
         auto root = uiRoot("AttackedEft", {80, 80});
         picture(*root, resources.sprite(kEffectAtlas, "spark"));
         GameObject& crit = uiChild(*root, "critText", {0, 0}, {200, 50});
         crit.transform().setLocalRotation(-90);  // upright under the effect's quarter turn
-        label(crit, 40, Color::hex(0xFF1744));
-        effect(*root, 0.4f, 0.6f, 1.2f).drift = {0, 60};
+        label(crit, TafangAICar::kHitNumberSize, TafangAICar::kHitNumber);
+        effect(*root, 0.7f, 0.6f, 1.2f).drift = {0, 90};
         return root;
     });
 }

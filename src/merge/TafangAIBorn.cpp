@@ -24,7 +24,7 @@ void TafangAIBorn::update(float dt) {
     times += dt;
     if (times < createAITime) return;
     times = 0;
-    createAITime = Engine::current().random().range(15.0f, 30.0f);
+    createAITime = Engine::current().random().range(kMinInterval, kMaxInterval);
     CreateAI();
 }
 

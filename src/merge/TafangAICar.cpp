@@ -16,6 +16,7 @@
 #include "engine/PoolManager.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/Tweens.h"
 #include "merge/Door.h"
 #include "merge/TafangBullet.h"
 #include "merge/TafangMissile.h"
@@ -85,9 +86,23 @@ void TafangAICar::PayKill() {
     const ComputeStringFloat blood(maxBlood);
     const ComputeStringFloat coins = blood * (1.0f + user.addMoneyPersent()) * ComputeStringFloat(user.gameMoney);
     manager->AddCoin(ComputeStringInt(coins.IntPart()));
+    FlyCoin(*manager);
     if (manager->studyIndex() < manager->endStudyIndex) return;
     const ComputeStringFloat exp = blood * (1.0f + user.addExpPersent());
     manager->setExp((ComputeStringInt(manager->exp()) + ComputeStringInt(exp.IntPart())).ToString());
+}
+
+void TafangAICar::FlyCoin(TafangUIManager& manager) {
+    Transform* counter = manager.moneyText ? &manager.moneyText->transform() : nullptr;
+    GameObject* layer = counter ? counter->gameObject().parent() : nullptr;
+    if (!layer) return;
+    PoolManager& pools = Engine::current().pools();
+    GameObject* coin = pools.spawn(kPool, kCoinFlyPath, layer, transform().position());
+    if (!coin) return;
+    Handle<GameObject> flying = coin;
+    Tweens::position(coin->transform(), counter->position(), kCoinFlyTime).onComplete([flying] {
+        if (flying) Engine::current().pools().despawn(flying.get());
+    });
 }
 
 void TafangAICar::DestroyEnermy(bool isMissile, bool isOil) {
@@ -169,9 +184,11 @@ void TafangAICar::ShowHit(const TafangBullet& bullet) {
     if (!effect) return;
     effect->transform().setLocalRotation(kHitRotation);
     GameObject* label = effect->child(0);
-    if (!label) return;
-    label->setActive(isCrit);
-    if (auto* text = label->getComponent<Text>(); text && isCrit) text->setText(NumberTool::NumFormat(power));
+    auto* text = label ? label->getComponent<Text>() : nullptr;
+    if (!text) return;
+    text->setText(isCrit ? NumberTool::NumFormat(power) + "!" : NumberTool::NumFormat(power));
+    text->setColor(isCrit ? kCritNumber : kHitNumber);
+    text->setFontSize(isCrit ? kCritNumberSize : kHitNumberSize);
 }
 
 void TafangAICar::onPointerDown(const PointerEventData& /*data*/) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/PointerDownHandler.h"
@@ -12,6 +13,7 @@ namespace gb {
 class GameObject;
 class Image;
 class TafangBullet;
+class TafangUIManager;
 class Text;
 
 // An enemy car of the battle strip: drives down, freezes when hit by ice, dies once at zero health and pays
@@ -24,6 +26,14 @@ public:
     static constexpr float kSpeed = 0.05f;
     // Anchored height at or below which it asks for the missile barrage.
     static constexpr float kMissileHeight = 200;
+    // The coin a paid kill sends up to the money counter, and its flight time.
+    static constexpr const char* kCoinFlyPath = "Effects/TafangCoinFly";
+    static constexpr float kCoinFlyTime = 0.6f;
+    // The damage number rising from a hit: a critical hit's larger and red, an ordinary one's smaller and white.
+    static constexpr Color kCritNumber = Color::hex(0xFF1744);
+    static constexpr Color kHitNumber = Color::hex(0xFFFFFF);
+    static constexpr float kCritNumberSize = 46;
+    static constexpr float kHitNumberSize = 30;
 
     bool isCrit = false;
     Handle<GameObject> iceImage;
@@ -53,6 +63,7 @@ private:
     bool isOil() const;
     void ShowBlood();
     void PayKill();
+    void FlyCoin(TafangUIManager& manager);
     void TakeHit(TafangBullet& bullet);
     void BurstBullet(const TafangBullet& bullet);
     void ShowHit(const TafangBullet& bullet);

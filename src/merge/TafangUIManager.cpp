@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "core/CarArt.h"
@@ -12,7 +11,6 @@
 #include "core/GetLanguage.h"
 #include "core/NumberTool.h"
 #include "core/SoundManager.h"
-#include "core/StoredDate.h"
 #include "core/UserConfig.h"
 #include "core/UserInfo.h"
 #include "engine/BoxCollider2D.h"
@@ -36,6 +34,7 @@
 #include "merge/TafangDoorCar.h"
 #include "merge/TafangSpeed.h"
 #include "merge/TafangStudy.h"
+#include "merge/TafangTimers.h"
 #include "merge/TafangTopUI.h"
 #include "services/CloudReply.h"
 #include "services/CloudRow.h"
@@ -83,24 +82,6 @@ std::string tipText(TafangUIManager::TipInfo info) {
     return "";
 }
 
-bool isDigits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A stored "price_count" pair; nullopt (logged) when it is not two integers.
-std::optional<std::array<std::string, 2>> readPricePair(const std::string& key) {
-    const std::string stored = settings().getString(key);
-    if (stored.empty()) return std::nullopt;
-    const auto sep = stored.find('_');
-    if (sep != std::string::npos) {
-        std::string price = stored.substr(0, sep), count = stored.substr(sep + 1);
-        if (isDigits(price) && isDigits(count))
-            return std::array<std::string, 2>{ComputeStringInt(price).ToString(), ComputeStringInt(count).ToString()};
-    }
-    Log::warning("TafangUIManager: stored " + key + " '" + stored + "' is not price_count; default price");
-    return std::nullopt;
-}
-
 // A stored amount (money, diamonds, experience) as canonical digits; text that is not a number reads as 0
 // (logged by the number type). The mode never stores an amount below 0, so one is damage: logged, 0.
 std::string storedAmount(const char* key, const char* def) {
@@ -116,17 +97,17 @@ std::string storedAmount(const char* key, const char* def) {
 // ---- Properties ----
 
 void TafangUIManager::setMoney(const std::string& value) {
-    mMoney = value;
-    if (moneyText) moneyText->setText(NumberTool::NumFormat(mMoney));
+    mEconomy.setMoney(value);
+    if (moneyText) moneyText->setText(NumberTool::NumFormat(value));
     RefreshPriceColor();
     MergePanels::shopMoneyChanged();
     UserInfo& info = user();
-    if (!NumberTool::IsGreater(mMoney, info.score())) info.setScore(mMoney);
+    if (!NumberTool::IsGreater(value, info.score())) info.setScore(value);
 }
 
 void TafangUIManager::setDiamond(const std::string& value) {
-    mDiamond = value;
-    if (diamondText) diamondText->setText(NumberTool::NumFormat(mDiamond));
+    mEconomy.setDiamond(value);
+    if (diamondText) diamondText->setText(NumberTool::NumFormat(value));
     MergePanels::shopDiamondChanged();
 }
 
@@ -263,59 +244,25 @@ void TafangUIManager::SetStudy(int doorCount, const std::string& info, Transform
 // ---- Economy ----
 
 void TafangUIManager::AddCoin(const ComputeStringInt& addcoin) {
-    setMoney((ComputeStringInt(mMoney) + addcoin).ToString());
+    setMoney((ComputeStringInt(money()) + addcoin).ToString());
 }
 
 void TafangUIManager::SpendCoin(const ComputeStringInt& addcoin) {
-    setMoney((ComputeStringInt(mMoney) - addcoin).ToString());
+    setMoney((ComputeStringInt(money()) - addcoin).ToString());
 }
 
 void TafangUIManager::AddDiamond(const ComputeStringInt& addDiamond) {
-    setDiamond((ComputeStringInt(mDiamond) + addDiamond).ToString());
+    setDiamond((ComputeStringInt(diamond()) + addDiamond).ToString());
 }
 
 void TafangUIManager::SpendDiamond(const ComputeStringInt& addDiamond) {
-    setDiamond((ComputeStringInt(mDiamond) - addDiamond).ToString());
-}
-
-bool TafangUIManager::IsCanBuyCoin(const std::string& NeedMoney) const {
-    return NumberTool::IsGreater(NeedMoney, mMoney);
-}
-
-bool TafangUIManager::IsCanBuyDiamond(const std::string& NeedMoney) const {
-    return NumberTool::IsGreater(NeedMoney, mDiamond);
-}
-
-ComputeStringInt TafangUIManager::doublePower(int powerIndex) {
-    return CachedPower(powers, ComputeStringInt(2), powerIndex);
-}
-
-ComputeStringInt TafangUIManager::FivePower(int powerIndex) {
-    return CachedPower(fivePowers, ComputeStringInt(5), powerIndex);
-}
-
-ComputeStringInt TafangUIManager::CachedPower(std::vector<ComputeStringInt>& cache, const ComputeStringInt& base,
-                                              int powerIndex) {
-    const size_t index = static_cast<size_t>(std::max(powerIndex, 1));
-    while (cache.size() < index) cache.push_back(cache.back() * base);
-    return cache[index - 1];
+    setDiamond((ComputeStringInt(diamond()) - addDiamond).ToString());
 }
 
 // ---- Garage and purchases ----
 
-std::array<std::string, 3> TafangUIManager::GetCarMoney(int creatCarID) {
-    std::array<std::string, 2> pair;
-    if (auto stored = readPricePair(UserInfo::NeedMoneyKey(creatCarID)))
-        pair = *stored;
-    else
-        pair = {(FivePower(creatCarID) + ComputeStringInt(100) * ComputeStringInt(creatCarID)).ToString(), "0"};
-    const std::string pay = (ComputeStringFloat(pair[0]) * (1.0f - user().addSale())).IntPart();
-    return {pair[0], pair[1], ComputeStringInt(pay).ToString()};
-}
-
 std::array<std::string, 2> TafangUIManager::GetSkillDiamond(int skillID) {
-    if (auto stored = readPricePair(UserInfo::NeedSkillDiamondKey(skillID))) return *stored;
-    return {(ComputeStringInt(2) * doublePower(creatCarID())).ToString(), "0"};
+    return mEconomy.GetSkillDiamond(skillID, creatCarID());
 }
 
 void TafangUIManager::CreateCar() {
@@ -339,9 +286,7 @@ void TafangUIManager::CreateCar(int carID, const std::array<std::string, 3>& buy
     door->setCarID(carID);
     const int step = studyIndex();
     if ((step == 0 || step == 1) && studyCreateCarCount() == 1 && door->doorCar) door->doorCar->isStudyMoveCar = true;
-    const std::string newBase = (ComputeStringFloat(buyNeedMoney[0]) * ComputeStringFloat("1.2")).IntPart();
-    settings().setString(UserInfo::NeedMoneyKey(carID),
-                         newBase + "_" + (ComputeStringInt(buyNeedMoney[1]) + ComputeStringInt(1)).ToString());
+    TafangEconomy::RaiseCarPrice(carID, buyNeedMoney);
     setNeedMoney(GetCarMoney(carID)[2]);
 }
 
@@ -555,7 +500,7 @@ void TafangUIManager::awake() {
         flyBoxCount = 0;
     }
     setStudyIndex(settings().getInt(UserInfo::STUDY, 0));
-    mDoorData = DoorData::Build(doors);
+    mSave.Remember(doors);
     mLoaded = true;
     StartLeaderboard();
     // A desktop game is closed where a phone's is sent to the background: a cold start pays the time away too.
@@ -625,26 +570,7 @@ void TafangUIManager::RestoreDoors() {
 void TafangUIManager::update(float dt) {
     if (studyIndex() < endStudyIndex) return;
     OpenPendingNamePrompt();
-    times += dt;
-    if (times >= createBoxTime) {
-        times = 0;
-        PlaceBox(Door::DoorType::BOX, settings().getInt(UserInfo::ACTIVECARID, 0) - 10);
-    }
-    if (flyBoxCount != 0) {
-        if (PlaceBox(Door::DoorType::FLYBOX, settings().getInt(UserInfo::ACTIVECARID, 0) - 3)) {
-            --flyBoxCount;
-            flyTimes = 0;
-            times = 0;
-        }
-    } else {
-        flyTimes += dt;
-        if (flyTimes >= createFlyBoxTime) {
-            flyTimes = 0;
-            MergePanels::openGiftBox();
-        }
-    }
-    if (mIsSpeed) setSpeedTime(mSpeedTime - dt);
-    if (mIsContinueCoin) setContinueCoinTimes(mContinueCoinTimes - dt);
+    TafangTimers::Tick(*this, dt);
 }
 
 bool TafangUIManager::PlaceBox(Door::DoorType type, int carID) {
@@ -656,54 +582,25 @@ bool TafangUIManager::PlaceBox(Door::DoorType type, int carID) {
 }
 
 void TafangUIManager::lateUpdate(float /*dt*/) {
-    if (DoorData::AllAlive(doors)) mDoorData = DoorData::Build(doors);
+    mSave.Remember(doors);
 }
 
 // ---- Saving and offline time ----
 
 void TafangUIManager::SaveDate() {
     if (!mLoaded) return;  // a controller that never finished loading must not overwrite the profile
-    StoredSettings& store = settings();
-    store.setString(UserInfo::MYCOIN, mMoney);
-    store.setString(UserInfo::MYDIAMOND, mDiamond);
-    store.setString(UserInfo::EXP, mExp);
-    store.setInt(UserInfo::EXPLV, mExpLV);
-    if (DoorData::AllAlive(doors)) mDoorData = DoorData::Build(doors);
-    store.setString(UserInfo::DOORDATA, mDoorData);
-    store.setInt(UserInfo::FLYBOXCOUNT, flyBoxCount);
-    dateOfNow = Engine::current().clock().now();
-    if (!DateOfExit.empty()) dateOfExit = DateTime::parse(DateOfExit).value_or(DateTime::minValue());
-    if (DateOfExit.empty() || dateOfNow > dateOfExit) StoredDate::write(UserInfo::DateOfExit, dateOfNow);
+    mSave.Save(settings(), *this);
     ageCheckService.stop();
-    store.save();
+    settings().save();
     user().UpdateRankingMoney();
 }
 
 void TafangUIManager::GetOffline() {
-    dateOfNow = Engine::current().clock().now();
-    DateOfExit = settings().getString(UserInfo::DateOfExit);
-    if (DateOfExit.empty()) return;
-    const auto parsed = DateTime::parse(DateOfExit);
-    if (!parsed) {
-        Log::warning("TafangUIManager: stored DateOfExit '" + DateOfExit + "' does not parse; no offline time");
-        DateOfExit.clear();
-        return;
-    }
-    dateOfExit = *parsed;
-    const std::string seconds = DateDiff(dateOfNow, dateOfExit);
-    if (dateOfNow > dateOfExit && NumberTool::IsGreater("300", seconds) && isOffline && offlineCoinCount != "0" &&
-        !MergePanels::isOfflineOpen()) {
-        offlineCoinCount = seconds;
-        MergePanels::openOffline();
-    }
+    TafangTimers::CheckOffline(*this);
 }
 
 std::string TafangUIManager::DateDiff(const DateTime& DateTime1, const DateTime& DateTime2) {
-    const std::int64_t span = std::abs(DateTime::secondsBetween(DateTime2, DateTime1));
-    tatalHours = GetLanguage::Format(
-        Key::offlineTime, "{0}小时{1}分钟{2}秒",
-        {std::to_string(span / 3600 % 24), std::to_string(span / 60 % 60), std::to_string(span % 60)});
-    return std::to_string(span);
+    return TafangTimers::DateDiff(*this, DateTime1, DateTime2);
 }
 
 void TafangUIManager::ApplyTutorialExitFixes() {

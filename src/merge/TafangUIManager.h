@@ -10,8 +10,10 @@
 #include "engine/DateTime.h"
 #include "engine/Handle.h"
 #include "merge/Door.h"
+#include "merge/TafangEconomy.h"
 #include "merge/TafangLocationInfo.h"
 #include "merge/TafangRegistration.h"
+#include "merge/TafangSave.h"
 #include "services/AgeCheckService.h"
 
 namespace gb {
@@ -23,9 +25,10 @@ class RectTransform;
 class Text;
 class Transform;
 
-// Controller of the merge war-car mode: its economy (money, diamonds, experience and level as decimal texts),
-// prices, garage slots, timers (car boxes, gift box, speed and coin boosts, offline earnings), the top bar's
-// labels, the tips and the mode's persistence. Reached through GameInst<TafangUIManager>.
+// Controller of the merge war-car mode: experience and level as decimal texts, garage slots, the timers' values
+// (car boxes, gift box, speed and coin boosts, offline earnings), the top bar's labels and the tips. The wallet
+// and prices are its TafangEconomy, the clocks run in TafangTimers, the save is its TafangSave. Reached through
+// GameInst<TafangUIManager>.
 class TafangUIManager : public Component {
 public:
     enum class TipInfo { NOMONEY = 0, NODIAMOND = 1, NODOOR = 2, NOWARCAR = 3 };
@@ -79,9 +82,9 @@ public:
     std::function<TafangLocationInfo()> locationInfo;
 
     // Properties.
-    const std::string& money() const { return mMoney; }
+    const std::string& money() const { return mEconomy.money(); }
     void setMoney(const std::string& value);
-    const std::string& diamond() const { return mDiamond; }
+    const std::string& diamond() const { return mEconomy.diamond(); }
     void setDiamond(const std::string& value);
     const std::string& exp() const { return mExp; }
     void setExp(const std::string& value);
@@ -111,13 +114,13 @@ public:
     void SpendCoin(const ComputeStringInt& addcoin);
     void AddDiamond(const ComputeStringInt& addDiamond);
     void SpendDiamond(const ComputeStringInt& addDiamond);
-    bool IsCanBuyCoin(const std::string& NeedMoney) const;
-    bool IsCanBuyDiamond(const std::string& NeedMoney) const;
-    ComputeStringInt doublePower(int powerIndex);
-    ComputeStringInt FivePower(int powerIndex);
+    bool IsCanBuyCoin(const std::string& NeedMoney) const { return mEconomy.IsCanBuyCoin(NeedMoney); }
+    bool IsCanBuyDiamond(const std::string& NeedMoney) const { return mEconomy.IsCanBuyDiamond(NeedMoney); }
+    ComputeStringInt doublePower(int powerIndex) { return mEconomy.doublePower(powerIndex); }
+    ComputeStringInt FivePower(int powerIndex) { return mEconomy.FivePower(powerIndex); }
 
     // Garage and purchases.
-    std::array<std::string, 3> GetCarMoney(int creatCarID);
+    std::array<std::string, 3> GetCarMoney(int creatCarID) { return mEconomy.GetCarMoney(creatCarID); }
     std::array<std::string, 2> GetSkillDiamond(int skillID);
     void CreateCar();
     void CreateCar(int carID, const std::array<std::string, 3>& buyNeedMoney);
@@ -157,8 +160,6 @@ public:
     void onDestroy() override;
 
 private:
-    static ComputeStringInt CachedPower(std::vector<ComputeStringInt>& cache, const ComputeStringInt& base,
-                                        int powerIndex);
     static void CollectLaunchPoints(const GameObject& under, std::vector<Transform*>& out);
     void RefreshPriceColor();
     // The profile's base power and money come from this controller while it lives.
@@ -178,7 +179,8 @@ private:
     bool mLoaded = false;
     bool mNamePromptPending = false;
     TafangRegistration mRegistration;
-    std::string mDoorData;  // the slot layout as of the last frame, saved when the scene is torn down
+    TafangEconomy mEconomy;
+    TafangSave mSave;
     bool mIsSpeed = false;
     float mSpeedTime = 0;
     bool mIsContinueCoin = false;
@@ -186,13 +188,9 @@ private:
     int mWarCarCount = 0;
     int mExpLV = 1;
     std::string mExp = "0";
-    std::string mDiamond = "0";
-    std::string mMoney = "0";
     int mStudyIndex = 0;
     int mCreatCarID = 0;
     std::string mNeedMoney = "0";
-    std::vector<ComputeStringInt> powers{ComputeStringInt(1)};
-    std::vector<ComputeStringInt> fivePowers{ComputeStringInt(1)};
 };
 
 }  // namespace gb

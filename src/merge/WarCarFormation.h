@@ -13,8 +13,8 @@ class WarCarFormation {
 public:
     static constexpr int kColumns = 5;
     static constexpr float kColumnPitch = 216;  // cars are 150 wide
-    static constexpr float kFrontRow = 0;
-    static constexpr float kRowPitch = 160;  // and 150 high
+    static constexpr float kFrontRow = 110;     // the badge under the car clear of the garage and the counter
+    static constexpr float kRowPitch = 160;     // and 150 high
 
     // The anchored position (under the war cars' parent) of place `index` (0 = front middle).
     static Vec2 Place(int index);

@@ -48,8 +48,8 @@ TEST_F(BattleEnemyTest, SpawnerPlacesAFreshEnemyAtItsPoint) {
     EXPECT_GE(born->createAITime, 0);
     EXPECT_LE(born->createAITime, 10);
     ASSERT_TRUE(driver->stepUntil([&] { return !manager().aiCars.empty(); }, 11 * 60));
-    EXPECT_GE(born->createAITime, 10);
-    EXPECT_LE(born->createAITime, 20);
+    EXPECT_GE(born->createAITime, TafangAIBorn::kMinInterval);
+    EXPECT_LE(born->createAITime, TafangAIBorn::kMaxInterval);
     TafangAICar* car = liveEnemies().at(0);
     const int blood = std::stoi(car->maxBlood);
     EXPECT_GE(blood, 1);
@@ -117,7 +117,33 @@ TEST_F(BattleEnemyTest, ADyingEnemyPaysAndExplodesOnce) {
     EXPECT_TRUE(manager().aiCars.empty());
 }
 
-TEST_F(BattleEnemyTest, AHitShowsHealthAndOnlyACriticalHitShowsItsNumber) {
+TEST_F(BattleEnemyTest, APaidKillSendsACoinUpToTheMoneyCounter) {
+    TafangAICar& car = spawnEnemy("AI1", "10", {300, 600});
+    const auto coins = [this] {
+        std::vector<GameObject*> found;
+        for (const auto& child : manager().moneyText->gameObject().parent()->children())
+            if (child->name() == "TafangCoinFly" && child->activeSelf()) found.push_back(child.get());
+        return found;
+    };
+    bulletAt(car, 1, "10");
+    driver->step();
+    ASSERT_TRUE(car.isDead());
+    ASSERT_EQ(coins().size(), 1u);
+    GameObject& coin = *coins().front();
+    const Vec2 start = coin.transform().position();
+    const Vec2 counter = manager().moneyText->transform().position();
+    driver->step(static_cast<int>(TafangAICar::kCoinFlyTime * 60) - 6);
+    EXPECT_LT(Vec2::distance(coin.transform().position(), counter), Vec2::distance(start, counter) / 2);
+    driver->step(10);
+    EXPECT_TRUE(coins().empty()) << "the coin is gone once it arrived";
+    // A barrage kill pays nothing and sends no coin.
+    TafangAICar& bombed = spawnEnemy("AI2", "10", {-300, 600});
+    bombed.DestroyEnermy(true, false);
+    driver->step();
+    EXPECT_TRUE(coins().empty());
+}
+
+TEST_F(BattleEnemyTest, AHitShowsHealthAndItsDamageACriticalOneApart) {
     TafangAICar& killed = spawnEnemy("AI1", "1000", {-300, 600});
     TafangAICar& hurt = spawnEnemy("AI2", "1000", {300, 600});
     bulletAt(killed, 1, "1500").isCrit = true;
@@ -131,9 +157,14 @@ TEST_F(BattleEnemyTest, AHitShowsHealthAndOnlyACriticalHitShowsItsNumber) {
     for (const auto& child : manager().myCarsParent->gameObject().children())
         if (child->name() == "AttackedEft" && child->activeSelf()) labels.push_back(child->child(0));
     ASSERT_EQ(labels.size(), 2u);
+    const Text& crit = *labels[0]->getComponent<Text>();
+    const Text& plain = *labels[1]->getComponent<Text>();
     EXPECT_TRUE(labels[0]->activeSelf());
-    EXPECT_EQ(labels[0]->getComponent<Text>()->text(), "1.5K");
-    EXPECT_FALSE(labels[1]->activeSelf()) << "an ordinary hit shows no number";
+    EXPECT_TRUE(labels[1]->activeSelf());
+    EXPECT_EQ(crit.text(), "1.5K!");
+    EXPECT_EQ(plain.text(), "250");
+    EXPECT_NE(crit.color(), plain.color()) << "a critical hit is shown apart";
+    EXPECT_GT(crit.fontSize(), plain.fontSize());
     EXPECT_FLOAT_EQ(labels[0]->parent()->transform().localRotation(), 90);
 }
 

@@ -71,7 +71,7 @@ TEST_F(BattleMissileTest, ABarrageClearsEveryLaneTheSpawnersUse) {
 TEST_F(BattleMissileTest, PauseStopsTheStripButNotTheMissiles) {
     auto* born = engine->scenes().find("Canvas/AIBorns/AIBorn0")->getComponent<TafangAIBorn>();
     born->setEnabled(true);
-    TafangAICar& car = spawnEnemy("AI1", "50", {0, 600});
+    TafangAICar& car = spawnEnemy("AI1", "50", {0, 1000});
     TafangMyCar& warCar = sendWarCar(1);
     driver->step(40);
     TafangBullet* bullet = nullptr;
