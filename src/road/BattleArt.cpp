@@ -90,7 +90,8 @@ void addBattle(SpriteAtlas& atlas) {
                 SpriteShape::of(Kind::Ellipse, {0.2f, 0.15f, 0.6f, 0.7f}, Color::hex(0xC5F6FA, 0.4f))}});
     for (auto [name, ground, speck] :
          {std::tuple{"Grass", 0x2F6B3A, 0x3F8B4C}, std::tuple{"Desert", 0xC8A165, 0xB08850},
-          std::tuple{"Snow", 0xDDE6EE, 0xC3CFDA}}) {
+          std::tuple{"Snow", 0xDDE6EE, 0xC3CFDA}, std::tuple{"Autumn", 0x8A5A2B, 0xC46A2A},
+          std::tuple{"Dusk", 0x3D2C5C, 0x6A4FA0}, std::tuple{"Ash", 0x4A4A4A, 0x8B3A2A}}) {
         Sprite backdrop{name, {6000, 5000}, {SpriteShape::of(Kind::Rect, {0, 0, 1, 1}, Color::hex(ground))}};
         for (int i = 0; i < 24; ++i) {
             const float x = static_cast<float>((i * 37) % 100) / 100, y = static_cast<float>((i * 61) % 100) / 100;

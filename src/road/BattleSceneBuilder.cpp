@@ -61,7 +61,7 @@ Transform& buildCamera(Scene& scene) {
 std::vector<GameObject*> buildBackdrops(Scene& scene) {
     GameObject& scenes = scene.createObject("Scenes");
     std::vector<GameObject*> backdrops;
-    for (const char* name : {"Grass", "Desert", "Snow"}) {
+    for (const char* name : {"Grass", "Desert", "Snow", "Autumn", "Dusk", "Ash"}) {
         GameObject& backdrop = scenes.createChild(name);
         picture(backdrop, name, {70, 50}, -20);
         backdrops.push_back(&backdrop);

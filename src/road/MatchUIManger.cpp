@@ -1,5 +1,6 @@
 #include "road/MatchUIManger.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ScreenSpace.h"
 #include "engine/Text.h"
+#include "road/ChapterProgress.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroManager.h"
 #include "road/InitScript.h"
@@ -71,16 +73,24 @@ void MatchUIManger::start() {
     GetConfig& config = GetConfig::GetInst();
     if (config.scenesConfig().GetCount() == 0) config.GetScenes();
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) loading->CloseLoading();
-    if (!mScenes.empty()) {
-        const int chosen = Engine::current().random().range(0, static_cast<int>(mScenes.size()));
-        for (size_t i = 0; i < mScenes.size(); ++i)
-            if (GameObject* backdrop = mScenes[i].get()) backdrop->setActive(static_cast<int>(i) == chosen);
-    }
+    ChooseBackdrop();
     mIsChinese = RunReadout::ChineseBuild();
     Korvane::AppLogger::onSubStart(RunEnd::kSubMode);
     setScore(mNumbers.score);
     setCoinCount(mNumbers.coinCount);
     ShowReadouts();
+}
+
+// Each chapter drives through its own scenery; the endless war through one chosen at random.
+void MatchUIManger::ChooseBackdrop() {
+    if (mScenes.empty()) return;
+    const int count = static_cast<int>(mScenes.size());
+    LoadingManager* loading = GameInst<LoadingManager>::Inst();
+    const SceneConfig* level = loading && !EndlessWarLink::IsFinity() ? loading->sceneConfig() : nullptr;
+    const int chosen = level ? (std::max(level->ID, 1) - 1) / ChapterProgress::kLevelsPerChapter % count
+                             : Engine::current().random().range(0, count);
+    for (int i = 0; i < count; ++i)
+        if (GameObject* backdrop = mScenes[static_cast<size_t>(i)].get()) backdrop->setActive(i == chosen);
 }
 
 void MatchUIManger::update(float dt) {

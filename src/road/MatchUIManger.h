@@ -18,7 +18,8 @@ struct Sprite;
 
 // The battle's head-up display and the root of the windows opened during a battle: counts the run's coins,
 // score, seconds and distance and shows them (only while the run is played), paces the gun sound, picks
-// the road backdrop, holds the revive allowances the end-of-run windows read, and offers pause and play-again.
+// the road backdrop of the level's chapter, holds the revive allowances the end-of-run windows read, and offers pause
+// and play-again.
 class MatchUIManger : public Component {
 public:
     static constexpr float kDistancePerRoadUnit = 0.005f;
@@ -90,6 +91,7 @@ private:
     static Handle<MatchUIManger> sInst;
 
     static bool Counting();
+    void ChooseBackdrop();
     void PauseKeys();
     void ShowReadouts();
 

@@ -143,6 +143,24 @@ TEST_F(RoadRunTest, BossFightShowsAWarningAndTheBossHealth) {
     EXPECT_FALSE(find("Canvas/BossBar")->activeSelf());
 }
 
+TEST_F(RoadRunTest, EachChapterDrivesThroughItsOwnScenery) {
+    openBattle();
+    struct Case {
+        int level;
+        const char* backdrop;
+    };
+    for (Case c : {Case{1, "Grass"}, Case{5, "Grass"}, Case{6, "Desert"}, Case{11, "Snow"}, Case{26, "Ash"}}) {
+        SCOPED_TRACE(c.level);
+        GameInst<LoadingManager>::Inst()->setSceneConfig(GetConfig::GetInst().scenesConfig().GetIDCfg(c.level));
+        ASSERT_TRUE(driver->loadScene(BattleSceneBuilder::kSceneName));
+        driver->step(2);
+        std::vector<std::string> shown;
+        for (const auto& backdrop : find("Scenes")->children())
+            if (backdrop->activeSelf()) shown.push_back(backdrop->name());
+        EXPECT_EQ(shown, std::vector<std::string>{c.backdrop});
+    }
+}
+
 TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
     openBattle();
     user().setMyDiamond(5);
