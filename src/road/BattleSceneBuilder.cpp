@@ -170,7 +170,9 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     MatchUIManger::Widgets w;
     w.scenes = backdrops;
     GameObject& top = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -90}, {1040, 150}, RoadUi::kPanel, 40);
-    RoadUi::box(top, "CoinIcon", {-450, 0}, {64, 64}, RoadUi::kAccent, 32);
+    GameObject& coinIcon = RoadUi::box(top, "CoinIcon", {-450, 0}, {64, 64}, Color::white());
+    coinIcon.getComponent<Image>()->setSprite(Engine::current().resources().sprite(RoadProps::kPropsAtlas, "Dollar"));
+    w.coinIcon = &coinIcon;
     w.dollorCountText = &RoadUi::label(top, "Coin", "X0", {-330, 0}, {180, 70}, 44, RoadUi::kInk, true);
     w.scoreText = &RoadUi::label(top, "Score", "0", {-130, 0}, {180, 70}, 44, RoadUi::kAccent, true);
     w.timeText = &RoadUi::label(top, "Time", "0.00", {40, 0}, {180, 70}, 40);

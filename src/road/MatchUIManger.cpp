@@ -18,9 +18,12 @@
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ScreenSpace.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
 #include "road/ChapterProgress.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroManager.h"
@@ -28,6 +31,7 @@
 #include "road/MainUIManager.h"
 #include "road/Road.h"
 #include "road/RoadPool.h"
+#include "road/RoadProps.h"
 #include "road/RunEnd.h"
 #include "road/RunReadout.h"
 #include "road/UIManagerData.h"
@@ -47,6 +51,7 @@ void MatchUIManger::setWidgets(const Widgets& widgets) {
     mBloodtiao = widgets.bloodtiao;
     mTimeStripParent = widgets.timeStripParent;
     mZanting = widgets.zanting;
+    mCoinIcon = widgets.coinIcon;
     mScenes.assign(widgets.scenes.begin(), widgets.scenes.end());
 }
 
@@ -56,6 +61,7 @@ void MatchUIManger::setScore(int value) {
 }
 
 void MatchUIManger::setCoinCount(int value) {
+    if (value > mNumbers.coinCount) FlyCoin();
     mNumbers.coinCount = value;
     if (Text* text = mDollorCountText.get()) text->setText("X" + std::to_string(value));
 }
@@ -105,6 +111,23 @@ void MatchUIManger::update(float dt) {
     mNumbers.times += dt;
     if (Road* road = Road::Inst()) mNumbers.distance += road->roadSpeed() * kDistancePerRoadUnit;
     ShowReadouts();
+}
+
+// A coin rises from the car to the coin counter.
+void MatchUIManger::FlyCoin() {
+    GameObject* icon = mCoinIcon.get();
+    HeroManager* hero = HeroManager::Inst();
+    if (!icon || !hero) return;
+    GameObject& coin = gameObject().createChild("FlyingCoin", GameObject::Kind::Ui);
+    coin.rectTransform()->setSizeDelta({64, 64});
+    Image& image = coin.addComponent<Image>();
+    image.setSprite(Engine::current().resources().sprite(RoadProps::kPropsAtlas, "Dollar"));
+    image.setRaycastTarget(false);
+    coin.transform().setPosition(hero->transform().position());
+    Handle<GameObject> flying(&coin);
+    Tweens::position(coin.transform(), icon->transform().position(), kCoinFlight).onComplete([flying] {
+        if (flying) GameObject::destroy(flying.get());
+    });
 }
 
 float MatchUIManger::viewTop() const {

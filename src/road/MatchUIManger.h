@@ -23,6 +23,7 @@ struct Sprite;
 class MatchUIManger : public Component {
 public:
     static constexpr float kDistancePerRoadUnit = 0.005f;
+    static constexpr float kCoinFlight = 0.45f;
 
     // The display of the loaded battle, or null.
     static MatchUIManger* inst() { return sInst.get(); }
@@ -36,7 +37,8 @@ public:
         Image* blood = nullptr;
         Image* bloodtiao = nullptr;
         GameObject* timeStripParent = nullptr;
-        GameObject* zanting = nullptr;  // the pause section, shown while paused from it
+        GameObject* zanting = nullptr;   // the pause section, shown while paused from it
+        GameObject* coinIcon = nullptr;  // where collected coins fly to
         std::vector<GameObject*> scenes;
     };
     void setWidgets(const Widgets& widgets);
@@ -91,6 +93,7 @@ private:
     static Handle<MatchUIManger> sInst;
 
     static bool Counting();
+    void FlyCoin();
     void ChooseBackdrop();
     void PauseKeys();
     void ShowReadouts();
@@ -104,6 +107,7 @@ private:
     Handle<Image> mBloodtiao;
     Handle<GameObject> mTimeStripParent;
     Handle<GameObject> mZanting;
+    Handle<GameObject> mCoinIcon;
     std::vector<Handle<GameObject>> mScenes;
     std::vector<const Sprite*> mNumberSprites;
     RunNumbers mNumbers;

@@ -161,6 +161,21 @@ TEST_F(RoadRunTest, EachChapterDrivesThroughItsOwnScenery) {
     }
 }
 
+TEST_F(RoadRunTest, CollectedCoinsFlyFromTheCarToTheCoinCounter) {
+    openBattle();
+    hero()->setIsSpeedUp(true);
+    RoadProps::SetProp(PropType::DOLLAR);
+    GameObject* coin = find("Canvas/FlyingCoin");
+    ASSERT_NE(coin, nullptr);
+    const Vec2 counter = find("Canvas/Top/CoinIcon")->transform().position();
+    const float start = Vec2::distance(coin->transform().position(), counter);
+    driver->step(10);
+    ASSERT_NE(find("Canvas/FlyingCoin"), nullptr);
+    EXPECT_LT(Vec2::distance(find("Canvas/FlyingCoin")->transform().position(), counter), start);
+    driver->step(kSecond);
+    EXPECT_EQ(find("Canvas/FlyingCoin"), nullptr) << "the coin stayed on screen";
+}
+
 TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
     openBattle();
     user().setMyDiamond(5);
