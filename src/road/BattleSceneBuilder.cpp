@@ -61,7 +61,7 @@ Transform& buildCamera(Scene& scene) {
 std::vector<GameObject*> buildBackdrops(Scene& scene) {
     GameObject& scenes = scene.createObject("Scenes");
     std::vector<GameObject*> backdrops;
-    for (const char* name : {"Grass", "Desert", "Snow"}) {
+    for (const char* name : {"Grass", "Desert", "Snow", "Autumn", "Dusk", "Ash"}) {
         GameObject& backdrop = scenes.createChild(name);
         picture(backdrop, name, {70, 50}, -20);
         backdrops.push_back(&backdrop);
@@ -170,7 +170,9 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     MatchUIManger::Widgets w;
     w.scenes = backdrops;
     GameObject& top = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -90}, {1040, 150}, RoadUi::kPanel, 40);
-    RoadUi::box(top, "CoinIcon", {-450, 0}, {64, 64}, RoadUi::kAccent, 32);
+    GameObject& coinIcon = RoadUi::box(top, "CoinIcon", {-450, 0}, {64, 64}, Color::white());
+    coinIcon.getComponent<Image>()->setSprite(Engine::current().resources().sprite(RoadProps::kPropsAtlas, "Dollar"));
+    w.coinIcon = &coinIcon;
     w.dollorCountText = &RoadUi::label(top, "Coin", "X0", {-330, 0}, {180, 70}, 44, RoadUi::kInk, true);
     w.scoreText = &RoadUi::label(top, "Score", "0", {-130, 0}, {180, 70}, 44, RoadUi::kAccent, true);
     w.timeText = &RoadUi::label(top, "Time", "0.00", {40, 0}, {180, 70}, 40);

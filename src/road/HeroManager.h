@@ -36,7 +36,8 @@ public:
     // Where a boss comes in when nothing hides the road; below the display's top bar otherwise, its bob included.
     static constexpr float kBossY = 12;
     static constexpr float kBossBob = 2;
-    static constexpr float kBossMargin = 0.5f;
+    // The bob overshoots by up to a frame's step, and a hit shakes the view (the top bar with it) by up to 0.7.
+    static constexpr float kBossMargin = 1.2f;
     static constexpr float kFlashSeconds = 0.12f;
     static constexpr Color kHitColor = Color::hex(0xFF5050);  // the bob overshoots by up to a frame's step
     // Physics layers of the contact rules.

@@ -1,5 +1,6 @@
 #include "road/MatchUIManger.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -17,15 +18,20 @@
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ScreenSpace.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+#include "road/ChapterProgress.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroManager.h"
 #include "road/InitScript.h"
 #include "road/MainUIManager.h"
 #include "road/Road.h"
 #include "road/RoadPool.h"
+#include "road/RoadProps.h"
 #include "road/RunEnd.h"
 #include "road/RunReadout.h"
 #include "road/UIManagerData.h"
@@ -45,6 +51,7 @@ void MatchUIManger::setWidgets(const Widgets& widgets) {
     mBloodtiao = widgets.bloodtiao;
     mTimeStripParent = widgets.timeStripParent;
     mZanting = widgets.zanting;
+    mCoinIcon = widgets.coinIcon;
     mScenes.assign(widgets.scenes.begin(), widgets.scenes.end());
 }
 
@@ -54,6 +61,7 @@ void MatchUIManger::setScore(int value) {
 }
 
 void MatchUIManger::setCoinCount(int value) {
+    if (value > mNumbers.coinCount) FlyCoin();
     mNumbers.coinCount = value;
     if (Text* text = mDollorCountText.get()) text->setText("X" + std::to_string(value));
 }
@@ -71,16 +79,24 @@ void MatchUIManger::start() {
     GetConfig& config = GetConfig::GetInst();
     if (config.scenesConfig().GetCount() == 0) config.GetScenes();
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) loading->CloseLoading();
-    if (!mScenes.empty()) {
-        const int chosen = Engine::current().random().range(0, static_cast<int>(mScenes.size()));
-        for (size_t i = 0; i < mScenes.size(); ++i)
-            if (GameObject* backdrop = mScenes[i].get()) backdrop->setActive(static_cast<int>(i) == chosen);
-    }
+    ChooseBackdrop();
     mIsChinese = RunReadout::ChineseBuild();
     Korvane::AppLogger::onSubStart(RunEnd::kSubMode);
     setScore(mNumbers.score);
     setCoinCount(mNumbers.coinCount);
     ShowReadouts();
+}
+
+// Each chapter drives through its own scenery; the endless war through one chosen at random.
+void MatchUIManger::ChooseBackdrop() {
+    if (mScenes.empty()) return;
+    const int count = static_cast<int>(mScenes.size());
+    LoadingManager* loading = GameInst<LoadingManager>::Inst();
+    const SceneConfig* level = loading && !EndlessWarLink::IsFinity() ? loading->sceneConfig() : nullptr;
+    const int chosen = level ? (std::max(level->ID, 1) - 1) / ChapterProgress::kLevelsPerChapter % count
+                             : Engine::current().random().range(0, count);
+    for (int i = 0; i < count; ++i)
+        if (GameObject* backdrop = mScenes[static_cast<size_t>(i)].get()) backdrop->setActive(i == chosen);
 }
 
 void MatchUIManger::update(float dt) {
@@ -95,6 +111,23 @@ void MatchUIManger::update(float dt) {
     mNumbers.times += dt;
     if (Road* road = Road::Inst()) mNumbers.distance += road->roadSpeed() * kDistancePerRoadUnit;
     ShowReadouts();
+}
+
+// A coin rises from the car to the coin counter.
+void MatchUIManger::FlyCoin() {
+    GameObject* icon = mCoinIcon.get();
+    HeroManager* hero = HeroManager::Inst();
+    if (!icon || !hero) return;
+    GameObject& coin = gameObject().createChild("FlyingCoin", GameObject::Kind::Ui);
+    coin.rectTransform()->setSizeDelta({64, 64});
+    Image& image = coin.addComponent<Image>();
+    image.setSprite(Engine::current().resources().sprite(RoadProps::kPropsAtlas, "Dollar"));
+    image.setRaycastTarget(false);
+    coin.transform().setPosition(hero->transform().position());
+    Handle<GameObject> flying(&coin);
+    Tweens::position(coin.transform(), icon->transform().position(), kCoinFlight).onComplete([flying] {
+        if (flying) GameObject::destroy(flying.get());
+    });
 }
 
 float MatchUIManger::viewTop() const {

@@ -18,10 +18,12 @@ struct Sprite;
 
 // The battle's head-up display and the root of the windows opened during a battle: counts the run's coins,
 // score, seconds and distance and shows them (only while the run is played), paces the gun sound, picks
-// the road backdrop, holds the revive allowances the end-of-run windows read, and offers pause and play-again.
+// the road backdrop of the level's chapter, holds the revive allowances the end-of-run windows read, and offers pause
+// and play-again.
 class MatchUIManger : public Component {
 public:
     static constexpr float kDistancePerRoadUnit = 0.005f;
+    static constexpr float kCoinFlight = 0.45f;
 
     // The display of the loaded battle, or null.
     static MatchUIManger* inst() { return sInst.get(); }
@@ -35,7 +37,8 @@ public:
         Image* blood = nullptr;
         Image* bloodtiao = nullptr;
         GameObject* timeStripParent = nullptr;
-        GameObject* zanting = nullptr;  // the pause section, shown while paused from it
+        GameObject* zanting = nullptr;   // the pause section, shown while paused from it
+        GameObject* coinIcon = nullptr;  // where collected coins fly to
         std::vector<GameObject*> scenes;
     };
     void setWidgets(const Widgets& widgets);
@@ -90,6 +93,8 @@ private:
     static Handle<MatchUIManger> sInst;
 
     static bool Counting();
+    void FlyCoin();
+    void ChooseBackdrop();
     void PauseKeys();
     void ShowReadouts();
 
@@ -102,6 +107,7 @@ private:
     Handle<Image> mBloodtiao;
     Handle<GameObject> mTimeStripParent;
     Handle<GameObject> mZanting;
+    Handle<GameObject> mCoinIcon;
     std::vector<Handle<GameObject>> mScenes;
     std::vector<const Sprite*> mNumberSprites;
     RunNumbers mNumbers;

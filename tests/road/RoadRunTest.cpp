@@ -143,6 +143,39 @@ TEST_F(RoadRunTest, BossFightShowsAWarningAndTheBossHealth) {
     EXPECT_FALSE(find("Canvas/BossBar")->activeSelf());
 }
 
+TEST_F(RoadRunTest, EachChapterDrivesThroughItsOwnScenery) {
+    openBattle();
+    struct Case {
+        int level;
+        const char* backdrop;
+    };
+    for (Case c : {Case{1, "Grass"}, Case{5, "Grass"}, Case{6, "Desert"}, Case{11, "Snow"}, Case{26, "Ash"}}) {
+        SCOPED_TRACE(c.level);
+        GameInst<LoadingManager>::Inst()->setSceneConfig(GetConfig::GetInst().scenesConfig().GetIDCfg(c.level));
+        ASSERT_TRUE(driver->loadScene(BattleSceneBuilder::kSceneName));
+        driver->step(2);
+        std::vector<std::string> shown;
+        for (const auto& backdrop : find("Scenes")->children())
+            if (backdrop->activeSelf()) shown.push_back(backdrop->name());
+        EXPECT_EQ(shown, std::vector<std::string>{c.backdrop});
+    }
+}
+
+TEST_F(RoadRunTest, CollectedCoinsFlyFromTheCarToTheCoinCounter) {
+    openBattle();
+    hero()->setIsSpeedUp(true);
+    RoadProps::SetProp(PropType::DOLLAR);
+    GameObject* coin = find("Canvas/FlyingCoin");
+    ASSERT_NE(coin, nullptr);
+    const Vec2 counter = find("Canvas/Top/CoinIcon")->transform().position();
+    const float start = Vec2::distance(coin->transform().position(), counter);
+    driver->step(10);
+    ASSERT_NE(find("Canvas/FlyingCoin"), nullptr);
+    EXPECT_LT(Vec2::distance(find("Canvas/FlyingCoin")->transform().position(), counter), start);
+    driver->step(kSecond);
+    EXPECT_EQ(find("Canvas/FlyingCoin"), nullptr) << "the coin stayed on screen";
+}
+
 TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
     openBattle();
     user().setMyDiamond(5);

@@ -133,6 +133,9 @@ GROUNDS = {
     "Grass": ("#2f6b3a", "#3f8b4c", "tree"),
     "Desert": ("#c8a165", "#b08850", "rock"),
     "Snow": ("#dde6ee", "#c3cfda", "pine"),
+    "Autumn": ("#8a5a2b", "#9c6a35", "maple"),
+    "Dusk": ("#3d2c5c", "#4a3870", "crystal"),
+    "Ash": ("#4a4a4a", "#575757", "ember"),
 }
 
 
@@ -150,6 +153,16 @@ def backdrop(ground, speck, kind):
         if kind == "tree":
             s.circle(x, y, 150, "#2b8a3e")
             s.circle(x - 40, y - 40, 70, "#51cf66", outline=False)
+        elif kind == "maple":
+            s.circle(x, y, 150, "#d9480f")
+            s.circle(x - 40, y - 40, 70, "#ffa94d", outline=False)
+        elif kind == "crystal":
+            s.polygon([(x, y - 180), (x + 90, y), (x, y + 120), (x - 90, y)], "#9775fa")
+            s.polygon([(x, y - 180), (x + 30, y - 40), (x - 40, y - 20)], "#e5dbff", outline=False)
+        elif kind == "ember":
+            s.polygon([(x - 150, y + 80), (x - 90, y - 90), (x + 60, y - 120), (x + 160, y + 40), (x + 40, y + 110)],
+                      "#343a40")
+            s.ellipse(x, y, 60, 35, "#ff6b00", outline=False, opacity=0.85)
         elif kind == "rock":
             s.polygon([(x - 150, y + 80), (x - 90, y - 90), (x + 60, y - 120), (x + 160, y + 40), (x + 40, y + 110)],
                       "#8d6e4b")
