@@ -199,11 +199,11 @@ BENCHMARK(BM_Multiply)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Divide)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_FractionScaleAndRatio)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Format)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(BM_AddVsGmp)->Arg(20)->Arg(60)->Arg(200);
-BENCHMARK(BM_SubtractVsGmp)->Arg(20)->Arg(60)->Arg(200);
-BENCHMARK(BM_CompareVsGmp)->Arg(20)->Arg(60)->Arg(200);
-BENCHMARK(BM_MultiplyVsGmp)->Arg(20)->Arg(60)->Arg(200);
-BENCHMARK(BM_DivideVsGmp)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BM_AddVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000);
+BENCHMARK(BM_SubtractVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000);
+BENCHMARK(BM_CompareVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000);
+BENCHMARK(BM_MultiplyVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(3000)->Arg(10000);
+BENCHMARK(BM_DivideVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_FormatVsGmp)->Arg(20)->Arg(60)->Arg(200);
 
 }  // namespace

@@ -2,96 +2,15 @@
 
 #include <memory>
 
-#include "MergeBattle.h"
-#include "app/GameContent.h"
+#include "BattleFrames.h"
 #include "app/Screenshot.h"
-#include "core/GetConfig.h"
 #include "engine/DrawList.h"
-#include "engine/Transform.h"
-#include "road/BattleSceneBuilder.h"
-#include "road/FinityWarDataMgr.h"
-#include "road/HeroManager.h"
-#include "road/Shooting.h"
-#include "road/ThreeToOneManager.h"
-#include "road/UIManagerData.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-// The merge strip of the full game: ten war cars firing at sixty enemies, two seconds into the fight.
-struct MergeFrame {
-    static constexpr int kEnemies = 60;
-
-    MergeFrame() : battle(gb::GameContent::registerAll) {
-        battle.spawnEnemies(kEnemies, false);
-        for (int i = 0; i < 120; ++i) battle.engine->step(kFrame);
-    }
-    gb::Engine& engine() { return *battle.engine; }
-
-    gb::bench::MergeBattle battle;
-};
-
-// The road battle "001" of the full game with forty enemies of every kind the endless war sends, in five lanes,
-// and three hundred bullets of the player's main gun spread over the road; the player's car speeds up, which
-// keeps it untouchable, so played frames stay in the battle.
-struct RoadFrame {
-    static constexpr int kEnemies = 40;
-    static constexpr int kVolleys = 75;  // of four bullets
-
-    RoadFrame() {
-        gb::Log::setEchoToStderr(false);
-        resetSingletons();
-        gb::EngineOptions options;
-        options.settings = gb::StoredSettings::inMemory();
-        options.seed = 77;
-        mEngine = std::make_unique<gb::Engine>(std::move(options));
-        gb::GameContent::registerAll(*mEngine);
-        mEngine->settings().setInt(gb::UserInfo::Lauched, 1);
-        mEngine->scenes().loadSceneNow(gb::BattleSceneBuilder::kSceneName);
-        for (int i = 0; i < 2; ++i) mEngine->step(kFrame);
-        if (gb::HeroManager* hero = gb::HeroManager::Inst()) hero->setIsSpeedUp(true);  // untouchable: the run goes on
-        spawnEnemies();
-        spawnBullets();
-    }
-    ~RoadFrame() {
-        mEngine.reset();
-        resetSingletons();
-    }
-    gb::Engine& engine() { return *mEngine; }
-
-private:
-    static void resetSingletons() {
-        gb::DataInst<gb::UserInfo>::Reset();
-        gb::DataInst<gb::UIManagerData>::Reset();
-        gb::DataInst<gb::FinityWarDataMgr>::Reset();
-        gb::DataInst<gb::ThreeToOneManager>::Reset();
-        gb::GetConfig::ResetInst();
-    }
-    static void spawnEnemies() {
-        gb::FinityWarDataMgr& war = gb::DataInst<gb::FinityWarDataMgr>::Inst();
-        war.EnemyGroupList = gb::DataInst<gb::ThreeToOneManager>::Inst().GetEnemyTxt(gb::FinityWarDataMgr::kEnemyList);
-        war.setFinityDuringTime(100);  // late enough for every entry of the enemy list
-        for (int i = 0; i < kEnemies; ++i)
-            war.CreateEnumy({war.randSeeds[static_cast<size_t>(i % gb::FinityWarDataMgr::kLanes)],
-                             -16.0f + 5.0f * static_cast<float>(i / gb::FinityWarDataMgr::kLanes)},
-                            0, 0);
-    }
-    static void spawnBullets() {
-        gb::HeroManager* hero = gb::HeroManager::Inst();
-        gb::Shooting* gun = hero ? hero->mainGunShooting() : nullptr;
-        if (!gun) return;
-        const gb::Vec2 start = hero->transform().position();
-        for (int i = 0; i < kVolleys; ++i) {
-            hero->transform().setPosition(
-                {-9.0f + 4.5f * static_cast<float>(i % 5), -20.0f + 2.7f * static_cast<float>(i / 5)});
-            gun->Shoot(4);
-        }
-        hero->transform().setPosition(start);
-    }
-
-    std::unique_ptr<gb::Engine> mEngine;
-};
+using gb::bench::kFrame;
+using gb::bench::MergeFrame;
+using gb::bench::RoadFrame;
 
 // An offscreen software renderer of the engine's screen size (540x960).
 std::unique_ptr<gb::Screenshot> screenshot(const gb::Engine& engine) {

@@ -10,6 +10,7 @@
 #include "app/TextCache.h"
 #include "engine/Affine2.h"
 #include "engine/DrawList.h"
+#include "engine/RichText.h"
 
 namespace gb {
 
@@ -25,6 +26,11 @@ public:
     // The box of the pixels a text command's glyphs cover when drawn through toOutput (local units to output
     // pixels), in the command's local units; nullopt when it shows nothing.
     std::optional<Rect> textInk(const DrawCommand& command, const Affine2& toOutput);
+    // The characters of the command's shown text that the font cannot draw (TextCache::missingGlyphs).
+    std::string missingGlyphs(const DrawCommand& command) {
+        return mText.missingGlyphs(RichText::mayHoldTags(command.text) ? RichText::parse(command.text).plain
+                                                                       : command.text);
+    }
 
     // World units to output pixels.
     static Affine2 viewTransform(const DrawList& list, const Letterbox& box);

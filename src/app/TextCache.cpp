@@ -9,6 +9,7 @@
 #include "app/RichTextSurface.h"
 #include "engine/Log.h"
 #include "engine/RichText.h"
+#include "engine/Utf8.h"
 
 namespace gb {
 namespace {
@@ -118,6 +119,23 @@ std::optional<TextCache::Extent> TextCache::measure(const Key& key) {
     }
     SDL_UnlockSurface(rgba.get());
     return e;
+}
+
+std::string TextCache::missingGlyphs(std::string_view text) {
+    constexpr int kProbeSize = 32;
+    TTF_Font* f = font(kProbeSize);
+    std::string missing;
+    if (!f) return missing;
+    while (!text.empty()) {
+        const size_t n = std::max<size_t>(1, Utf8::sequenceLength(text));
+        const std::string_view sequence = text.substr(0, n);
+        const char32_t c = Utf8::codePoint(sequence);
+        const bool drawn = c != U'\n' && c != U'\r' && c != U'\t';
+        if (drawn && !TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) && missing.find(sequence) == std::string::npos)
+            missing.append(sequence);
+        text.remove_prefix(n);
+    }
+    return missing;
 }
 
 const TextCache::Texture* TextCache::get(const Key& key) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -66,6 +67,10 @@ public:
 
     // What the text would cover when drawn; nullopt when it cannot be rendered (no font, empty text).
     std::optional<Extent> measure(const Key& key);
+
+    // The characters of `text` (UTF-8) the font has no glyph for, each once, in order; line breaks and tabs
+    // are not drawn and never missing. Empty without a font.
+    std::string missingGlyphs(std::string_view text);
 
     // The game's font, else the first TrueType font found on the system (logged), else empty (logged).
     static const std::filesystem::path& fontPath();

@@ -81,6 +81,8 @@ void TextCheck::check(const Text& text, const std::string& path, std::vector<Tex
         return;
     }
     if (hasPlaceholder(command.text)) out.push_back({TextProblem::Kind::Placeholder, path, command.text, {}});
+    if (std::string missing = mShot.painter().missingGlyphs(command); !missing.empty())
+        out.push_back({TextProblem::Kind::Glyph, path, command.text, "no glyph for " + missing});
     if (auto problem = overflow(command)) {
         problem->path = path;
         out.push_back(std::move(*problem));

@@ -17,7 +17,8 @@ struct DrawCommand;
 
 // Checks the labels of a picture just rendered: every shown Text's glyphs, as the front end lays them out with
 // the real font (its wrapping at the rectangle's width when wrap is on, one line per newline when off), stay
-// inside its rectangle; and no shown Text is blank or holds a placeholder. A Text is shown when it is active
+// inside its rectangle; every character has a glyph in the font; and no shown Text is blank or holds a
+// placeholder. A Text is shown when it is active
 // and enabled, not transparent and at least partly inside the picture and its clip. A label whose blank state is
 // one of its states (Text::blankAllowed) may be blank.
 class TextCheck {

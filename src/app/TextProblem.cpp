@@ -10,6 +10,8 @@ const char* TextProblem::kindName(Kind kind) {
             return "empty";
         case Kind::Placeholder:
             return "placeholder";
+        case Kind::Glyph:
+            return "missing glyph";
     }
     return "?";
 }

@@ -46,6 +46,17 @@ public:
     template <typename T>
     requires std::same_as<T, float> || std::same_as<T, double>
     friend ComputeStringFloat operator*(const ComputeStringFloat& a, T factor) { return a * FromFactor(factor); }
+    // Product with an integer value, taken by its text: 12.5 * 2 is 25.
+    template <typename T>
+    requires std::same_as<T, ComputeStringInt>
+    friend ComputeStringFloat operator*(const ComputeStringFloat& a, const T& b) {
+        return a * ComputeStringFloat(b.Body());
+    }
+    template <typename T>
+    requires std::same_as<T, ComputeStringInt>
+    friend ComputeStringFloat operator*(const T& a, const ComputeStringFloat& b) {
+        return ComputeStringFloat(a.Body()) * b;
+    }
     // Quotient truncated toward zero after DividResaultPrecision fraction digits; throws DivideByZeroError
     // when b is zero.
     friend ComputeStringFloat operator/(const ComputeStringFloat& a, const ComputeStringFloat& b);

@@ -18,13 +18,13 @@ bool isDigit(char c) {
 // An optional "-" before digits without a leading zero, or "0": text taken as it stands.
 bool isCanonical(std::string_view text) {
     const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
+    if (digits.empty() || !DecimalText::allDigits(digits)) {
         return false;
     }
     return digits.front() != '0' || text == "0";
 }
 
-// The sign and digits of a value's text: the whole of a canonical integer, the integer part of a fraction.
+// The sign and digits of a value's canonical text: the whole of an integer, the integer part of a fraction.
 struct IntegerText {
     bool negative = false;
     std::string_view digits;
@@ -33,8 +33,7 @@ struct IntegerText {
 IntegerText integerText(std::string_view body) {
     const bool negative = !body.empty() && body.front() == '-';
     const std::string_view rest = body.substr(negative ? 1 : 0);
-    const auto end = std::find_if_not(rest.begin(), rest.end(), isDigit);
-    const std::string_view digits = rest.substr(0, static_cast<std::size_t>(end - rest.begin()));
+    const std::string_view digits = rest.substr(0, rest.find('.'));
     if (digits.empty() || digits == "0") {
         return {false, "0"};
     }
@@ -129,6 +128,10 @@ ComputeStringInt operator-(const ComputeStringInt& a, const ComputeStringInt& b)
 }
 
 ComputeStringInt operator*(const ComputeStringInt& a, const ComputeStringInt& b) {
+    if (a.mBody.find('.') != std::string::npos || b.mBody.find('.') != std::string::npos) {
+        const ComputeStringFloat exact = ComputeStringFloat(a.mBody) * ComputeStringFloat(b.mBody);
+        return ComputeStringInt(ComputeStringInt::CanonicalBody{exact.Body()});
+    }
     const IntegerText x = integerText(a.mBody);
     const IntegerText y = integerText(b.mBody);
     const DecimalMagnitude product = DecimalMagnitude(x.digits) * DecimalMagnitude(y.digits);

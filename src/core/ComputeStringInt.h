@@ -15,7 +15,8 @@ class ComputeStringFloat;
 //
 // Text that is not a decimal integer (after surrounding white space and one optional sign: one or more ASCII
 // digits and nothing else) counts as 0 and logs a warning; null and empty text are 0 without a warning.
-// A fraction used through this type (a sliced ComputeStringFloat) counts as its integer part.
+// A fraction used through this type (a sliced ComputeStringFloat) counts as its integer part in sums,
+// differences, comparisons and quotients; a product keeps the fraction (-12.5 * 2 is -25).
 class ComputeStringInt {
 public:
     ComputeStringInt() = default;

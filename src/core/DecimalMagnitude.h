@@ -24,8 +24,8 @@ public:
     static std::string differenceText(std::string_view a, std::string_view b, bool negative);
 
     friend DecimalMagnitude operator*(const DecimalMagnitude& a, const DecimalMagnitude& b);
-    // Truncating quotient; requires b != 0. Works in the dividend's storage.
-    friend DecimalMagnitude operator/(DecimalMagnitude a, const DecimalMagnitude& b);
+    // Truncating quotient; requires b != 0.
+    friend DecimalMagnitude operator/(const DecimalMagnitude& a, const DecimalMagnitude& b);
 
 private:
     using Limbs = std::vector<std::uint32_t>;
@@ -35,8 +35,6 @@ private:
     // and gives the result digit.
     template <class Column>
     static std::string combineText(std::string_view a, std::string_view b, bool negative, const Column& column);
-    static void divideBySmall(Limbs& u, std::uint32_t v);
-    static Limbs divideLong(Limbs& u, const Limbs& v);
 
     Limbs mLimbs;  // least significant first, no high zero limb; empty for zero
 };

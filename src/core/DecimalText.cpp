@@ -1,19 +1,13 @@
 #include "core/DecimalText.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/Log.h"
 
 namespace gb {
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool allDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), isDigit);
-}
 
 std::string_view trimWhiteSpace(std::string_view text) {
     constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
@@ -25,6 +19,29 @@ std::string_view trimWhiteSpace(std::string_view text) {
 }
 
 }  // namespace
+
+// Eight characters at a time: a byte is a digit when neither byte - '0' nor byte + 0x46 sets its top bit. A
+// borrow or carry between bytes only starts at a byte that is itself flagged, so a word is flagged exactly when
+// one of its characters is not a digit.
+bool DecimalText::allDigits(std::string_view text) {
+    constexpr std::uint64_t kZeros = 0x3030303030303030;
+    constexpr std::uint64_t kAboveNine = 0x4646464646464646;
+    constexpr std::uint64_t kTopBits = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (((word - kZeros) | (word + kAboveNine)) & kTopBits) {
+            return false;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string DecimalText::canonical(std::string_view text, Kind kind) {
     if (text.empty()) {

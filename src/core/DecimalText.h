@@ -14,6 +14,8 @@ public:
 
     // The canonical text, "0" for empty text, and "0" with a warning for text that is not a number of the kind.
     static std::string canonical(std::string_view text, Kind kind);
+    // True when every character is an ASCII digit (also for empty text).
+    static bool allDigits(std::string_view text);
 };
 
 }  // namespace gb

@@ -6,6 +6,21 @@
 #include "engine/Log.h"
 
 namespace gb {
+namespace {
+
+bool isIndex(std::string_view digits) {
+    return !digits.empty() && digits.size() < 4 &&
+           std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// "one|other" of a count placeholder: the first word for the argument "1", the second for any other.
+std::string_view choice(std::string_view choices, const std::string& arg) {
+    const std::size_t bar = choices.find('|');
+    if (bar == std::string_view::npos) return choices;
+    return arg == "1" ? choices.substr(0, bar) : choices.substr(bar + 1);
+}
+
+}  // namespace
 
 std::string TextFormat::Format(std::string_view format, const std::vector<std::string>& args) {
     std::string out;
@@ -14,15 +29,19 @@ std::string TextFormat::Format(std::string_view format, const std::vector<std::s
         std::size_t open = format.find('{', pos);
         std::size_t close = open == std::string_view::npos ? open : format.find('}', open);
         if (close == std::string_view::npos) break;
-        std::string_view digits = format.substr(open + 1, close - open - 1);
-        bool isIndex = !digits.empty() && digits.size() < 4 &&
-                       std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+        const std::string_view inside = format.substr(open + 1, close - open - 1);
+        const std::size_t bar = inside.find('|');
+        const std::string_view digits = inside.substr(0, bar);
+        const bool indexed = isIndex(digits);
         out.append(format.substr(pos, open - pos));
-        std::size_t index = isIndex ? std::stoul(std::string(digits)) : 0;
-        if (isIndex && index < args.size()) {
-            out += args[index];
+        std::size_t index = indexed ? std::stoul(std::string(digits)) : 0;
+        if (indexed && index < args.size()) {
+            if (bar == std::string_view::npos)
+                out += args[index];
+            else
+                out.append(choice(inside.substr(bar + 1), args[index]));
         } else {
-            if (isIndex)
+            if (indexed)
                 Log::warning("TextFormat: no argument for {" + std::string(digits) + "} in \"" + std::string(format) +
                              "\"");
             out.append(format.substr(open, close - open + 1));

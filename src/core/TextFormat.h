@@ -6,7 +6,8 @@
 
 namespace gb {
 
-// Fills the placeholders {0}, {1}, ... of a format text with its arguments.
+// Fills the placeholders {0}, {1}, ... of a format text with its arguments. A placeholder {0|one|other} picks a
+// word by its argument's count: "one" for 1, "other" for any other ("Win {0} {0|level|levels}").
 class TextFormat {
 public:
     // A placeholder without an argument is kept as written (logged); other braces are plain text.

@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Tweens.h"
 #include "services/CloudRow.h"
 #include "services/CloudTable.h"
@@ -232,6 +233,7 @@ bool UserInfo::IsOneDay(const DateTime& t1, const DateTime& t2) {
 }
 
 void UserInfo::UpdateEventCounter(EventCounter counter, int amount) {
+    StoredWriteGroup counted(settings());
     const CounterKeys keys = EventCounterKeys(counter);
     const bool isLevel = counter == EventCounter::LEVEL;
     const int total = settings().getInt(keys.total);
@@ -446,6 +448,7 @@ bool UserInfo::IsFirstStart() const {
 
 void UserInfo::WriteFirstStartDefaults() {
     StoredSettings& s = settings();
+    StoredWriteGroup defaults(s);
     s.setInt(Gems, 5);
     s.setInt(Lifes, 5);
     s.setInt(MaxLife, 5);
@@ -460,6 +463,7 @@ void UserInfo::WriteFirstStartDefaults() {
 }
 
 void UserInfo::CompleteFirstStart(const std::string& language) {
+    StoredWriteGroup completed(settings());
     settings().setString(LANGUAGE, language);
     settings().setInt(Lauched, 1);
 }

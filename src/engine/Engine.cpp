@@ -74,7 +74,7 @@ void Engine::forEachSystem(const auto& fn) {
 }
 
 void Engine::step(float dt) {
-    mTime.advance(dt);
+    mTime.advance(mApplicationPaused ? 0.0f : dt);
     const float scaled = mTime.deltaTime();
     ComponentRegistry& registry = mScenes->registry();
 
@@ -117,6 +117,7 @@ void Engine::buildDrawList(DrawList& list) {
 }
 
 void Engine::setApplicationPaused(bool paused) {
+    mApplicationPaused = paused;
     mScenes->registry().forEachEnabled([&](Component& c) {
         if (c.isAlive()) Lifecycle::guard(c, "onApplicationPause", [&] { c.onApplicationPause(paused); });
     });

@@ -81,8 +81,10 @@ public:
     // Lays every canvas over the camera for the current screen.
     void refreshCanvases();
 
-    // Application events, delivered to every enabled component.
+    // Application events, delivered to every enabled component. While the application is paused (a window
+    // minimised or unfocused, a phone app in the background) frames still run but no time passes in them.
     void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return mApplicationPaused; }
     void setApplicationFocused(bool focused);
     void quit();
     bool quitRequested() const { return mQuitRequested; }
@@ -95,6 +97,7 @@ private:
     Time mTime;
     Vec2 mScreenSize;
     bool mQuitRequested = false;
+    bool mApplicationPaused = false;
     EnabledList<Camera> mCameras;
     EnabledList<Canvas> mCanvases;
     std::unique_ptr<StoredSettings> mSettings;

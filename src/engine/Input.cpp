@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -62,6 +63,8 @@ void Input::dispatch(const Queued& e) {
             mTyped.push_back({std::nullopt, e.text});
             break;
         case Kind::Key:
+            // Escape closes the topmost window unless a widget being edited has the keyboard.
+            if (e.key == Key::Escape && !mSelected.get() && EscapeKeyButton::pressTopmost()) break;
             mTyped.push_back({e.key, {}});
             break;
     }

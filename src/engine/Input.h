@@ -41,7 +41,7 @@ public:
     int touchCount() const { return static_cast<int>(mTouches.size()); }
     // Finger i of this frame; out of range: a logged default.
     Touch touch(int index) const;
-    // This frame's typing, in order.
+    // This frame's typing, in order. An Escape that pressed a window's close button (EscapeKeyButton) is not in it.
     const std::vector<Typed>& typed() const { return mTyped; }
 
     // The widget that has the keyboard (an input field being edited), or null. A press anywhere outside it

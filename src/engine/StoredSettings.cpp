@@ -198,7 +198,8 @@ bool StoredSettings::prepareStatements(OpenFailure& failure) {
                "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
                "ON CONFLICT(key, type) DO UPDATE SET value = excluded.value",
                mUpsert) &&
-           prepare("DELETE FROM settings WHERE key = ?1", mDeleteKey) && prepare("DELETE FROM settings", mDeleteAll);
+           prepare("DELETE FROM settings WHERE key = ?1 AND type = ?2", mDeleteValue) &&
+           prepare("DELETE FROM settings", mDeleteAll);
 }
 
 bool StoredSettings::loadValues(OpenFailure& failure) {
@@ -297,7 +298,7 @@ bool StoredSettings::hasKey(const std::string& key, Type type) const {
 
 void StoredSettings::setInt(const std::string& key, int value) {
     mValues[key].intValue = value;
-    write(key, Type::Int, [value](sqlite3_stmt* statement) { sqlite3_bind_int(statement, 3, value); });
+    changed(key, Type::Int);
 }
 
 void StoredSettings::setFloat(const std::string& key, float value) {
@@ -306,23 +307,25 @@ void StoredSettings::setFloat(const std::string& key, float value) {
         return;
     }
     mValues[key].floatValue = value;
-    write(key, Type::Float, [value](sqlite3_stmt* statement) { sqlite3_bind_double(statement, 3, value); });
+    changed(key, Type::Float);
 }
 
 void StoredSettings::setString(const std::string& key, std::string_view value) {
     mValues[key].stringValue = std::string(value);
-    write(key, Type::String, [value](sqlite3_stmt* statement) { bindText(statement, 3, value); });
+    changed(key, Type::String);
 }
 
 void StoredSettings::deleteKey(const std::string& key) {
     mValues.erase(key);
-    bindText(mDeleteKey.get(), 1, key);
-    run(mDeleteKey.get(), "delete key", key);
+    for (Type type : {Type::Int, Type::Float}) mPending.emplace(key, type);
+    changed(key, Type::String);
 }
 
 void StoredSettings::deleteAll() {
     mValues.clear();
-    run(mDeleteAll.get(), "delete all keys", "");
+    mPending.clear();
+    mDeleteAllPending = true;
+    if (mGroupDepth == 0) writePending();
 }
 
 void StoredSettings::save() {
@@ -332,22 +335,74 @@ void StoredSettings::save() {
         Log::warning(std::string("Stored settings: checkpoint failed: ") + sqlite3_errmsg(mDb.get()));
 }
 
-template <class BindValue>
-void StoredSettings::write(const std::string& key, Type type, BindValue bindValue) {
-    sqlite3_stmt* statement = mUpsert.get();
-    bindText(statement, 1, key);
-    sqlite3_bind_int(statement, 2, static_cast<int>(type));
-    bindValue(statement);
-    run(statement, "write key", key);
+void StoredSettings::beginGroup() {
+    ++mGroupDepth;
 }
 
-void StoredSettings::run(sqlite3_stmt* statement, const char* action, std::string_view key) {
+void StoredSettings::endGroup() {
+    if (mGroupDepth == 0) {
+        Log::warning("Stored settings: a write group was ended that was never begun");
+        return;
+    }
+    if (--mGroupDepth == 0) writePending();
+}
+
+void StoredSettings::changed(const std::string& key, Type type) {
+    mPending.emplace(key, type);
+    if (mGroupDepth == 0) writePending();
+}
+
+bool StoredSettings::writePending() {
+    if (mPending.empty() && !mDeleteAllPending) return true;
+    // One value needs no explicit transaction: its statement commits alone.
+    const bool several = mDeleteAllPending || mPending.size() > 1;
+    if (several && !exec("BEGIN IMMEDIATE")) return false;
+    bool ok = !mDeleteAllPending || run(mDeleteAll.get(), "delete all keys", "");
+    for (auto it = mPending.begin(); ok && it != mPending.end(); ++it) ok = writeValue(it->first, it->second);
+    if (several) ok = ok && exec("COMMIT");
+    if (!ok) {
+        if (several && !sqlite3_get_autocommit(mDb.get())) exec("ROLLBACK");
+        Log::error("Stored settings: " + std::to_string(mPending.size()) +
+                   " changed values are not stored (they hold for this run only)");
+        mPending.clear();
+        mDeleteAllPending = false;
+        return false;
+    }
+    mPending.clear();
+    mDeleteAllPending = false;
+    return true;
+}
+
+bool StoredSettings::writeValue(const std::string& key, Type type) {
+    const Values* values = find(key);
+    sqlite3_stmt* statement = mUpsert.get();
+    if (values != nullptr && type == Type::Int && values->intValue)
+        sqlite3_bind_int(statement, 3, *values->intValue);
+    else if (values != nullptr && type == Type::Float && values->floatValue)
+        sqlite3_bind_double(statement, 3, *values->floatValue);
+    else if (values != nullptr && type == Type::String && values->stringValue)
+        bindText(statement, 3, *values->stringValue);
+    else
+        statement = mDeleteValue.get();
+    bindText(statement, 1, key);
+    sqlite3_bind_int(statement, 2, static_cast<int>(type));
+    return run(statement, statement == mUpsert.get() ? "write key" : "delete key", key);
+}
+
+bool StoredSettings::run(sqlite3_stmt* statement, const char* action, std::string_view key) {
     int code = sqlite3_step(statement);
     if (code != SQLITE_DONE)
         Log::error(std::string("Stored settings: cannot ") + action + (key.empty() ? "" : " " + shownKey(key)) + ": " +
-                   sqlite3_errmsg(mDb.get()) + " (the change holds for this run only)");
+                   sqlite3_errmsg(mDb.get()));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE;
+}
+
+bool StoredSettings::exec(const char* sql) {
+    int code = sqlite3_exec(mDb.get(), sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) Log::error(std::string("Stored settings: ") + sql + " failed: " + sqlite3_errmsg(mDb.get()));
+    return code == SQLITE_OK;
 }
 
 }  // namespace gb

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,8 +17,10 @@ namespace gb {
 // The player profile's persistent key-value store. A key holds at most one value of each type: an int, a float
 // and a text under the same key coexist and never overwrite each other; a read of a type never written under
 // that key returns the default. Every set and delete is its own committed write to an SQLite file in WAL mode,
-// so a process killed right after a set loses nothing. All values are also mirrored in memory, so reads touch
-// no file; one instance owns its file (a second writer on the same file is not seen). Main thread only.
+// so a process killed right after a set loses nothing; between beginGroup() and the matching endGroup() (see
+// StoredWriteGroup) the writes are held and committed together, so a kill leaves all of them or none. All
+// values are also mirrored in memory, so reads touch no file; one instance owns its file (a second writer on
+// the same file is not seen). Main thread only.
 class StoredSettings {
 public:
     enum class Type { Int = 0, Float = 1, String = 2 };
@@ -48,6 +52,12 @@ public:
     void deleteAll();
     // Writes are already durable; this folds the write-ahead log into the file. Safe to call at any time.
     void save();
+
+    // Groups nest; the outermost endGroup() commits every write made since the outermost beginGroup() in one
+    // transaction. Reads see grouped writes at once.
+    void beginGroup();
+    void endGroup();
+    bool inGroup() const { return mGroupDepth > 0; }
 
     // Where the store lives; empty when in memory.
     const std::filesystem::path& path() const { return mPath; }
@@ -84,18 +94,26 @@ private:
     // Takes one row's value into memory; false when the value does not fit its type.
     bool loadValue(const std::string& key, int type, sqlite3_stmt* row);
     const Values* find(const std::string& key) const;
-    // Binds the key and type, lets `bindValue` bind parameter 3, and runs the upsert.
-    template <class BindValue>
-    void write(const std::string& key, Type type, BindValue bindValue);
-    // Steps a write statement, logs a failure naming `action` and `key`, and makes it ready for reuse.
-    void run(sqlite3_stmt* statement, const char* action, std::string_view key);
+    // Marks a key's value of one type as changed in memory and writes it unless a group is open.
+    void changed(const std::string& key, Type type);
+    // Writes every changed value in one transaction; on failure nothing of it is stored and all stay pending.
+    bool writePending();
+    // Stores the memory value of one key and type, or removes the row when memory has none.
+    bool writeValue(const std::string& key, Type type);
+    // Steps a prepared statement, logs a failure naming `action` and `key`, and makes it ready for reuse.
+    bool run(sqlite3_stmt* statement, const char* action, std::string_view key);
+    bool exec(const char* sql);
 
     Database mDb;
     std::filesystem::path mPath;
     Statement mUpsert;
-    Statement mDeleteKey;
+    Statement mDeleteValue;
     Statement mDeleteAll;
     std::unordered_map<std::string, Values> mValues;
+    // Values changed in memory and not yet committed, and whether every row is to go first.
+    std::set<std::pair<std::string, Type>> mPending;
+    bool mDeleteAllPending = false;
+    int mGroupDepth = 0;
 };
 
 }  // namespace gb

@@ -34,6 +34,11 @@ size_t Utf8::sequenceLength(std::string_view text) {
     return n;
 }
 
+char32_t Utf8::codePoint(std::string_view text) {
+    const size_t n = sequenceLength(text);
+    return n ? decode(text, n) : 0;
+}
+
 std::string Utf8::sanitized(std::string_view text) {
     std::string out;
     while (!text.empty()) {

@@ -11,6 +11,8 @@ class Utf8 {
 public:
     // Length in bytes of the well-formed sequence at the start of text, or 0 when it is malformed.
     static size_t sequenceLength(std::string_view text);
+    // The code point of the well-formed sequence at the start of text; 0 when it is malformed or empty.
+    static char32_t codePoint(std::string_view text);
     // The text without malformed bytes.
     static std::string sanitized(std::string_view text);
     // Code points of well-formed text.

@@ -5,6 +5,7 @@
 
 #include "core/GetLanguage.h"
 #include "engine/Button.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -70,6 +71,7 @@ std::unique_ptr<GameObject> buildRanking() {
     panel.TitleText = &UiBuild::label(window, "Title", {0, 760}, {600, 80},
                                       GetLanguage::Text(Key::leaderboards, "排行榜"), 48, UiBuild::kGold);
     panel.CloseButton = &UiBuild::button(window, "Close", {440, 760}, {100, 100}, "X", 48, Color::hex(0x8A3B3B));
+    panel.CloseButton->gameObject().addComponent<EscapeKeyButton>();
 
     GameObject& tabs = UiBuild::rect(window, "Tabs", {0, 640}, {960, 100});
     panel.WorldButton = &UiBuild::button(tabs, "World", {-320, 0}, {300, 100},

@@ -5,6 +5,7 @@
 
 #include "core/GetLanguage.h"
 #include "engine/Button.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -61,6 +62,13 @@ Text& labelButton(GameObject& window, const char* name, Vec2 centre, const std::
     return text;
 }
 
+// The panel's "Canel" button, which the Escape key presses too.
+Text& closeButton(GameObject& window, const std::string& caption) {
+    Text& text = labelButton(window, "Canel", {-190, kButtonsY}, caption);
+    text.gameObject().addComponent<EscapeKeyButton>();
+    return text;
+}
+
 Text& line(GameObject& window, const char* name, float y, const std::string& content, float size = 48,
            Color color = UiBuild::kLabel) {
     return UiBuild::label(window, name, {0, y}, {800, 90}, content, size, color);
@@ -88,7 +96,7 @@ std::unique_ptr<GameObject> buildSpeed() {
     panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToSpeed, "看视频加速"));
     panel->clamDiamondButton = &UiBuild::button(w, "Diamond", {0, -150}, {400, 130}, "", 44, UiBuild::kButton);
     panel->NeedDiamondText = panel->clamDiamondButton->gameObject().findChild("Text")->getComponent<Text>();
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::cancel, "取消"));
+    panel->canelText = &closeButton(w, GetLanguage::Text(Key::cancel, "取消"));
     return root;
 }
 
@@ -110,7 +118,7 @@ std::unique_ptr<GameObject> buildGetContinueCoin() {
     GameObject& w = window(*root);
     line(w, "Info", 100, GetLanguage::Text(Key::coinBoostInfo, "击杀金币 x5, 持续200秒"), 48);
     panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::closeButton, "关闭"));
+    panel->canelText = &closeButton(w, GetLanguage::Text(Key::closeButton, "关闭"));
     return root;
 }
 
@@ -123,7 +131,7 @@ std::unique_ptr<GameObject> buildGetDiamond() {
         &line(w, "Beishu", 30, GetLanguage::Text(Key::watchForFree, "看视频免费领取"), 44, UiBuild::kAccent);
     panel->MovieCoinText = &line(w, "MovieCoin", -90, GetLanguage::Text(Key::diamondReward, "钻石 X10"), 48);
     panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::closeButton, "关闭"));
+    panel->canelText = &closeButton(w, GetLanguage::Text(Key::closeButton, "关闭"));
     return root;
 }
 
@@ -133,7 +141,7 @@ std::unique_ptr<GameObject> buildGetMoreCar() {
     GameObject& w = window(*root);
     panel->InfoText = &line(w, "Info", 100, "", 52);
     panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::closeButton, "关闭"));
+    panel->canelText = &closeButton(w, GetLanguage::Text(Key::closeButton, "关闭"));
     return root;
 }
 

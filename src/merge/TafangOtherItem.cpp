@@ -28,7 +28,6 @@ std::array<std::string, 2> TafangOtherItem::needMoney() const {
 }
 
 void TafangOtherItem::Init() {
-    RemoveIfMax();
     SetNeedMoneyColor();
     const auto price = needMoney();
     if (needMoneyText) needMoneyText->setText("X" + NumberTool::NumFormat(price[0]));

@@ -84,15 +84,25 @@ void TafangShop::ShowCars() {
 
 void TafangShop::ShowSkills() {
     if (!OtherItemParent) return;
-    const int count = static_cast<int>(DataInst<Skill>::Inst().allSkills.size());
-    for (int idx = 0; idx < count; ++idx) {
-        GameObject* row = Row(*OtherItemParent, kOtherItemPath, idx);
+    const Skill& skill = DataInst<Skill>::Inst();
+    GameObject& rows = OtherItemParent->gameObject();
+    int shown = 0;
+    for (const auto& entry : skill.allSkills) {
+        const int idx = entry.first;
+        if (skill.isSkillMax(idx)) continue;  // a skill at its limit has no row
+        GameObject* row = Row(*OtherItemParent, kOtherItemPath, shown);
         TafangOtherItem* item = row ? row->getComponent<TafangOtherItem>() : nullptr;
-        if (!item) continue;  // a row removed this frame
+        if (!item) {
+            Log::error("TafangShop: skill row " + std::to_string(shown) + " has no TafangOtherItem");
+            return;
+        }
+        ++shown;
         item->skillID = idx;
         row->setName("OtherItem" + std::to_string(idx));
         item->Init();
     }
+    // Rows of skills that reached their limit since the last show.
+    for (size_t i = static_cast<size_t>(shown); i < rows.childCount(); ++i) GameObject::destroy(rows.child(i));
 }
 
 }  // namespace gb

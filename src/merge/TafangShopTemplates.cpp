@@ -7,6 +7,7 @@
 #include "core/GetLanguage.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectMask.h"
@@ -129,6 +130,7 @@ std::unique_ptr<GameObject> buildShop() {
     shop.OtherButton =
         &UiBuild::button(window, "OtherButton", {170, 620}, {300, 110}, GetLanguage::Text(Key::skill, "技能"), 44);
     shop.CloseButton = &UiBuild::button(window, "CloseButton", {440, 740}, {110, 110}, "X", 50, Color::hex(0x8A3B3B));
+    shop.CloseButton->gameObject().addComponent<EscapeKeyButton>();
     shop.CarItemParent = &list(window, "Car", shop.Car);
     shop.OtherItemParent = &list(window, "Other", shop.Other);
     const Resources& resources = Engine::current().resources();

@@ -340,9 +340,9 @@ void TafangUIManager::CreateCar(int carID, const std::array<std::string, 3>& buy
     const int step = studyIndex();
     if ((step == 0 || step == 1) && studyCreateCarCount() == 1 && door->doorCar) door->doorCar->isStudyMoveCar = true;
     const std::string newBase = (ComputeStringFloat(buyNeedMoney[0]) * ComputeStringFloat("1.2")).IntPart();
-    setNeedMoney(newBase);
     settings().setString(UserInfo::NeedMoneyKey(carID),
                          newBase + "_" + (ComputeStringInt(buyNeedMoney[1]) + ComputeStringInt(1)).ToString());
+    setNeedMoney(GetCarMoney(carID)[2]);
 }
 
 Door* TafangUIManager::IsNoneDoor() const {
@@ -558,6 +558,8 @@ void TafangUIManager::awake() {
     mDoorData = DoorData::Build(doors);
     mLoaded = true;
     StartLeaderboard();
+    // A desktop game is closed where a phone's is sent to the background: a cold start pays the time away too.
+    if (studyIndex() >= endStudyIndex) GetOffline();
 }
 
 void TafangUIManager::StartLeaderboard() {
@@ -566,7 +568,14 @@ void TafangUIManager::StartLeaderboard() {
     if (!user().NimboObjectID().empty() || (!name.empty() && name != "我"))
         user().UpdateRankingMoney();
     else
-        MergePanels::openSetName();
+        mNamePromptPending = true;
+}
+
+void TafangUIManager::OpenPendingNamePrompt() {
+    // The tutorial's mask would cover the prompt, and the new car it ends with is picked first.
+    if (!mNamePromptPending || MergePanels::isActiveNewCarOpen()) return;
+    mNamePromptPending = false;
+    MergePanels::openSetName();
 }
 
 void TafangUIManager::StartAgeCheck() {
@@ -618,6 +627,7 @@ void TafangUIManager::RestoreDoors() {
 
 void TafangUIManager::update(float dt) {
     if (studyIndex() < endStudyIndex) return;
+    OpenPendingNamePrompt();
     times += dt;
     if (times >= createBoxTime) {
         times = 0;

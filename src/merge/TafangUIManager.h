@@ -169,11 +169,14 @@ private:
     void OpenTopBar();
     // Registration, then a score update for a known player, else the nickname panel.
     void StartLeaderboard();
+    // The nickname prompt of a player without a name, opened once the tutorial is over.
+    void OpenPendingNamePrompt();
     void RestoreDoors();
     // The tutorial's exit fixes, applied on pause as well, since quitting is often not delivered on phones.
     void ApplyTutorialExitFixes();
 
     bool mLoaded = false;
+    bool mNamePromptPending = false;
     TafangRegistration mRegistration;
     std::string mDoorData;  // the slot layout as of the last frame, saved when the scene is torn down
     bool mIsSpeed = false;

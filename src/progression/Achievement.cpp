@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "progression/AchievementKind.h"
 
@@ -49,6 +50,14 @@ void setState(GameObject& item, const std::string& text, Color color) {
         label->setText(text);
         label->setColor(color);
     }
+}
+
+// The bar [2] under the description, filled to the part of the target reached.
+void setProgress(GameObject& item, float reached) {
+    GameObject* bar = item.child(2);
+    GameObject* fill = bar ? bar->child(0) : nullptr;
+    if (Image* image = fill ? fill->getComponent<Image>() : nullptr)
+        image->setFillAmount(std::clamp(reached, 0.0f, 1.0f));
 }
 
 std::string word(GetLanguage::LanguageTextEnum key, const char* fallback) {
@@ -168,10 +177,12 @@ void Achievement::SetAchive(GameObject& item, const AchievementConfig& achieveme
 void Achievement::ShowClaimed(GameObject& item) {
     if (Button* button = item.getComponent<Button>()) button->setInteractable(false);
     setState(item, word(GetLanguage::LanguageTextEnum::geted, "Claimed"), kWhite);
+    setProgress(item, 1);
 }
 
 void Achievement::ShowClaimable(GameObject& item, int id) {
     setState(item, word(GetLanguage::LanguageTextEnum::get, "Claim"), mColors[1]);
+    setProgress(item, 1);
     if (Button* button = item.getComponent<Button>()) {
         button->setInteractable(true);
         button->onClick().removeAllListeners();
@@ -184,6 +195,7 @@ void Achievement::ShowClaimable(GameObject& item, int id) {
 void Achievement::ShowProgress(GameObject& item, int have, int count) {
     if (Button* button = item.getComponent<Button>()) button->setInteractable(false);
     setState(item, std::to_string(have) + "/" + std::to_string(count), mColors[0]);
+    setProgress(item, count > 0 ? static_cast<float>(have) / static_cast<float>(count) : 0);
 }
 
 void Achievement::OnClickAchievlButton(int id, GameObject& item) {
@@ -194,6 +206,7 @@ void Achievement::OnClickAchievlButton(int id, GameObject& item) {
         return;
     }
     SoundManager::Play(SoundManager::AudioClips::clickButton);
+    StoredWriteGroup claim(settings());
     UserInfo& user = DataInst<UserInfo>::Inst();
     if (record->rewardType == 2) user.setMyDiamond(user.myDiamond() + record->reward);
     if (record->rewardType == 1) user.setMyCoin(user.myCoin() + record->reward);

@@ -9,6 +9,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "progression/Achievement.h"
+#include "progression/ProgressionArt.h"
 #include "road/RoadUi.h"
 
 namespace gb {
@@ -22,27 +23,41 @@ std::unique_ptr<GameObject> missionItem() {
     auto root = std::make_unique<GameObject>("missionItem", GameObject::Kind::Ui);
     root->rectTransform()->setSizeDelta({820, 130});
     root->addComponent<Image>().setColor(Color::hex(0x2B3A52));
+    root->getComponent<Image>()->setCornerRadius(16);
     GameObject& area = root->createChild("Reward");
     area.rectTransform()->stretch();
-    RoadUi::label(area, "Description", "", {-120, 20}, {560, 70}, 36);
-    RoadUi::box(area, "Icon", {-330, -35}, {44, 44}, Color::hex(0xFFD166), 22);
-    RoadUi::label(area, "Amount", "", {-200, -35}, {200, 50}, 34, RoadUi::kAccent, true);
-    // The list colours the badge and its label alike: the badge is a bar under the label.
-    GameObject& badge = RoadUi::box(*root, "State", {300, -30}, {190, 10}, RoadUi::kDim, 5);
-    RoadUi::label(badge, "Label", "", {0, 40}, {190, 70}, 34, RoadUi::kInk, true);
+    RoadUi::label(area, "Description", "", {-100, 25}, {560, 64}, 34);
+    GameObject& icon = RoadUi::box(area, "Icon", {-340, -32}, {44, 44}, Color::white());
+    icon.getComponent<Image>()->setSprite(ProgressionArt::MoneySprite(false));
+    icon.getComponent<Image>()->setRaycastTarget(false);
+    RoadUi::label(area, "Amount", "", {-230, -32}, {160, 50}, 34, RoadUi::kAccent, true);
+    // The list colours the badge and its label alike: the badge is a rim around a dark face, a claim button.
+    GameObject& badge = RoadUi::box(*root, "State", {300, 0}, {190, 76}, RoadUi::kDim);
+    badge.getComponent<Image>()->setSprite(ProgressionArt::BadgeSprite());
+    badge.getComponent<Image>()->setRaycastTarget(false);
+    RoadUi::label(badge, "Label", "", {0, 0}, {176, 64}, 32, RoadUi::kInk, true);
+    // The progress towards the target: the fill shows the part reached.
+    GameObject& progress = RoadUi::box(*root, "Progress", {20, -32}, {240, 18}, Color::hex(0x111820), 9);
+    progress.getComponent<Image>()->setRaycastTarget(false);
+    RoadUi::box(progress, "Fill", {0, 0}, {240, 18}, RoadUi::kGo, 9).getComponent<Image>()->setRaycastTarget(false);
     root->addComponent<Button>();
     return root;
+}
+
+// The red dot [0] and the daily badge [1] at the top right of a button, before its caption.
+void addDots(GameObject& button, Vec2 at) {
+    GameObject& dot = RoadUi::box(button, "Red", at, {40, 40}, kRed, 20);
+    GameObject& badge = RoadUi::box(button, "DailyReady", at, {40, 40}, RoadUi::kGo, 20);
+    dot.setActive(false);
+    badge.setActive(false);
+    button.child(0)->setSiblingIndex(2);  // the caption after the dot and the badge
 }
 
 // An entry button with its red dot and daily badge, and the list it opens.
 void entry(GameObject& panel, GameObject& lists, int type, const char* name, const std::string& caption, float x) {
     Button& button = RoadUi::button(panel, name, caption, {x, 330}, {380, 110}, RoadUi::kDim, 38);
     GameObject& object = button.gameObject();
-    GameObject& dot = RoadUi::box(object, "Red", {170, 40}, {40, 40}, kRed, 20);
-    GameObject& badge = RoadUi::box(object, "DailyReady", {170, 40}, {40, 40}, RoadUi::kGo, 20);
-    dot.setActive(false);
-    badge.setActive(false);
-    object.child(0)->setSiblingIndex(2);  // the caption after the dot and the badge
+    addDots(object, {170, 40});
 
     GameObject& list = lists.createChild(std::string(name) + "List");
     list.rectTransform()->stretch();
@@ -62,6 +77,7 @@ void entry(GameObject& panel, GameObject& lists, int type, const char* name, con
     Achievement& achievement = object.addComponent<Achievement>();
     achievement.setCurAchievementType(type);
     achievement.setAchievementParent(&content);
+    achievement.setDiamondSprite(ProgressionArt::MoneySprite(true));
     button.onClick().addListener(achievement, [&achievement, &lists, &list] {
         for (const auto& other : lists.children()) other->setActive(false);
         achievement.ClickAchievWindow(list);
@@ -80,6 +96,12 @@ std::unique_ptr<GameObject> achievementWindow() {
 }
 
 }  // namespace
+
+void AchievementWindowBuilder::AddMenuEntries(GameObject& button) {
+    addDots(button, {65, 65});
+    for (int type : {Achievement::Achievements, Achievement::Daily})
+        button.addComponent<Achievement>().setCurAchievementType(type);
+}
 
 void AchievementWindowBuilder::registerTemplates(Resources& resources) {
     resources.registerTemplate("UI/missionItem", missionItem);

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ScrollRect.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "progression/CarItem.h"
 #include "progression/ProgressionArt.h"
@@ -23,6 +24,7 @@
 #include "progression/UpgradeRules.h"
 #include "road/GunArt.h"
 #include "road/MainUIManager.h"
+#include "services/AppLogger.h"
 
 namespace gb {
 namespace {
@@ -186,6 +188,7 @@ void ChangeCar::ClickBuyCar(GameObject& row) {
         Log::error("car " + std::to_string(id) + " is not in the cars table");
         return;
     }
+    StoredWriteGroup purchase(settings());
     UserInfo& user = DataInst<UserInfo>::Inst();
     bool paid = car->priceType == 0   ? user.SpendCoin(car->price)
                 : car->priceType == 1 ? user.SpendDiamond(car->price)
@@ -197,6 +200,10 @@ void ChangeCar::ClickBuyCar(GameObject& row) {
         SoundManager::Play(SoundManager::AudioClips::clickButton);
         return;
     }
+    using Korvane::AppLogger;
+    if (car->priceType == 0 || car->priceType == 1)
+        AppLogger::onBalance(car->priceType == 0 ? "-coin" : "-diamond", "买车", car->price, AppLogger::kStage);
+    AppLogger::onExchange("Car" + std::to_string(id), 1, AppLogger::kStage);
     SoundManager::Play(SoundManager::AudioClips::buycar);
     SetIsHave(row, true);
     settings().setInt(UserInfo::CarKey(id), 1);

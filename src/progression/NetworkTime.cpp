@@ -90,17 +90,23 @@ void NetworkTime::setTimeout(std::chrono::milliseconds timeout) {
 }
 
 std::shared_ptr<NetworkTime::Pending> NetworkTime::Fetch() {
+    return FetchFrom(host().value_or(""));
+}
+
+std::shared_ptr<NetworkTime::Pending> NetworkTime::FetchFrom(const std::string& host) {
+    if (host.empty()) return Answered(Reply{false, "", "no time service is configured"});
     auto pending = std::make_shared<Pending>();
-    const std::optional<std::string> configured = host();
-    if (!configured || configured->empty()) {
-        pending->mReply = Reply{false, "", "no time service is configured"};
-        return pending;
-    }
-    std::thread([pending, url = *configured + kPath, timeoutMs = static_cast<long>(timeout().count())] {
+    std::thread([pending, url = host + kPath, timeoutMs = static_cast<long>(timeout().count())] {
         Reply reply = get(url, timeoutMs);
         std::lock_guard lock(pending->mMutex);
         pending->mReply = std::move(reply);
     }).detach();
+    return pending;
+}
+
+std::shared_ptr<NetworkTime::Pending> NetworkTime::Answered(Reply reply) {
+    auto pending = std::make_shared<Pending>();
+    pending->mReply = std::move(reply);
     return pending;
 }
 

@@ -46,6 +46,12 @@ public:
 
     // Starts the request on the host; a missing host gives a failed reply at once.
     static std::shared_ptr<Pending> Fetch();
+    // Starts the request on `host`; an empty host gives a failed reply at once.
+    static std::shared_ptr<Pending> FetchFrom(const std::string& host);
+    // A request already answered with `reply`.
+    static std::shared_ptr<Pending> Answered(Reply reply);
+    // The answer text of a moment, as the service writes it: "t=" and its milliseconds since 1970 (UTC).
+    static std::string AnswerText(long long milliseconds) { return "t=" + std::to_string(milliseconds); }
     // The local date and time of an answer; nothing for a short answer, or a rest that is not a number.
     static std::optional<DateTime> ParseAnswer(std::string_view text);
     // The local date and time of milliseconds since 1970-01-01 00:00 UTC.

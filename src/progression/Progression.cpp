@@ -4,9 +4,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "progression/AchievementWindowBuilder.h"
-#include "progression/LocalTimeServer.h"
 #include "progression/NetworkTime.h"
 #include "progression/Purchaser.h"
 #include "progression/SignWindowBuilder.h"
@@ -15,16 +13,11 @@
 namespace gb {
 namespace {
 
-// The time service host: GB_TIME_HOST when set (empty: none), else a local service started once per process.
+// A time service for the process when GB_TIME_HOST is set (empty: none); otherwise the sign-in picks its source
+// from the settings (SignTime).
 void configureTimeHost() {
     if (NetworkTime::host()) return;
-    if (const char* configured = std::getenv("GB_TIME_HOST")) {
-        NetworkTime::setHost(std::string(configured));
-        return;
-    }
-    static const std::unique_ptr<LocalTimeServer> local = std::make_unique<LocalTimeServer>();
-    NetworkTime::setHost(local->url());
-    if (!local->url().empty()) Log::info("the local time service answers at " + local->url());
+    if (const char* configured = std::getenv("GB_TIME_HOST")) NetworkTime::setHost(std::string(configured));
 }
 
 }  // namespace

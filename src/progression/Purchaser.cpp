@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/StoredWriteGroup.h"
 #include "progression/DesktopPurchaseService.h"
 #include "progression/GetCoinTip.h"
 #include "progression/NoDiamondTip.h"
@@ -137,6 +138,7 @@ void Purchaser::BuyCoinSuccess(int ID, const std::string& transactionId) {
     }
 
     const int diamonds = DiamondsOf(ID);
+    StoredWriteGroup grant(settings);
     UserInfo& user = DataInst<UserInfo>::Inst();
     if (diamonds > 0) {
         user.setMyDiamond(user.myDiamond() + diamonds);

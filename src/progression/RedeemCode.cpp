@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
+#include "progression/GetCoinTip.h"
 #include "road/MainUIManager.h"
 #include "road/UIManagerData.h"
 #include "services/CloudReply.h"
@@ -35,9 +36,11 @@ void grant(int coins) {
     const long long total = static_cast<long long>(user.myCoin()) + coins;
     user.setMyCoin(static_cast<int>(std::min<long long>(total, INT_MAX)));
     settings().save();
-    GameObject* tip = DataInst<UIManagerData>::Inst().OpenUI("GetCoinTip");
-    if (tip && !tip->sendMessage("SetCoinCount", std::to_string(coins)))
-        Log::debug("the reward tip does not show counts yet");
+    GameObject* window = DataInst<UIManagerData>::Inst().OpenUI("GetCoinTip");
+    if (GetCoinTip* tip = window ? window->getComponent<GetCoinTip>() : nullptr)
+        tip->setCoinCount(coins);
+    else
+        Log::error("the reward tip UI/GetCoinTip is not available; " + std::to_string(coins) + " coins received");
 }
 
 }  // namespace

@@ -185,7 +185,6 @@ void SettingManager::ApplyLanguage() {
     }
     const size_t index = static_cast<size_t>(mLanguageID - 1);
     if (Text* label = mWidgets.languageText.get()) label->setText(kLanguageNames[index]);
-    if (GameObject* qq = mWidgets.qqObj.get()) qq->setActive(mLanguageID == 1);
     LanguageSwitch::ChangeLanguage(kLanguages[index]);
 }
 

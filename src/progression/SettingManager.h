@@ -26,7 +26,6 @@ public:
         Handle<Toggle> vibrateToggle;
         Handle<Toggle> enableADToggle;
         Handle<GameObject> restoreButton;
-        Handle<GameObject> qqObj;
         Handle<Text> languageText;
         Handle<Slider> soundSlider;
         Handle<Slider> musicSlider;

@@ -5,6 +5,7 @@
 
 #include "core/GetLanguage.h"
 #include "core/LanguageText.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/InputField.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
@@ -39,11 +40,18 @@ GameObject& row(GameObject& items, const std::string& name, float height = 70) {
 }
 
 Slider& slider(GameObject& parent) {
-    GameObject& track = RoadUi::box(parent, "Slider", {kControlX, 0}, {420, 36}, kTrack, 18);
-    GameObject& fill = RoadUi::box(track, "Fill", {0, 0}, {420, 36}, RoadUi::kAccent, 18);
+    // A little short of the other controls: the sensitivity row shows its value after the track.
+    GameObject& track = RoadUi::box(parent, "Slider", {kControlX - 20, 0}, {380, 36}, kTrack, 18);
+    GameObject& fill = RoadUi::box(track, "Fill", {0, 0}, {380, 36}, RoadUi::kAccent, 18);
     fill.getComponent<Image>()->setRaycastTarget(false);
+    // The knob rides on the end of the fill.
+    GameObject& knob = RoadUi::box(track, "Handle", {0, 0}, {56, 56}, RoadUi::kInk, 28);
+    knob.getComponent<Image>()->setRaycastTarget(false);
+    GameObject& core = RoadUi::box(knob, "Core", {0, 0}, {28, 28}, RoadUi::kAccent, 14);
+    core.getComponent<Image>()->setRaycastTarget(false);
     Slider& s = track.addComponent<Slider>();
     s.setFillRect(fill.rectTransform());
+    s.setHandleRect(knob.rectTransform());
     return s;
 }
 
@@ -93,7 +101,7 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     GameObject& sensitivity = row(items, "Sensitivity");
     caption(sensitivity, "灵敏度", Key::sensitivity);
     w.sensitivitySlider = &slider(sensitivity);
-    w.sensitivityText = &RoadUi::label(sensitivity, "Value", "", {350, 0}, {80, 60}, 34, RoadUi::kAccent, true);
+    w.sensitivityText = &RoadUi::label(sensitivity, "Value", "", {365, 0}, {70, 60}, 34, RoadUi::kAccent, true);
     GameObject& vibrate = row(items, "Vibrate");
     caption(vibrate, "震动", Key::vibrate);
     w.vibrateToggle = &toggle(vibrate);
@@ -126,9 +134,6 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     w.duihuanmaInputfield = &input(code, "...");
     redeem.setInput(w.duihuanmaInputfield.get());
 
-    GameObject& qq = row(items, "QQ");
-    RoadUi::label(qq, "Text", GetLanguage::Text(Key::qqGroup, "QQ群: 000000000"), {0, 0}, {kRowWidth, 60}, 32);
-    w.qqObj = &qq;
     GameObject& restore = row(items, "Restore");
     RoadUi::button(restore, "Button", GetLanguage::Text(Key::restore, "恢复购买"), {300, 0}, {200, 60}, RoadUi::kDim);
     w.restoreButton = &restore;
@@ -167,6 +172,7 @@ std::unique_ptr<GameObject> pauseWindow() {
         Button& button = RoadUi::button(panel, a.name, a.caption, {a.x, -560}, {250, 120}, RoadUi::kGo, 38);
         button.gameObject().find("Text")->addComponent<LanguageText>().setLanguageTextEnum(a.key);
         button.onClick().addListener(manager, [&manager, click = a.click] { (manager.*click)(); });
+        if (a.click == &SettingManager::ClickClosePauseWindow) button.gameObject().addComponent<EscapeKeyButton>();
     }
     return root;
 }

@@ -10,7 +10,9 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/StoredWriteGroup.h"
 #include "progression/GetCoinTip.h"
+#include "progression/SignTime.h"
 
 namespace gb {
 namespace {
@@ -43,7 +45,7 @@ void Sign::start() {
         for (const auto& item : parent->children()) setInteractable(*item, false);
     if (Text* status = mStatusText.get()) status->setText(GetLanguage::Text(Key::gettingTime, "正在获取时间"));
     mIsOpen = false;
-    mRequest = NetworkTime::Fetch();
+    mRequest = SignTime::Fetch();
 }
 
 void Sign::update(float) {
@@ -152,6 +154,11 @@ void Sign::LayOut(GameObject& item, int i) {
     show(item, Overlay, claimed);
     show(item, Highlight, claimable);
     show(item, Waiting, !claimed && !claimable);
+    // The next day to claim says so; the days after it show their number and reward only.
+    const int tomorrow = ClaimedToday() ? mSignNum : mSignNum + 1;
+    if (GameObject* waiting = item.child(Waiting))
+        if (Text* text = waiting->getComponent<Text>())
+            text->setText(i == tomorrow ? GetLanguage::Text(Key::tomorrow, "明天") : "");
     if (!claimable) return;
     setInteractable(item, true);
     if (Button* button = item.getComponent<Button>()) {
@@ -169,6 +176,7 @@ void Sign::OnClickGetSignButton(int item) {
         return;
     }
     SoundManager::Play(SoundManager::AudioClips::clickButton);
+    StoredWriteGroup claim(settings());
     mSignData = mToday;
     mSignNum += 1;
     StoredDate::write(DataKey(), mToday);

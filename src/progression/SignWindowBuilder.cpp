@@ -4,6 +4,7 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "progression/ProgressionArt.h"
 #include "progression/Sign.h"
 #include "road/RoadUi.h"
 
@@ -17,11 +18,19 @@ void signItem(GameObject& parent, int day) {
     GameObject& item = RoadUi::box(parent, "Day" + std::to_string(day), {0, 0}, {250, 230}, Color::hex(0x2B3A52), 24);
     item.addComponent<Button>();
     RoadUi::box(item, "Claimed", {80, 80}, {60, 60}, RoadUi::kGo, 30);
-    RoadUi::box(item, "Highlight", {0, 0}, {250, 230}, Color::hex(0xFFB627, 0.35f), 24);
-    RoadUi::label(item, "Waiting", GetLanguage::Text(Key::tomorrow, "明天"), {0, -85}, {240, 50}, 30, RoadUi::kInk);
+    GameObject& highlight = RoadUi::box(item, "Highlight", {0, 0}, {250, 230}, Color::hex(0xFFB627, 0.35f), 24);
+    Button& claim =
+        RoadUi::button(highlight, "Claim", GetLanguage::Text(Key::get, "领取"), {0, -85}, {200, 50}, RoadUi::kGo, 30);
+    claim.getComponent<Image>()->setRaycastTarget(false);  // the item takes the tap
+    Text& waiting =
+        RoadUi::label(item, "Waiting", GetLanguage::Text(Key::tomorrow, "明天"), {0, -85}, {240, 50}, 30, RoadUi::kInk);
+    waiting.setBlankAllowed(true);  // a later day shows its number and reward only
     RoadUi::label(item, "Day", GetLanguage::Format(Key::dayNumber, "第{0}天", {std::to_string(day + 1)}), {0, 70},
                   {240, 60}, 34);
-    RoadUi::label(item, "Reward", "", {0, 0}, {240, 70}, 48, RoadUi::kAccent, true);
+    Text& reward = RoadUi::label(item, "Reward", "", {25, 0}, {180, 70}, 48, RoadUi::kAccent, true);
+    GameObject& coin = RoadUi::box(reward.gameObject(), "Coin", {-120, 0}, {46, 46}, Color::white());
+    coin.getComponent<Image>()->setSprite(ProgressionArt::MoneySprite(false));
+    coin.getComponent<Image>()->setRaycastTarget(false);
     RoadUi::box(item, "Overlay", {0, 0}, {250, 230}, Color::hex(0x000000, 0.45f), 24);
 }
 

@@ -11,8 +11,10 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "progression/GetCoinTip.h"
+#include "progression/ProgressionArt.h"
 #include "progression/Purchaser.h"
 #include "road/InitScript.h"
 
@@ -52,7 +54,7 @@ std::string Store::PriceText(float price) {
 std::string Store::DiamondPriceText(const Infos& info, const std::string& language) {
     if (language == UserInfo::CHINESE) return "￥" + PriceText(priceAt(info, 0));
     if (language == UserInfo::ENGLISH) return "$" + PriceText(priceAt(info, 1));
-    if (language == UserInfo::KOREA) return "₩" + PriceText(priceAt(info, 2));
+    if (language == UserInfo::KOREA) return "￦" + PriceText(priceAt(info, 2));
     return "";
 }
 
@@ -103,12 +105,30 @@ void Store::BuildPage(StoreType type, const std::vector<Infos>& infos) {
         const float price = priceAt(info, 0);
         setLabel(*item, "Amount", "X" + std::to_string(info.reward));
         setLabel(*item, "Price", diamond ? DiamondPriceText(info, language) : "X" + PriceText(price));
+        ShowCurrency(*item, type);
         if (Button* button = item->getComponent<Button>()) {
             const int libaoId = diamond ? static_cast<int>(i) + 1 : 0;
             button->onClick().addListener(*this, [this, type, reward = info.reward, price, libaoId] {
                 OnClickStoreItemButton(type, reward, price, libaoId);
             });
         }
+    }
+}
+
+const Sprite* Store::GoodsSprite(StoreType type) {
+    if (type == StoreType::LIFE) return ProgressionArt::LifeSprite();
+    return ProgressionArt::MoneySprite(type == StoreType::DIAMOND);
+}
+
+void Store::ShowCurrency(GameObject& item, StoreType type) {
+    if (GameObject* icon = item.findChild("Icon"))
+        if (Image* image = icon->getComponent<Image>()) image->setSprite(GoodsSprite(type));
+    // Coins and lives are paid in diamonds, shown beside the price; packages show their money price alone.
+    const bool paidInDiamonds = type != StoreType::DIAMOND;
+    if (GameObject* priceIcon = item.findChild("PriceIcon")) priceIcon->setActive(paidInDiamonds);
+    if (GameObject* price = item.findChild("Price")) {
+        RectTransform& rect = *price->rectTransform();
+        rect.setAnchoredPosition({paidInDiamonds ? 30.0f : 0.0f, rect.anchoredPosition().y});
     }
 }
 
@@ -164,6 +184,7 @@ void Store::OnClickStoreItemButton(StoreType type, int reward, float needMoney, 
         Log::error("Store: price " + std::to_string(needMoney) + " is not a price; nothing bought");
         return;
     }
+    StoredWriteGroup purchase(Engine::current().settings());
     if (!user.SpendDiamond(static_cast<int>(needMoney))) return;
     if (type == StoreType::LIFE) BuyLives(reward);
     if (type == StoreType::COIN) BuyCoins(reward);

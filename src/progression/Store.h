@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Sprite.h"
 
 namespace gb {
 
@@ -36,7 +37,8 @@ public:
     static Store* inst();
     // A price in its plain decimal text: 6 -> "6", 0.99 -> "0.99".
     static std::string PriceText(float price);
-    // The diamond package price of a stored language ("￥6", "$0.99", "₩1200"); empty for another language.
+    // The diamond package price of a stored language ("￥6", "$0.99", "￦1200": the full-width won
+    // sign, which the game font draws, like the full-width yen); empty for another language.
     static std::string DiamondPriceText(const Infos& info, const std::string& language);
 
     void setWidgets(Widgets widgets) { mWidgets = std::move(widgets); }
@@ -63,6 +65,9 @@ private:
     static int PageOf(StoreType type) { return static_cast<int>(type) - 1; }
     // One item per entry under the page of type; the label texts come from price.
     void BuildPage(StoreType type, const std::vector<Infos>& infos);
+    // The picture of a tab's goods: diamonds, coins or the heart of lives.
+    static const Sprite* GoodsSprite(StoreType type);
+    static void ShowCurrency(GameObject& item, StoreType type);
     void BuyLives(int reward);
     void BuyCoins(int reward);
 

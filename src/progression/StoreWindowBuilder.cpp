@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "progression/GetCoinTip.h"
 #include "progression/NoDiamondTip.h"
+#include "progression/ProgressionArt.h"
 #include "progression/PurchaseOverlay.h"
 #include "progression/Store.h"
 #include "progression/WatchADTip.h"
@@ -18,9 +19,6 @@ namespace gb {
 namespace {
 
 using Key = GetLanguage::LanguageTextEnum;
-
-constexpr Color kDiamond = Color::hex(0x4CC9F0);
-constexpr Color kCoin = Color::hex(0xFFD166);
 
 std::vector<Store::Infos> diamondPackages() {
     return {{60, {6, 0.99f, 1200}},
@@ -80,8 +78,12 @@ std::unique_ptr<GameObject> storeItem() {
     root->rectTransform()->setSizeDelta({270, 300});
     root->addComponent<Image>().setColor(Color::hex(0x2B3A52));
     root->getComponent<Image>()->setCornerRadius(24);
-    RoadUi::box(*root, "Icon", {0, 60}, {110, 110}, kDiamond, 55);
+    // The store puts the goods' picture into "Icon" and shows "PriceIcon" for prices paid in diamonds.
+    RoadUi::box(*root, "Icon", {0, 60}, {110, 110}, Color::white()).getComponent<Image>()->setRaycastTarget(false);
     RoadUi::label(*root, "Amount", "", {0, -30}, {250, 60}, 44, RoadUi::kInk, true);
+    GameObject& priceIcon = RoadUi::box(*root, "PriceIcon", {-55, -100}, {44, 44}, Color::white());
+    priceIcon.getComponent<Image>()->setSprite(ProgressionArt::MoneySprite(true));
+    priceIcon.getComponent<Image>()->setRaycastTarget(false);
     RoadUi::label(*root, "Price", "", {0, -100}, {250, 60}, 40, RoadUi::kAccent, true);
     root->addComponent<Button>();
     return root;
@@ -101,11 +103,12 @@ std::unique_ptr<GameObject> noDiamondTip() {
     return root;
 }
 
-std::unique_ptr<GameObject> rewardTip(const std::string& name, const std::string& title, Color icon,
-                                      Store::StoreType type) {
+std::unique_ptr<GameObject> rewardTip(const std::string& name, const std::string& title, Store::StoreType type) {
     auto root = std::make_unique<GameObject>(name, GameObject::Kind::Ui);
     GameObject& panel = RoadUi::window(*root, title);
-    RoadUi::box(panel, "Icon", {0, 200}, {160, 160}, icon, 80);
+    RoadUi::box(panel, "Icon", {0, 200}, {160, 160}, Color::white())
+        .getComponent<Image>()
+        ->setSprite(ProgressionArt::MoneySprite(type == Store::StoreType::DIAMOND));
     Text& count = RoadUi::label(panel, "Count", "", {0, 20}, {800, 140}, 96, RoadUi::kAccent, true);
     Button& ok = RoadUi::button(panel, "OK", GetLanguage::Text(Key::okay, "好的"), {0, -200}, {420, 130}, RoadUi::kGo);
     GetCoinTip& tip = root->addComponent<GetCoinTip>();
@@ -152,11 +155,10 @@ void StoreWindowBuilder::registerTemplates(Resources& resources) {
     resources.registerTemplate("UI/StoreItem", storeItem);
     resources.registerTemplate("UI/NoDiamondTip", noDiamondTip);
     resources.registerTemplate("UI/GetCoinTip", [] {
-        return rewardTip("GetCoinTip", GetLanguage::Text(Key::coinsReceived, "获得金币"), kCoin,
-                         Store::StoreType::COIN);
+        return rewardTip("GetCoinTip", GetLanguage::Text(Key::coinsReceived, "获得金币"), Store::StoreType::COIN);
     });
     resources.registerTemplate("UI/GetDiamondTip", [] {
-        return rewardTip("GetDiamondTip", GetLanguage::Text(Key::diamondsReceived, "获得钻石"), kDiamond,
+        return rewardTip("GetDiamondTip", GetLanguage::Text(Key::diamondsReceived, "获得钻石"),
                          Store::StoreType::DIAMOND);
     });
     resources.registerTemplate("UI/WatchADTip", watchAdTip);

@@ -5,6 +5,7 @@
 
 #include "core/GetLanguage.h"
 #include "core/UserInfo.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "progression/ProgressionArt.h"
@@ -22,6 +23,20 @@ using Key = GetLanguage::LanguageTextEnum;
 constexpr Color kRow = Color::hex(0x2B3A52);
 constexpr Color kPip = Color::hex(0x2DBE60);
 
+// The row caption of each upgrade kind, in the order of UpgradeType.
+struct Caption {
+    Key key;
+    const char* chinese;
+};
+constexpr Caption kCaptions[] = {{Key::mainGun, "主炮"}, {Key::subGun, "副炮"},         {Key::naijiu, "耐久"},
+                                 {Key::magnet, "磁铁"},  {Key::doubleCoin, "双倍金币"}, {Key::hurt, "伤害"},
+                                 {Key::speedUp, "加速"}, {Key::repair, "修理"}};
+
+std::string caption(UpgradeType type) {
+    const Caption& c = kCaptions[static_cast<int>(type)];
+    return GetLanguage::Text(c.key, c.chinese);
+}
+
 Image& clearBox(GameObject& object) {
     Image& image = *object.getComponent<Image>();
     image.setRaycastTarget(false);
@@ -34,7 +49,7 @@ UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
     item.setCurUpgradeType(type);
     UpgradeAddCounter& counter = row.addComponent<UpgradeAddCounter>();
     UpgradeItem::Widgets w;
-    RoadUi::label(row, "Name", UserInfo::UpgradeName(type), {-150, 45}, {200, 40}, 28, RoadUi::kAccent, true);
+    RoadUi::label(row, "Name", caption(type), {-150, 45}, {200, 40}, 28, RoadUi::kAccent, true);
     w.developText = &RoadUi::label(row, "Value", "", {-150, 0}, {200, 40}, 26);
     w.lvText = &RoadUi::label(row, "Lv", "", {-45, -45}, {80, 40}, 26);
 
@@ -82,9 +97,10 @@ std::unique_ptr<GameObject> upgradePanel() {
     Upgrade::Widgets w;
     RoadUi::label(*root, "Title", GetLanguage::Text(Key::upgrade, "升级"), {-200, 300}, {600, 80}, 52, RoadUi::kAccent,
                   true);
-    RoadUi::button(*root, "Close", GetLanguage::Text(Key::back, "返回"), {400, 300}, {220, 80}, RoadUi::kDim, 34)
-        .onClick()
-        .addListener(upgrade, [&upgrade] { upgrade.ClickCloseUpgrade(); });
+    Button& close =
+        RoadUi::button(*root, "Close", GetLanguage::Text(Key::back, "返回"), {400, 300}, {220, 80}, RoadUi::kDim, 34);
+    close.onClick().addListener(upgrade, [&upgrade] { upgrade.ClickCloseUpgrade(); });
+    close.gameObject().addComponent<EscapeKeyButton>();
 
     GameObject& info = RoadUi::box(*root, "Info", {0, -40}, {1080, 600}, Color::hex(0x000000, 0));
     clearBox(info);

@@ -12,11 +12,15 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
+#include "progression/Achievement.h"
 #include "progression/ChangeCar.h"
 #include "progression/ProgressionArt.h"
 #include "progression/UpgradeAddCounter.h"
 #include "progression/UpgradeRules.h"
+#include "road/MainUIManager.h"
+#include "services/AppLogger.h"
 
 namespace gb {
 namespace {
@@ -118,6 +122,11 @@ void UpgradeItem::ClickUpgrade() {
         SoundManager::Play(SoundManager::AudioClips::clickButton);
         return;
     }
+    using Korvane::AppLogger;
+    AppLogger::onLevelUp(UserInfo::UpgradeKey(mCurUpgradeType, mCarID), std::to_string(mLv), std::to_string(mLv + 1),
+                         AppLogger::kStage);
+    AppLogger::onBalance(UpgradeRules::PaysDiamonds(mCurUpgradeType, mLv) ? "-diamond" : "-coin", "upgrade",
+                         mMoneyCount, AppLogger::kStage);
     SoundManager::Play(SoundManager::AudioClips::getUpgrade);
     RestoreUpgrade(mCarID, mCurUpgradeType, mLv + 1);
 }
@@ -162,6 +171,7 @@ void UpgradeItem::ShowPips(int count) {
 }
 
 void UpgradeItem::RestoreUpgrade(int planeID, UpgradeType upgradeType, int lv) {
+    StoredWriteGroup upgrade(settings());
     settings().setInt(UserInfo::UpgradeKey(upgradeType, planeID), lv);
     settings().setInt(UserInfo::UpgradeLevelKey(upgradeType, planeID, lv), kComplete);
     UserInfo& user = DataInst<UserInfo>::Inst();
@@ -177,6 +187,15 @@ void UpgradeItem::RestoreUpgrade(int planeID, UpgradeType upgradeType, int lv) {
         ShowIdle();
     }
     if (ChangeCar* cars = ChangeCar::inst()) cars->RefreshGuns(planeID);
+    RefreshAchievementDots();
+}
+
+void UpgradeItem::RefreshAchievementDots() {
+    MainUIManager* menu = MainUIManager::inst();
+    if (!menu) return;
+    std::vector<Achievement*> entries;
+    menu->gameObject().collectComponentsInChildren(entries);
+    for (std::size_t i = 0; i < entries.size() && i < 2; ++i) entries[i]->SetRed();
 }
 
 }  // namespace gb

@@ -58,6 +58,8 @@ public:
     void RestoreUpgrade(int planeID, UpgradeType upgradeType, int lv);
 
 private:
+    // The main menu's first two achievement entries look again for something to claim.
+    static void RefreshAchievementDots();
     bool CanAdvance(const char* action) const;
     void ShowPips(int count);
     void ShowDeveloping();

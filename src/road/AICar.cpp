@@ -1,5 +1,6 @@
 #include "road/AICar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "road/FinityWarDataMgr.h"
 #include "road/RoadPool.h"
@@ -149,11 +151,21 @@ AICar* AICar::LowerCarOnLayer(Collider2D& other) const {
 }
 
 void AICar::onTriggerStay2D(Collider2D& other) {
-    if (LowerCarOnLayer(other)) transform().translate({0, kPushSpeed * Engine::current().time().deltaTime()});
+    if (LowerCarOnLayer(other)) PushUp(kPushSpeed * Engine::current().time().deltaTime());
 }
 
 void AICar::onTriggerExit2D(Collider2D& other) {
-    if (LowerCarOnLayer(other)) transform().translate({0, kSeparateJump});
+    if (LowerCarOnLayer(other)) PushUp(kSeparateJump);
+}
+
+// Traffic never moves a boss, and never lifts a car in view up under the display's top bar.
+void AICar::PushUp(float by) {
+    if (curEnemyType == AITYPE::BOSS) return;
+    const Vec2 at = transform().position();
+    const auto* renderer = getComponent<SpriteRenderer>();
+    const float highest = RoadRun::HighestInView(renderer ? renderer->size().y / 2 : 0);
+    if (at.y > highest) return;
+    transform().setPosition({at.x, std::min(at.y + by, highest)});
 }
 
 }  // namespace gb

@@ -54,6 +54,7 @@ private:
     void Aim(Vec2 target, float dt);
     // The other car when it sits on this car's layer and this car is the higher one.
     AICar* LowerCarOnLayer(Collider2D& other) const;
+    void PushUp(float by);
 
     int mCurBlood = 0;
 };

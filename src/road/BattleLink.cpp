@@ -1,9 +1,8 @@
 #include "road/BattleLink.h"
 
+#include <limits>
+
 #include "core/DataInst.h"
-#include "core/GameInst.h"
-#include "core/SoundManager.h"
-#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -12,6 +11,7 @@
 #include "road/BulletMove.h"
 #include "road/EndlessWarLink.h"
 #include "road/FinityWarDataMgr.h"
+#include "road/GOManager.h"
 #include "road/HeroManager.h"
 #include "road/MatchUIManger.h"
 #include "road/ObstacleMove.h"
@@ -73,6 +73,10 @@ void installRun() {
         MatchUIManger* hud = MatchUIManger::inst();
         return hud ? &hud->gameObject() : nullptr;
     };
+    run.viewTop = [] {
+        MatchUIManger* hud = MatchUIManger::inst();
+        return hud ? hud->viewTop() : std::numeric_limits<float>::max();
+    };
     run.numbers = []() -> RunNumbers* {
         MatchUIManger* hud = MatchUIManger::inst();
         return hud ? &hud->numbers() : nullptr;
@@ -93,11 +97,12 @@ void installPauseWindow() {
         MatchUIManger* hud = MatchUIManger::inst();
         return hud ? &hud->gameObject() : nullptr;
     };
+    // With the 3-2-1 countdown on screen, play goes on when it ends.
     pause.resume = [](bool isSpeedUpSound) {
-        if (HeroManager* hero = HeroManager::Inst()) hero->Resume();
-        SoundManager* sound = GameInst<SoundManager>::Inst();
-        if (AudioSource* longSound = sound ? sound->longSoundAudioSource() : nullptr; longSound && isSpeedUpSound)
-            longSound->unPause();
+        HeroManager* hero = HeroManager::Inst();
+        if (!hero) return;
+        hero->setIsPlayingSpeedUpSound(isSpeedUpSound);
+        if (!Engine::current().scenes().findObjectOfType<GOManager>()) hero->Resume();
     };
     pause.steering = [](float sensitivity) {
         if (auto* steering = Engine::current().scenes().findObjectOfType<SmoothSteering>())

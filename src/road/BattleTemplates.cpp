@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GetConfig.h"
+#include "core/GetLanguage.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
@@ -28,6 +29,8 @@
 
 namespace gb {
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
 
 constexpr int kCarOrder = 10;
 constexpr int kBulletOrder = 8;
@@ -130,12 +133,14 @@ std::unique_ptr<GameObject> timeStrip() {
     return strip;
 }
 
-std::unique_ptr<GameObject> countdown() {
-    auto window = std::make_unique<GameObject>("Go", GameObject::Kind::Ui);
+// The countdown after the pause window; `go` is the last call ("GO" in the player's language).
+std::unique_ptr<GameObject> countdown(const std::string& go) {
+    auto window = std::make_unique<GameObject>("321", GameObject::Kind::Ui);
     window->rectTransform()->stretch();
-    RoadUi::label(*window, "Count", "", {0, 200}, {600, 400}, 260, RoadUi::kAccent, true)
+    RoadUi::label(*window, "Count", "", {0, 200}, {900, 400}, 260, RoadUi::kAccent, true)
         .gameObject()
-        .addComponent<GOManager>();
+        .addComponent<GOManager>()
+        .setGoCaption(go);
     return window;
 }
 
@@ -170,7 +175,8 @@ void BattleTemplates::registerAll(Resources& resources) {
           Pickup{"LifeUp", PropType::LIFEUP}, Pickup{"Diamond", PropType::DIAMOND}})
         resources.registerTemplate(p.name, [&resources, p] { return pickup(resources, p.name, p.type); });
     resources.registerTemplate(RoadProps::kStripTemplate, timeStrip);
-    resources.registerTemplate("UI/Go", countdown);
+    resources.registerTemplate(GOManager::kWindow, [] { return countdown(GetLanguage::Text(Key::goButton, "开始")); });
+    resources.registerTemplate(GOManager::kChineseWindow, [] { return countdown("开始"); });
 }
 
 }  // namespace gb

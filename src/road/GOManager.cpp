@@ -7,7 +7,7 @@
 
 namespace gb {
 
-void GOManager::Show(const char* caption) {
+void GOManager::Show(const std::string& caption) {
     if (auto* text = getComponent<Text>()) text->setText(caption);
 }
 
@@ -28,7 +28,7 @@ void GOManager::PlayDaoshu1() {
 
 void GOManager::PlayGo() {
     SoundManager::Play(SoundManager::AudioClips::go);
-    Show("GO");
+    Show(mGoCaption);
 }
 
 void GOManager::EndGo() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 
 namespace gb {
@@ -9,6 +11,10 @@ namespace gb {
 class GOManager : public Component {
 public:
     static constexpr float kStep = 1;
+    static constexpr const char* kWindow = "UI/321";
+    static constexpr const char* kChineseWindow = "UI/321Chinese";
+
+    void setGoCaption(std::string caption) { mGoCaption = std::move(caption); }
 
     int downTimes() const { return mDownTimes; }
 
@@ -21,11 +27,12 @@ public:
     void update(float dt) override;
 
 private:
-    void Show(const char* caption);
+    void Show(const std::string& caption);
 
     int mDownTimes = 3;
     float mClock = 0;
     int mStep = 0;
+    std::string mGoCaption = "GO";
 };
 
 }  // namespace gb

@@ -5,6 +5,7 @@
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
+#include "core/GetLanguage.h"
 #include "core/LoadingManager.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
@@ -12,14 +13,20 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "road/FinityWarDataMgr.h"
 #include "road/RoadRun.h"
 #include "road/RunEnd.h"
+#include "road/RunReadout.h"
 
 namespace gb {
 
 namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
+
+const Color kHeldTint = Color::hex(0x8A94A6, 0.75f);
 
 const SceneConfig* PlayedLevel() {
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst())
@@ -32,13 +39,16 @@ const SceneConfig* PlayedLevel() {
 void GameOverWindow::start() {
     if (DataInst<FinityWarDataMgr>::Inst().IsFinity) return;
     const RunNumbers numbers = RoadRun::Numbers() ? *RoadRun::Numbers() : RunNumbers{};
+    StoredWriteGroup runEnd(Engine::current().settings());
+    if (title)
+        title->setText(RoadRun::Won() ? GetLanguage::Text(Key::renwuwancheng, "任务完成")
+                                      : GetLanguage::Text(Key::siwang, "车辆被毁"));
     mStars = EarnStars(numbers.distance);
-    for (int i = 0; i < mStars && i < static_cast<int>(starImages.size()); ++i)
-        if (starImages[static_cast<size_t>(i)]) starImages[static_cast<size_t>(i)]->setSprite(activtStar);
+    ShowStars();
     const int distance = static_cast<int>(numbers.distance);
     if (moneyCount) moneyCount->setText(std::to_string(numbers.coinCount));
     RunEnd::PayCoins(numbers.coinCount);
-    if (distanceCount) distanceCount->setText(std::to_string(distance) + "KM");
+    if (distanceCount) distanceCount->setText(RunReadout::Distance(numbers.distance, RunReadout::ChineseBuild()));
     if (score) score->setText(std::to_string(numbers.coinCount + distance));
 }
 
@@ -53,14 +63,32 @@ int GameOverWindow::EarnStars(float distance) {
     int count = 0;
     for (int star = 1; star <= kStars; ++star) {
         const std::string key = UserInfo::StarKey(level->ID, star);
+        StarState& state = mStarStates[star - 1];
         if (store.getInt(key) == 1) {
-            ++count;
+            state = StarState::Held;
         } else if (earned[star - 1]) {
             store.setInt(key, 1);
-            ++count;
+            state = StarState::Earned;
         }
+        count += state != StarState::None;
     }
     return count;
+}
+
+// This run's stars shine; those the level held before are lit but dimmed.
+void GameOverWindow::ShowStars() {
+    for (int i = 0; i < kStars; ++i) {
+        const StarState state = mStarStates[i];
+        const auto at = static_cast<size_t>(i);
+        if (Image* image = at < starImages.size() ? starImages[at].get() : nullptr; image && state != StarState::None) {
+            image->setSprite(activtStar);
+            image->setColor(state == StarState::Held ? kHeldTint : Color::white());
+        }
+        if (Text* caption = at < starCaptions.size() ? starCaptions[at].get() : nullptr)
+            caption->setText(state == StarState::Earned ? GetLanguage::Text(Key::earned, "获得")
+                             : state == StarState::Held ? GetLanguage::Text(Key::owned, "已拥有")
+                                                        : std::string());
+    }
 }
 
 void GameOverWindow::ClickRetry() {

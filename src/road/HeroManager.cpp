@@ -10,6 +10,7 @@
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,15 +19,18 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "road/BulletMove.h"
 #include "road/CameraShake.h"
+#include "road/ChapterProgress.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroImageManager.h"
 #include "road/MatchUIManger.h"
 #include "road/PropManager.h"
 #include "road/RoadProps.h"
+#include "road/RoadRun.h"
 #include "road/RunEnd.h"
 #include "road/Shooting.h"
 #include "services/AdsTest.h"
@@ -96,6 +100,9 @@ bool HeroManager::Pause() {
 bool HeroManager::Resume() {
     if (mCurGameState != GameState::PAUSE) return false;
     SetGameState(mPausedFrom);
+    SoundManager* sound = GameInst<SoundManager>::Inst();
+    if (AudioSource* longSound = sound ? sound->longSoundAudioSource() : nullptr; longSound && mIsPlayingSpeedUpSound)
+        longSound->unPause();
     return true;
 }
 
@@ -145,15 +152,24 @@ void HeroManager::EnterBoss() {
         return;
     }
     for (const std::string& path : level->boss)
-        if (GameObject* boss = Engine::current().resources().instantiate(path))
-            boss->transform().setPosition({0, kBossY});
+        if (GameObject* boss = Engine::current().resources().instantiate(path)) {
+            const auto* renderer = boss->getComponent<SpriteRenderer>();
+            const float halfHeight = renderer ? renderer->size().y / 2 : 0;
+            boss->transform().setPosition(
+                {0, std::min(kBossY, RoadRun::HighestInView(halfHeight + kBossBob + kBossMargin))});
+        }
 }
 
 void HeroManager::EnterSuccess() {
     if (BoxCollider2D* box = boxTrigger()) box->setEnabled(false);
     RunEnd::OpenResult();
+    StoredWriteGroup won(Engine::current().settings());
     UserInfo& user = DataInst<UserInfo>::Inst();
-    if (const SceneConfig* level = levelConfig()) user.UpdateEventCounter(UserInfo::EventCounter::LEVEL, level->ID);
+    if (const SceneConfig* level = levelConfig()) {
+        user.UpdateEventCounter(UserInfo::EventCounter::LEVEL, level->ID);
+        ChapterProgress::LevelWon(Engine::current().settings(), level->ID,
+                                  GetConfig::GetInst().scenesConfig().GetCount());
+    }
     user.UpdateEventCounter(UserInfo::EventCounter::MATCH, 1);
 }
 

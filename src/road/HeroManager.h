@@ -32,7 +32,10 @@ public:
     static constexpr const char* kReviveWindow = "UI/Relife";
     static constexpr float kClampX = 11;
     static constexpr float kClampY = 21;
+    // Where a boss comes in when nothing hides the road; below the display's top bar otherwise, its bob included.
     static constexpr float kBossY = 12;
+    static constexpr float kBossBob = 2;
+    static constexpr float kBossMargin = 0.5f;  // the bob overshoots by up to a frame's step
     // Physics layers of the contact rules.
     static constexpr int kBulletLayer = 9;
     static constexpr int kPropLayer = 10;

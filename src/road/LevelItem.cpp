@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "road/CarSceneManager.h"
+#include "road/ChapterProgress.h"
 
 namespace gb {
 namespace {
@@ -43,7 +44,7 @@ void LevelItem::start() {
     mId = parseLevel(gameObject().name(), scenes.GetCount());
     if (const SceneConfig* config = scenes.GetIDCfg(mId)) mLevelConfig = *config;
 
-    const int active = Engine::current().settings().getInt(UserInfo::ACTIVECHAPTER, 1);
+    const int active = ChapterProgress::Active(Engine::current().settings(), scenes.GetCount());
     CarSceneManager* manager = mSceneManager.get();
     if (mId == active) {
         mIsActiveLevel = true;

@@ -8,10 +8,13 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "progression/AchievementWindowBuilder.h"
+#include "progression/SignDot.h"
 #include "road/CarSceneManager.h"
 #include "road/DrageMap.h"
 #include "road/InitScript.h"
@@ -127,12 +130,18 @@ void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widg
     float x = -400;
     for (const Entry& entry : kEntries) {
         auto open = entry.open;
-        RoadUi::button(panel, entry.name, GetLanguage::Text(entry.key, entry.chinese), {x, -150}, {180, 180},
-                       RoadUi::kDim, 36)
-            .onClick()
-            .addListener(menu, [&menu, open] { open(menu); });
+        Button& button = RoadUi::button(panel, entry.name, GetLanguage::Text(entry.key, entry.chinese), {x, -150},
+                                        {180, 180}, RoadUi::kDim, 30);
+        // The caption keeps inside the round face: the square the circle holds, wrapped to two lines if need be.
+        button.gameObject().findChild("Text")->rectTransform()->setSizeDelta({150, 130});
+        button.onClick().addListener(menu, [&menu, open] { open(menu); });
         x += 200;
     }
+    // Dots on the entries that have something to claim.
+    AchievementWindowBuilder::AddMenuEntries(*panel.findChild("Achievement"));
+    GameObject& signIn = *panel.findChild("SignIn");
+    GameObject& signDot = RoadUi::box(signIn, "Red", {65, 65}, {40, 40}, Color::hex(0xE63946), 20);
+    signIn.addComponent<SignDot>().setDot(&signDot);
 #if GB_DEVELOPER
     RoadUi::button(panel, "Reset", GetLanguage::Text(Key::resetButton, "重置"), {-440, -300}, {160, 70},
                    Color::hex(0x7F1D1D), 30)
@@ -184,9 +193,10 @@ void buildLevelMap(GameObject& section, MainUIManager& menu) {
     RoadUi::label(header, "Title", GetLanguage::Text(Key::levelMap, "关卡地图"), {60, 0}, {700, 110}, 56,
                   RoadUi::kAccent, true);
     MenuSection& sectionAnimator = *section.getComponent<MenuSection>();
-    RoadUi::button(header, "Back", GetLanguage::Text(Key::back, "返回"), {-400, 0}, {200, 110}, RoadUi::kDim, 40)
-        .onClick()
-        .addListener(menu, [&menu, &sectionAnimator] { menu.mapClose(sectionAnimator); });
+    Button& back =
+        RoadUi::button(header, "Back", GetLanguage::Text(Key::back, "返回"), {-400, 0}, {200, 110}, RoadUi::kDim, 40);
+    back.onClick().addListener(menu, [&menu, &sectionAnimator] { menu.mapClose(sectionAnimator); });
+    back.gameObject().addComponent<EscapeKeyButton>();
 
     GameObject& info = RoadUi::anchoredBox(section, "Info", {0.5f, 0}, {0, 160}, {1040, 260}, RoadUi::kPanel, 40);
     Text& infoText = RoadUi::label(info, "MatchInfo", "", {-200, 40}, {600, 90}, 48, RoadUi::kInk, true);
@@ -228,9 +238,10 @@ MenuSection& buildLevelSection(GameObject& canvas, MainUIManager& menu) {
             .onClick()
             .addListener(menu, [&menu, level] { menu.ClickPlay(level); });
     }
-    RoadUi::button(section, "Close", GetLanguage::Text(Key::back, "返回"), {0, -620}, {420, 120}, RoadUi::kDim)
-        .onClick()
-        .addListener(menu, [&menu, &animator] { menu.sctionClose(animator); });
+    Button& close =
+        RoadUi::button(section, "Close", GetLanguage::Text(Key::back, "返回"), {0, -620}, {420, 120}, RoadUi::kDim);
+    close.onClick().addListener(menu, [&menu, &animator] { menu.sctionClose(animator); });
+    close.gameObject().addComponent<EscapeKeyButton>();
     section.setActive(false);
     return animator;
 }

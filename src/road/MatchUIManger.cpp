@@ -1,42 +1,34 @@
 #include "road/MatchUIManger.h"
 
-#include <cstdio>
+#include <limits>
 #include <string>
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
-#include "core/GetLanguage.h"
 #include "core/LoadingManager.h"
 #include "core/SoundManager.h"
-#include "core/UserConfig.h"
 #include "core/UserInfo.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/ObjectPool.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
+#include "engine/ScreenSpace.h"
 #include "engine/Text.h"
 #include "road/EndlessWarLink.h"
 #include "road/HeroManager.h"
 #include "road/InitScript.h"
 #include "road/MainUIManager.h"
 #include "road/Road.h"
+#include "road/RoadPool.h"
+#include "road/RunReadout.h"
 #include "road/UIManagerData.h"
 
 namespace gb {
-namespace {
-
-using Key = GetLanguage::LanguageTextEnum;
-
-std::string twoDecimals(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
-}
-
-}  // namespace
 
 Handle<MatchUIManger> MatchUIManger::sInst;
 
@@ -81,8 +73,7 @@ void MatchUIManger::start() {
         for (size_t i = 0; i < mScenes.size(); ++i)
             if (GameObject* backdrop = mScenes[i].get()) backdrop->setActive(static_cast<int>(i) == chosen);
     }
-    UserConfig* build = GameInst<UserConfig>::Inst();
-    mIsChinese = build && build->languageType() == LanguageType::CHINESE;
+    mIsChinese = RunReadout::ChineseBuild();
     setScore(mNumbers.score);
     setCoinCount(mNumbers.coinCount);
     ShowReadouts();
@@ -90,7 +81,7 @@ void MatchUIManger::start() {
 
 void MatchUIManger::update(float dt) {
     if (Text* difficulty = mDiffcultCount.get()) difficulty->setText(std::to_string(EndlessWarLink::LevelDiffcute()));
-    if (HeroManager::IsFrozen()) return;
+    if (!Counting()) return;
     mShootTimes += dt;
     if (mShootTimes >= mShootTime) {
         mShootTimes = 0;
@@ -101,11 +92,26 @@ void MatchUIManger::update(float dt) {
     ShowReadouts();
 }
 
+float MatchUIManger::viewTop() const {
+    const Image* blood = mBlood.get();
+    const RectTransform* rect = blood ? blood->gameObject().rectTransform() : nullptr;
+    return rect ? ScreenSpace::worldBounds(*rect).y : std::numeric_limits<float>::max();
+}
+
+void MatchUIManger::onDestroy() {
+    RoadPool::Pool().despawnAll();
+}
+
+// The run's figures count while it is played: not while paused, behind the revive window, nor once it ended.
+bool MatchUIManger::Counting() {
+    using State = HeroManager::GameState;
+    const State state = HeroManager::CurrentState();
+    return state != State::PAUSE && state != State::RELIFE && state != State::GAMEOVER && state != State::SUCCESS;
+}
+
 void MatchUIManger::ShowReadouts() {
-    if (Text* time = mTimeText.get()) time->setText(twoDecimals(mNumbers.times));
-    if (Text* distance = mDistanceText.get())
-        distance->setText(twoDecimals(mNumbers.distance) +
-                          (mIsChinese ? "公里" : GetLanguage::Text(Key::distanceUnit, "KM")));
+    if (Text* time = mTimeText.get()) time->setText(RunReadout::TwoDecimals(mNumbers.times));
+    if (Text* distance = mDistanceText.get()) distance->setText(RunReadout::Distance(mNumbers.distance, mIsChinese));
 }
 
 void MatchUIManger::zantingjiemianOpen(Animator* animator) {

@@ -17,7 +17,7 @@ class Text;
 struct Sprite;
 
 // The battle's head-up display and the root of the windows opened during a battle: counts the run's coins,
-// score, seconds and distance and shows them (the timers stop in PAUSE and RELIFE), paces the gun sound, picks
+// score, seconds and distance and shows them (only while the run is played), paces the gun sound, picks
 // the road backdrop, holds the revive allowances the end-of-run windows read, and offers pause and play-again.
 class MatchUIManger : public Component {
 public:
@@ -63,6 +63,8 @@ public:
     bool zantingOpen() const { return mZantingOpen; }
 
     Image* bloodtiao() const { return mBloodtiao.get(); }
+    // World y of the lower edge of the display's top widgets (the health bar under the top bar).
+    float viewTop() const;
     GameObject* timeStripParent() const { return mTimeStripParent.get(); }
 
     // The pause section: pauses (only from driving or the boss fight) / resumes to the state paused from.
@@ -80,10 +82,14 @@ public:
     void awake() override;
     void start() override;
     void update(float dt) override;
+    // Every way out of a battle unloads its display: what the run took from the road's pool goes back, so the
+    // next scene starts without the enemies, bullets and pickups of this one.
+    void onDestroy() override;
 
 private:
     static Handle<MatchUIManger> sInst;
 
+    static bool Counting();
     void ShowReadouts();
 
     Handle<Text> mDistanceText;

@@ -1,5 +1,7 @@
 #include "road/MissileEnemy.h"
 
+#include <algorithm>
+
 #include "core/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -21,13 +23,21 @@ void MissileEnemy::MissileInit() {
     isMissileShoot = false;
 }
 
+void MissileEnemy::ShowTip() {
+    isShowTip = true;
+    GameObject* marker = tip.get();
+    if (!marker) return;
+    const Vec2 at = transform().position();
+    marker->transform().setPosition({at.x, std::min(at.y, RoadRun::HighestInView(kTipHalfHeight))});
+    marker->setActive(true);
+}
+
 void MissileEnemy::update(float dt) {
     if (RoadRun::Frozen()) return;
     if (!isShowTip) {
         showTimes += dt;
         if (showTimes >= delay) {
-            isShowTip = true;
-            if (tip) tip->setActive(true);
+            ShowTip();
         }
     }
     if (!isMissileShoot) return;

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "road/HeroManager.h"
 #include "road/RoadPool.h"
+#include "road/RoadRun.h"
 
 namespace gb {
 
@@ -40,7 +41,17 @@ void PropManager::update(float dt) {
     } else {
         Hop(dt);
     }
+    KeepInView();
     if (transform().position().y < -user.screenY) RoadPool::Despawn(gameObject());
+}
+
+// A pickup dropped or hopping under the top bar comes down into view and falls from there.
+void PropManager::KeepInView() {
+    const Vec2 position = transform().position();
+    const float highest = RoadRun::HighestInView(kHalfHeight);
+    if (position.y <= highest) return;
+    transform().setPosition({position.x, highest});
+    mJumpPower = std::min(mJumpPower, 0.0f);
 }
 
 void PropManager::Hop(float dt) {

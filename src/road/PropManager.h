@@ -11,6 +11,8 @@ class PropManager : public Component {
 public:
     static constexpr float kMagnetSpeed = 60;
     static constexpr float kMagnetDis = 15;
+    // Half a pickup's height, kept clear of the display's top bar.
+    static constexpr float kHalfHeight = 0.9f;
 
     PropType curPropType() const { return mCurPropType; }
     void setCurPropType(PropType type) { mCurPropType = type; }
@@ -26,6 +28,7 @@ public:
 
 private:
     void Hop(float dt);
+    void KeepInView();
 
     PropType mCurPropType = PropType::DOLLAR;
     float mJumpPower = 1;

@@ -27,13 +27,28 @@ using Key = GetLanguage::LanguageTextEnum;
 
 constexpr Vec2 kButton{380, 120};
 
-// A full-screen window with a dimmed backdrop and a centred panel carrying the title; returns the panel.
+// A full-screen window with a dimmed backdrop and a centred panel carrying the title "Panel/Title"; returns the
+// panel.
 GameObject& frame(GameObject& root, const std::string& title) {
     root.rectTransform()->stretch();
     root.addComponent<Image>().setColor(Color::hex(0x000000, 0.6f));
     GameObject& panel = RoadUi::box(root, "Panel", {0, 0}, {900, 1200}, RoadUi::kPanel, 48);
     RoadUi::label(panel, "Title", title, {0, 500}, {820, 120}, 64, RoadUi::kAccent, true);
     return panel;
+}
+
+// One labelled figure of a run: the caption "Caption <name>" on the left, the value "<name>" on the right.
+struct Figure {
+    const char* name;
+    Key key;
+    const char* chinese;
+    const char* initial;
+};
+
+Text& figure(GameObject& panel, const Figure& f, float y, float fontSize = 48, Color color = RoadUi::kInk) {
+    RoadUi::label(panel, std::string("Caption ") + f.name, GetLanguage::Text(f.key, f.chinese), {-200, y}, {400, 80},
+                  40, Color::hex(0xA0AEC0), true);
+    return RoadUi::label(panel, f.name, f.initial, {200, y}, {400, 80}, fontSize, color, color == RoadUi::kAccent);
 }
 
 template <class Window, class Owner>
@@ -82,26 +97,21 @@ std::unique_ptr<GameObject> resultWindow() {
     auto root = std::make_unique<GameObject>("GameOver", GameObject::Kind::Ui);
     auto& result = root->addComponent<GameOverWindow>();
     GameObject& panel = frame(*root, GetLanguage::Text(Key::summary, "结算"));
+    result.title = panel.child(0)->getComponent<Text>();
     result.activtStar = RoadEnemyArt::sprite("StarOn");
     for (int i = 0; i < GameOverWindow::kStars; ++i) {
-        GameObject& star =
-            RoadUi::box(panel, "Star" + std::to_string(i + 1), {-240.0f + 240.0f * i, 320}, {180, 180}, {1, 1, 1, 1});
+        const std::string name = "Star" + std::to_string(i + 1);
+        const float x = -240.0f + 240.0f * static_cast<float>(i);
+        GameObject& star = RoadUi::box(panel, name, {x, 330}, {170, 170}, {1, 1, 1, 1});
         star.getComponent<Image>()->setSprite(RoadEnemyArt::sprite("StarOff"));
         result.starImages.push_back(star.getComponent<Image>());
+        Text& caption = RoadUi::label(panel, name + " Caption", "", {x, 210}, {230, 60}, 36, RoadUi::kAccent);
+        caption.setBlankAllowed(true);
+        result.starCaptions.push_back(&caption);
     }
-    struct Caption {
-        const char* name;
-        Key key;
-        const char* chinese;
-        float y;
-    };
-    for (const Caption& c : {Caption{"Coins", Key::coin, "金币", 140}, Caption{"Distance", Key::distance, "距离", 40},
-                             Caption{"Score", Key::score, "得分", -60}})
-        RoadUi::label(panel, std::string("Caption ") + c.name, GetLanguage::Text(c.key, c.chinese), {-180, c.y},
-                      {360, 80}, 44, Color::hex(0xA0AEC0), true);
-    result.moneyCount = &RoadUi::label(panel, "Money", "0", {180, 140}, {360, 80}, 52);
-    result.distanceCount = &RoadUi::label(panel, "Distance", "0KM", {180, 40}, {360, 80}, 52);
-    result.score = &RoadUi::label(panel, "Score", "0", {180, -60}, {360, 80}, 52, RoadUi::kAccent, true);
+    result.moneyCount = &figure(panel, {"Money", Key::coin, "金币", "0"}, 100);
+    result.distanceCount = &figure(panel, {"Distance", Key::distance, "距离", "0.00KM"}, 0);
+    result.score = &figure(panel, {"Score", Key::score, "得分", "0"}, -100, 52, RoadUi::kAccent);
     action(panel, "Retry", GetLanguage::Text(Key::playAgain, "再来"), {-220, -400}, RoadUi::kGo, result,
            &GameOverWindow::ClickRetry);
     action(panel, "Main", GetLanguage::Text(Key::menuButton, "菜单"), {220, -400}, RoadUi::kDim, result,
@@ -113,12 +123,12 @@ std::unique_ptr<GameObject> summaryWindow() {
     auto root = std::make_unique<GameObject>("EndLessSummary", GameObject::Kind::Ui);
     auto& summary = root->addComponent<Summary>();
     GameObject& panel = frame(*root, GetLanguage::Text(Key::endlessSummary, "无尽结算"));
-    summary.coinCountText = &RoadUi::label(panel, "Coin", "X0", {0, 380}, {700, 70}, 48);
-    summary.timeText = &RoadUi::label(panel, "Time", "0.00", {0, 300}, {700, 70}, 48);
-    summary.scoreText = &RoadUi::label(panel, "Score", "0", {0, 220}, {700, 70}, 48);
-    summary.distanceText = &RoadUi::label(panel, "Distance", "0", {0, 140}, {700, 70}, 48);
-    summary.totalText = &RoadUi::label(panel, "Total", "0", {0, 40}, {700, 100}, 72, RoadUi::kAccent, true);
-    summary.bestScoreText = &RoadUi::label(panel, "Best", "0", {0, -60}, {700, 70}, 44);
+    summary.coinCountText = &figure(panel, {"Coin", Key::coin, "金币", "X0"}, 390);
+    summary.timeText = &figure(panel, {"Time", Key::useTime, "持续时间", "0.00"}, 310);
+    summary.scoreText = &figure(panel, {"Score", Key::score, "得分", "0"}, 230);
+    summary.distanceText = &figure(panel, {"Distance", Key::distance, "距离", "0.00KM"}, 150);
+    summary.totalText = &figure(panel, {"Total", Key::total, "总计", "0"}, 50, 64, RoadUi::kAccent);
+    summary.bestScoreText = &figure(panel, {"Best", Key::bestScore, "最高分", "0"}, -50);
     summary.doubleButton = &action(panel, "Double", GetLanguage::Text(Key::doubleButton, "双倍"), {0, -170},
                                    RoadUi::kGo, summary, &Summary::ClickGetDoubleCoin);
     action(panel, "Retry", GetLanguage::Text(Key::playAgain, "再来"), {-220, -300}, RoadUi::kGo, summary,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "engine/Vec2.h"
@@ -41,6 +42,7 @@ public:
         std::function<void()> gameOver;                                  // run state := GAMEOVER
         std::function<GameObject*()> hud;                                // the head-up display's object
         std::function<RunNumbers*()> numbers;                            // the run's numbers, null without a run
+        std::function<float()> viewTop;  // world y of the display's top bar's lower edge: threats stay below it
     };
     static Hooks& hooks();
 
@@ -54,6 +56,10 @@ public:
     }
     static GameObject* Hud() { return call(hooks().hud, static_cast<GameObject*>(nullptr)); }
     static RunNumbers* Numbers() { return call(hooks().numbers, static_cast<RunNumbers*>(nullptr)); }
+    // Everything above this world height is hidden by the display's top bar (no display: nothing is).
+    static float ViewTop() { return call(hooks().viewTop, std::numeric_limits<float>::max()); }
+    // Highest centre height that keeps an object of the half height below the top bar.
+    static float HighestInView(float halfHeight) { return ViewTop() - halfHeight; }
     static void AddScore(int amount) { run(hooks().addScore, amount); }
     static void BossDestroyed() { run(hooks().bossDestroyed); }
     static void Bounce(GameObject& pickup) { run(hooks().bounce, pickup); }

@@ -1,6 +1,7 @@
 #include "road/RoadUi.h"
 
 #include "core/GetLanguage.h"
+#include "engine/EscapeKeyButton.h"
 #include "engine/RectTransform.h"
 #include "road/WindowCloser.h"
 
@@ -53,9 +54,9 @@ GameObject& RoadUi::window(GameObject& root, const std::string& title) {
     GameObject& panel = box(root, "Panel", {0, 0}, {900, 1100}, kPanel, 48);
     // Title and close button keep to the panel's top and bottom edges when a window resizes its panel.
     label(panel, "Title", title, {0, -110}, {820, 120}, 64, kAccent, true).rectTransform()->setAnchors({0.5f, 1});
-    button(panel, "Close", GetLanguage::Text(Key::closeButton, "关闭"), {0, 110}, {420, 120}, kDim)
-        .rectTransform()
-        ->setAnchors({0.5f, 0});
+    Button& close = button(panel, "Close", GetLanguage::Text(Key::closeButton, "关闭"), {0, 110}, {420, 120}, kDim);
+    close.rectTransform()->setAnchors({0.5f, 0});
+    close.gameObject().addComponent<EscapeKeyButton>();
     root.addComponent<WindowCloser>();
     return panel;
 }

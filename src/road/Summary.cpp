@@ -1,6 +1,5 @@
 #include "road/Summary.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/DataInst.h"
@@ -12,10 +11,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
+#include "engine/StoredWriteGroup.h"
 #include "engine/Text.h"
 #include "road/RoadRun.h"
 #include "road/RoadScoreUploader.h"
 #include "road/RunEnd.h"
+#include "road/RunReadout.h"
 #include "services/AdsTest.h"
 
 namespace gb {
@@ -25,24 +26,19 @@ namespace {
 constexpr int kMenuPlay = 1;
 constexpr int kMenuUpgrade = 2;
 
-std::string TwoDecimals(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
-}
-
 }  // namespace
 
 void Summary::start() {
     if (doubleButton) doubleButton->gameObject().setActive(false);
     if (AdsTest* ads = GameInst<AdsTest>::Inst()) ads->ShowBanner();
     const RunNumbers numbers = RoadRun::Numbers() ? *RoadRun::Numbers() : RunNumbers{};
+    StoredWriteGroup runEnd(Engine::current().settings());
     if (coinCountText) coinCountText->setText("X" + std::to_string(numbers.coinCount));
-    if (timeText) timeText->setText(TwoDecimals(numbers.times));
+    if (timeText) timeText->setText(RunReadout::TwoDecimals(numbers.times));
     const int distance = static_cast<int>(numbers.distance);
     const int total = numbers.score + distance;
     if (scoreText) scoreText->setText(std::to_string(numbers.score));
-    if (distanceText) distanceText->setText(std::to_string(distance));
+    if (distanceText) distanceText->setText(RunReadout::Distance(numbers.distance, RunReadout::ChineseBuild()));
     if (totalText) totalText->setText(std::to_string(total));
     KeepBest(total, numbers.times);
     if (bestScoreText) bestScoreText->setText(std::to_string(Engine::current().settings().getInt(UserInfo::BESTSCORE)));
@@ -59,7 +55,7 @@ void Summary::KeepBest(int total, float times) {
         return;
     }
     RoadScoreUploader::Inst().UpdateScore(
-        objectId, std::to_string(total), TwoDecimals(times),
+        objectId, std::to_string(total), RunReadout::TwoDecimals(times),
         [](const std::string& message) { Log::error("查询失败, 失败原因为： " + message); });
 }
 

@@ -78,9 +78,12 @@ TEST_F(TextCheckTest, FindsOverflowingBlankAndPlaceholderLabelsThatShow) {
         {"Blank", " ", {300, 80}, 40, false, Kind::Empty},
         {"Slot", "{0} coins", {300, 80}, 40, false, Kind::Placeholder},
         {"Unknown", "???", {300, 80}, 40, false, Kind::Placeholder},
+        {"WonSign", "₩1200", {300, 80}, 40, false, Kind::Glyph},
+        {"FullWidthWon", "￦1200", {300, 80}, 40, false, std::nullopt},
+        {"Korean", "한국어", {300, 80}, 40, false, std::nullopt},
     };
-    float y = 800;
-    for (const Case& c : cases) label(c.name, c.text, c.size, c.fontSize, c.wrap, {0, y -= 170});
+    float y = 900;
+    for (const Case& c : cases) label(c.name, c.text, c.size, c.fontSize, c.wrap, {0, y -= 150});
 
     const auto found = check();
     for (const Case& c : cases) {

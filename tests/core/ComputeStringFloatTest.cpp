@@ -70,10 +70,12 @@ TEST(ComputeStringFloatTest, TextThatIsNotANumberCountsAsZeroWithAWarning) {
     }
 }
 
-TEST(ComputeStringFloatTest, UsedAsAnIntegerCountsAsItsIntegerPart) {
+TEST(ComputeStringFloatTest, UsedAsAnIntegerCountsAsItsIntegerPartButMultipliesWhole) {
     const ComputeStringInt sliced = ComputeStringFloat("-12.5");
     EXPECT_EQ((sliced + ComputeStringInt(1)).Body(), "-11");
-    EXPECT_EQ((sliced * ComputeStringInt(2)).Body(), "-24");
+    EXPECT_EQ((sliced / ComputeStringInt(2)).Body(), "-6");
+    EXPECT_EQ((sliced * ComputeStringInt(2)).Body(), "-25");
+    EXPECT_EQ((ComputeStringInt(3) * sliced).ToComputeStringFloat().Body(), "-37.5");
     const ComputeStringInt small = ComputeStringFloat("-0.5");
     EXPECT_TRUE(small.IsPositive());
     EXPECT_TRUE(small == ComputeStringInt::Zero());
@@ -93,6 +95,26 @@ TEST(ComputeStringFloatTest, Multiplication) {
     for (const Case& c : cases) {
         EXPECT_EQ((ComputeStringFloat(c.a) * ComputeStringFloat(c.b)).Body(), c.product) << c.a << " * " << c.b;
     }
+}
+
+TEST(ComputeStringFloatTest, TimesAnIntegerValueKeepsTheFraction) {
+    struct Case {
+        const char* fraction;
+        const char* integer;
+        const char* product;
+    };
+    const Case cases[] = {
+        {"12.5", "2", "25"},  {"12.5", "3", "37.5"},
+        {"-0.25", "4", "-1"}, {"1.15", "-1000000000000000000000", "-1150000000000000000000"},
+        {"0.5", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        const ComputeStringFloat fraction(c.fraction);
+        const ComputeStringInt integer(c.integer);
+        EXPECT_EQ((fraction * integer).Body(), c.product) << c.fraction << " * " << c.integer;
+        EXPECT_EQ((integer * fraction).Body(), c.product) << c.integer << " * " << c.fraction;
+    }
+    EXPECT_EQ((ComputeStringFloat("12.5") * ComputeStringInt(2)).IntPart(), "25");
 }
 
 TEST(ComputeStringFloatTest, MachineFactorsAreTakenByTheirShortestDecimalText) {

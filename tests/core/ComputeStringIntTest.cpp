@@ -196,5 +196,36 @@ TEST(ComputeStringIntTest, AgreesWithGmpOnRandomOperands) {
     }
 }
 
+// Operands long enough for the split multiplication and the reciprocal division, balanced and lopsided, and
+// divisors of nines and zeros that put the reciprocal's estimate at its edge.
+TEST(ComputeStringIntTest, LongOperandsAgreeWithGmp) {
+    test::RandomDecimal random(7100);
+    for (int i = 0; i < 120; ++i) {
+        const int digits = random.uniform(300, 6000);
+        const std::string a = random.signedDigits(digits);
+        const std::string b = random.signedDigits(random.uniform(digits / 8, digits));
+        const ComputeStringInt x(a);
+        const ComputeStringInt y(b);
+        const mpz_class gx(a);
+        const mpz_class gy(b);
+        SCOPED_TRACE(std::to_string(a.size()) + " and " + std::to_string(b.size()) + " digits, case " +
+                     std::to_string(i));
+        EXPECT_EQ((x * y).Body(), mpz_class(gx * gy).get_str());
+        if (gy != 0) {
+            EXPECT_EQ((x / y).Body(), mpz_class(gx / gy).get_str());
+        }
+    }
+    for (const std::size_t length : {400u, 1000u, 3000u}) {
+        const std::string nines(length, '9');
+        const std::string power = "1" + std::string(length, '0');
+        const std::string dividend = nines + nines;
+        for (const std::string& divisor : {nines, power, nines.substr(0, length / 2) + "1"}) {
+            EXPECT_EQ((ComputeStringInt(dividend) / ComputeStringInt(divisor)).Body(),
+                      mpz_class(mpz_class(dividend) / mpz_class(divisor)).get_str())
+                << length << " digits";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gb

@@ -60,6 +60,19 @@ TEST_F(LifecycleTest, HooksRunInEngineOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a.onDisable", "a.onDestroy"}));
 }
 
+TEST_F(LifecycleTest, NoTimePassesWhileTheApplicationIsPaused) {
+    engine.step(0.5f);
+    engine.setApplicationPaused(true);
+    for (int i = 0; i < 10; ++i) engine.step(0.5f);
+    EXPECT_EQ(engine.time().deltaTime(), 0.0f);
+    EXPECT_EQ(engine.time().unscaledDeltaTime(), 0.0f);
+    EXPECT_DOUBLE_EQ(engine.time().time(), 0.5);
+    engine.setApplicationPaused(false);
+    engine.step(0.5f);
+    EXPECT_DOUBLE_EQ(engine.time().time(), 1.0);
+    EXPECT_DOUBLE_EQ(engine.time().unscaledTime(), 1.0);
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesWhenActivated) {
     GameObject& parent = scene().createObject("parent");
     parent.setActive(false);

@@ -14,6 +14,7 @@
 
 #include "LogCapture.h"
 #include "engine/StoredSettings.h"
+#include "engine/StoredWriteGroup.h"
 
 namespace gb {
 namespace {
@@ -179,6 +180,99 @@ TEST_F(StoredSettingsTest, DeletesPersist) {
     EXPECT_FALSE(settings->hasKey("CAR"));
     EXPECT_FALSE(settings->hasKey("NAME"));
     EXPECT_EQ(settings->getInt("Lauched"), 1);
+}
+
+// What another program reading the file sees of one int: nullopt when the row is absent.
+std::optional<int> storedInt(const fs::path& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<int> value;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1 AND type = 0", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(row) == SQLITE_ROW) value = sqlite3_column_int(row, 0);
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(StoredSettingsTest, GroupedWritesReachTheFileTogetherAtTheOutermostEnd) {
+    auto settings = open();
+    settings->setInt("MONEY", 1);
+    settings->setInt("GARAGE", 1);
+    settings->setInt("GONE", 1);
+    {
+        StoredWriteGroup outer(*settings);
+        settings->setInt("MONEY", 2);
+        {
+            StoredWriteGroup inner(*settings);
+            settings->setInt("GARAGE", 2);
+            settings->deleteKey("GONE");
+        }
+        EXPECT_TRUE(settings->inGroup());
+        EXPECT_EQ(settings->getInt("GARAGE"), 2) << "reads see grouped writes at once";
+        EXPECT_FALSE(settings->hasKey("GONE"));
+        EXPECT_EQ(storedInt(mPath, "MONEY"), 1) << "nothing is committed before the outermost end";
+        EXPECT_EQ(storedInt(mPath, "GARAGE"), 1) << "an inner group does not commit";
+        EXPECT_EQ(storedInt(mPath, "GONE"), 1);
+    }
+    EXPECT_FALSE(settings->inGroup());
+    EXPECT_EQ(storedInt(mPath, "MONEY"), 2);
+    EXPECT_EQ(storedInt(mPath, "GARAGE"), 2);
+    EXPECT_EQ(storedInt(mPath, "GONE"), std::nullopt);
+
+    {
+        StoredWriteGroup wipe(*settings);
+        settings->deleteAll();
+        settings->setInt("Lauched", 1);
+        EXPECT_EQ(storedInt(mPath, "MONEY"), 2);
+    }
+    EXPECT_EQ(storedInt(mPath, "MONEY"), std::nullopt);
+    EXPECT_EQ(open()->getInt("Lauched"), 1);
+}
+
+TEST_F(StoredSettingsTest, AKillInsideAGroupLeavesTheOldValuesAndAfterItTheNew) {
+    struct Case {
+        const char* name;
+        bool killInsideGroup;
+        int expected;
+    };
+    const Case cases[] = {{"killed inside the group", true, 1}, {"killed after the group", false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(mDir);
+        fs::create_directories(mDir);
+        pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            Log::setEchoToStderr(false);
+            auto settings = StoredSettings::openFile(mPath);
+            for (int i = 0; i < 50; ++i) settings->setInt("KEY" + std::to_string(i), 1);
+            {
+                StoredWriteGroup group(*settings);
+                for (int i = 0; i < 50; ++i) settings->setInt("KEY" + std::to_string(i), 2);
+                if (c.killInsideGroup) raise(SIGKILL);
+            }
+            raise(SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        auto settings = open();
+        for (int i = 0; i < 50; ++i) ASSERT_EQ(settings->getInt("KEY" + std::to_string(i)), c.expected) << i;
+    }
+}
+
+TEST_F(StoredSettingsTest, EndingAGroupNeverBegunIsLoggedAndHarmless) {
+    test::LogCapture log;
+    auto settings = open();
+    settings->endGroup();
+    settings->setInt("A", 1);
+    EXPECT_EQ(storedInt(mPath, "A"), 1) << "a stray end opens no group";
+    EXPECT_EQ(log.warnings().size(), 1u);
 }
 
 TEST_F(StoredSettingsTest, SaveIsSafeAtAnyTime) {

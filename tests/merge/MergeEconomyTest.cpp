@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NumberTool.h"
 #include "engine/PanelManager.h"
 #include "merge/MergeFixture.h"
 #include "merge/TafangLevelUp.h"
@@ -85,6 +86,28 @@ TEST_F(MergeEconomyTest, SaleDiscountsThePriceToPay) {
     // The derived stats are loaded before the build button shows its price.
     EXPECT_EQ(manager().needMoney(), "990");
     EXPECT_EQ(manager().GetCarMoney(1)[1], "3");
+}
+
+TEST_F(MergeEconomyTest, TheBuildButtonShowsWhatTheNextPurchaseCharges) {
+    struct Case {
+        const char* name;
+        float sale;
+    };
+    const Case cases[] = {{"no sale", 0}, {"10% sale", 0.1f}, {"half price", 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFresh();
+        store().setFloat(UserInfo::ADDSALE, c.sale);
+        store().setString(UserInfo::MYCOIN, "100000");
+        loadAfterTutorial();
+        for (int purchase = 0; purchase < 3; ++purchase) {
+            const std::string shown = manager().needMoney();
+            EXPECT_EQ(driver->text("Canvas/BottomBar/CreatCar/NeedMoney"), NumberTool::NumFormat(shown));
+            const ComputeStringInt before(manager().money());
+            ASSERT_TRUE(tapBuild());
+            EXPECT_EQ((before - ComputeStringInt(manager().money())).ToString(), shown) << "purchase " << purchase;
+        }
+    }
 }
 
 TEST_F(MergeEconomyTest, DefaultBasePricesGrowByPowersOfFive) {

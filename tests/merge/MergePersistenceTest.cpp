@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "merge/MergeFixture.h"
+#include "merge/MergePanels.h"
 
 namespace gb::test {
 namespace {
@@ -80,6 +81,53 @@ TEST_F(MergePersistenceTest, OfflineTimeIsOfferedFromFiveMinutes) {
         engine->setApplicationPaused(true);
         const DateTime expected = c.away < 0 ? kStart : kStart.addSeconds(c.away);
         EXPECT_EQ(store().getString(UserInfo::DateOfExit), expected.toText());
+    }
+}
+
+TEST_F(MergePersistenceTest, APausedWindowStandsStillAndTheOfflineRewardPaysThePauseOnce) {
+    loadAfterTutorial();
+    putCar(0, 3);
+    ASSERT_TRUE(dragToBattle(0));
+    driver->step(60);
+    const std::string money = manager().money();
+    const float boxTimer = manager().times;
+    engine->setApplicationPaused(true);
+    // A desktop window keeps drawing frames while unfocused: ten minutes of them.
+    for (int second = 1; second <= 600; ++second) {
+        driver->setNow(kStart.addSeconds(second));
+        driver->step(1, 1.0f);
+    }
+    EXPECT_EQ(manager().money(), money);
+    EXPECT_FLOAT_EQ(manager().times, boxTimer);
+    engine->setApplicationPaused(false);
+    EXPECT_EQ(manager().offlineCoinCount, "600");
+}
+
+TEST_F(MergePersistenceTest, AColdStartAfterFiveMinutesOffersTheOfflineReward) {
+    struct Case {
+        const char* name;
+        std::int64_t away;
+        int study;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"299 s", 299, 6, false},
+        {"300 s", 300, 6, true},
+        {"a day", 86400, 6, true},
+        {"clock set back", -3600, 6, false},
+        {"during the tutorial", 3600, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFresh();
+        store().setInt(UserInfo::STUDY, c.study);
+        load();
+        restart(kStart.addSeconds(c.away));
+        driver->step();
+        EXPECT_EQ(MergePanels::isOfflineOpen(), c.offered);
+        if (c.offered) {
+            EXPECT_EQ(manager().offlineCoinCount, std::to_string(c.away));
+        }
     }
 }
 

@@ -113,7 +113,9 @@ TEST_F(ShopSkillTest, ASkillAtItsLimitIsNotListedAndItsLastPurchaseRemovesTheRow
 
         panels().close<TafangShop>();
         driver->step();
+        const size_t lines = log.lines().size();
         openSkills();
+        EXPECT_FALSE(logged("button is missing", lines));
         for (const auto& child : panels().get<TafangShop>()->OtherItemParent->gameObject().children()) {
             if (!child->isDestroyed()) {
                 EXPECT_NE(child->name(), "OtherItem" + std::to_string(c.skillID)) << "listed again";

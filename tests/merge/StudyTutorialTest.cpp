@@ -4,6 +4,7 @@
 
 #include "merge/BOX01.h"
 #include "merge/StudyFixture.h"
+#include "merge/TafangSetName.h"
 #include "merge/TafangShop.h"
 
 namespace gb::test {
@@ -84,6 +85,7 @@ TEST_F(StudyTutorialTest, AFreshPlayerIsLedThroughEveryStepAndRefusedEverythingE
     load();
     driver->step(kSetUpFrames);
     expectStepShown(0);
+    EXPECT_FALSE(panels().isOpen<TafangSetName>()) << "the nickname prompt waits for the tutorial's end";
     EXPECT_EQ(hint(), "请创建两辆战车<color=#00FF01FF>(0/2)</color>");
     // Step 0: only the build button is lit.
     EXPECT_FALSE(lit("Canvas/BottomBar/Shop"));
@@ -184,8 +186,14 @@ TEST_F(StudyTutorialTest, AFreshPlayerIsLedThroughEveryStepAndRefusedEverythingE
     ASSERT_TRUE(stepUntilReelStops(kNewCar));
     ASSERT_TRUE(tapReel(kNewCar));
     driver->step(60);
+    EXPECT_FALSE(panels().isOpen<TafangSetName>()) << "the new car is picked first";
     ASSERT_TRUE(driver->tapObject(std::string(kNewCar) + "/Rewards/Clam"));
     EXPECT_FALSE(panels().isOpen<TafangActiveNewCar>());
+    driver->step();
+    // Now the nickname prompt opens, free to type in.
+    ASSERT_TRUE(panels().isOpen<TafangSetName>());
+    EXPECT_TRUE(lit("Canvas/Common/TafangSetName/Window/Input"));
+    ASSERT_TRUE(driver->tapObject("Canvas/Common/TafangSetName/Window/Cancel"));
     driver->step(60 * 31);
     EXPECT_EQ(door(1).curDoorType, Door::DoorType::BOX);
 }

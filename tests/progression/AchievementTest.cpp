@@ -1,4 +1,6 @@
+#include "core/LanguageSwitch.h"
 #include "progression/Achievement.h"
+#include "progression/ProgressionArt.h"
 #include "progression/StoreFixture.h"
 
 namespace gb::test {
@@ -90,6 +92,24 @@ TEST_F(AchievementTest, RedDotShowsWhenAnyItemIsClaimable) {
     driver->step(2);
     entry = engine->scenes().activeScene().find("Canvas/Achievement/Panel/Achievements");
     EXPECT_TRUE(entry->child(0)->activeSelf());
+}
+
+// Records 1 (five matches, coins) and 3 (fifty matches, diamonds) of the achievements.
+TEST_F(AchievementTest, ItemsShowTheirRewardCurrencyAndTheirProgress) {
+    ASSERT_TRUE(LanguageSwitch::ChangeLanguage("ENGLISH"));
+    user().UpdateEventCounter(UserInfo::EventCounter::MATCH, 2);
+    openList("Achievements");
+    auto item = [this](int id) { return content("Achievements")->findChild("Item" + std::to_string(id)); };
+    auto icon = [&](int id) { return item(id)->child(0)->child(1)->getComponent<Image>()->sprite(); };
+    auto reached = [&](int id) { return item(id)->child(2)->child(0)->getComponent<Image>()->fillAmount(); };
+    EXPECT_EQ(icon(1), ProgressionArt::MoneySprite(false));
+    EXPECT_EQ(icon(3), ProgressionArt::MoneySprite(true));
+    EXPECT_FLOAT_EQ(reached(1), 0.4f);
+    EXPECT_FLOAT_EQ(reached(0), 1.0f) << "reached and claimable";
+    EXPECT_EQ(driver->text("Canvas/Achievement/Panel/Lists/AchievementsList/Content/Item0/Reward/Description"),
+              "Win 1 level");
+    EXPECT_EQ(driver->text("Canvas/Achievement/Panel/Lists/AchievementsList/Content/Item1/Reward/Description"),
+              "Win 5 levels");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/InputField.h"
+#include "progression/GetCoinTip.h"
 #include "progression/RedeemCode.h"
 #include "progression/SettingFixture.h"
 #include "progression/SettingManager.h"
@@ -26,6 +27,10 @@ TEST_F(RedeemTest, ACodeUsedTwiceGrantsOnce) {
     awaitCloud();
     EXPECT_EQ(user().myCoin(), before + 500);
     EXPECT_EQ(store().getInt(RedeemCode::RedeemedKey("gift500")), 1);
+    const GetCoinTip* tip = engine->scenes().findObjectOfType<GetCoinTip>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->coinCount(), 500);
+    EXPECT_EQ(tip->gameObject().find("Panel/Count")->getComponent<Text>()->text(), "500");
 
     settings->SetDuihuanma("gift500");
     awaitCloud();

@@ -1,9 +1,12 @@
+#include "core/GetLanguage.h"
 #include "core/StoredDate.h"
 #include "progression/LocalTimeServer.h"
 #include "progression/NetworkTime.h"
 #include "progression/Sign.h"
+#include "progression/SignTime.h"
 #include "progression/SignWindowBuilder.h"
 #include "progression/StoreFixture.h"
+#include "services/CloudSettings.h"
 
 namespace gb::test {
 namespace {
@@ -121,6 +124,67 @@ TEST_F(SignTest, WithoutAHostTheSignInStaysClosed) {
     Sign& sign = openSign(Sign::Cumulative);
     EXPECT_FALSE(sign.isOpen());
     EXPECT_FALSE(driver->text("Canvas/SignIn/Panel/Status")->empty());
+}
+
+TEST_F(SignTest, TheLeaderboardServerGivesTheDayWhenItIsTheBackend) {
+    openMenu();
+    NetworkTime::setHost(std::nullopt);
+    store().setString(CloudSettings::CLOUDBACKEND, CloudSettings::kServer);
+    store().setString(CloudSettings::CLOUDURL, server->url());  // answering as the server's time route
+    clock->setNow(kDay.addSeconds(30 * 86400));
+    Sign& sign = openSign(Sign::Consecutive);
+    ASSERT_TRUE(sign.isOpen());
+    sign.OnClickGetSignButton(0);
+    EXPECT_EQ(StoredDate::read(UserInfo::ContinueSignData), kDay) << "the server's day, not the device's";
+    EXPECT_EQ(store().getString(SignTime::SIGNTIMEMARK), "") << "no device time was used";
+}
+
+TEST_F(SignTest, WithoutAServerTheDeviceClockCountsAndASetBackClockGrantsNothing) {
+    openMenu();
+    NetworkTime::setHost(std::nullopt);
+    user().setMyCoin(0);
+    struct Step {
+        std::int64_t days;  // the device clock, days after kDay
+        int claimable;      // -1: none
+    } steps[] = {{0, 0}, {1, 1}, {-5, -1}, {2, 2}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.days);
+        clock->setNow(kDay.addSeconds(step.days * 86400));
+        Sign& sign = openSign(Sign::Cumulative);
+        ASSERT_TRUE(sign.isOpen());
+        int claimable = -1;
+        for (int i = 0; i < SignWindowBuilder::kItems; ++i)
+            if (state(sign, i) == 1) claimable = i;
+        EXPECT_EQ(claimable, step.claimable);
+        if (claimable >= 0) sign.OnClickGetSignButton(claimable);
+        GameObject::destroy(&sign.gameObject());
+        driver->step();
+    }
+    EXPECT_EQ(user().myCoin(), 500 + 700 + 1000);
+    EXPECT_EQ(StoredDate::read(SignTime::SIGNTIMEMARK), kDay.addSeconds(2 * 86400));
+}
+
+TEST_F(SignTest, OnlyTheNextDayToClaimSaysTomorrow) {
+    openMenu();
+    store().setInt(UserInfo::AddSignNum, 2);
+    StoredDate::write(UserInfo::AddSignData, kDay.addSeconds(-86400));
+    const std::string tomorrow = GetLanguage::Text(GetLanguage::LanguageTextEnum::tomorrow, "明天");
+    auto waiting = [](Sign& sign, int item) -> Text& {
+        return *sign.gameObject().find("Panel/Items/Day" + std::to_string(item) + "/Waiting")->getComponent<Text>();
+    };
+    Sign& sign = openSign(Sign::Cumulative);
+    ASSERT_EQ(state(sign, 2), 1);
+    EXPECT_EQ(waiting(sign, 3).text(), tomorrow);
+    EXPECT_EQ(waiting(sign, 4).text(), "");
+    EXPECT_TRUE(waiting(sign, 4).gameObject().activeSelf());
+    EXPECT_TRUE(sign.gameObject().find("Panel/Items/Day2/Highlight/Claim")->activeInHierarchy());
+    sign.OnClickGetSignButton(2);
+    GameObject::destroy(&sign.gameObject());
+    driver->step();
+
+    Sign& again = openSign(Sign::Cumulative);
+    EXPECT_EQ(waiting(again, 3).text(), tomorrow) << "claimed today: the next item waits for tomorrow";
+    EXPECT_EQ(waiting(again, 4).text(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "progression/GetCoinTip.h"
 #include "progression/NoDiamondTip.h"
+#include "progression/ProgressionArt.h"
 #include "progression/Store.h"
 #include "progression/StoreFixture.h"
 #include "road/InitScript.h"
@@ -134,8 +135,30 @@ TEST_F(StoreTest, DiamondPricesFollowTheStoredLanguage) {
     struct Case {
         const char* language;
         const char* price;
-    } cases[] = {{"CHINESE", "￥6"}, {"ENGLISH", "$0.99"}, {"KOREA", "₩1200"}, {"", ""}};
+    } cases[] = {{"CHINESE", "￥6"}, {"ENGLISH", "$0.99"}, {"KOREA", "￦1200"}, {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(Store::DiamondPriceText(package, c.language), c.price) << c.language;
+}
+
+TEST_F(StoreTest, EveryItemShowsTheCurrencyOfItsGoodsAndOfItsPrice) {
+    struct Case {
+        StoreType type;
+        const char* page;
+        const Sprite* goods;
+        bool priceInDiamonds;
+    } cases[] = {{StoreType::DIAMOND, "Diamond", ProgressionArt::MoneySprite(true), false},
+                 {StoreType::COIN, "Coin", ProgressionArt::MoneySprite(false), true},
+                 {StoreType::LIFE, "Life", ProgressionArt::LifeSprite(), true}};
+    openMenu();
+    openStore(static_cast<int>(StoreType::DIAMOND));
+    for (const Case& c : cases) {
+        GameObject* page = engine->scenes().activeScene().find(std::string("Canvas/Store/Panel/Pages/") + c.page);
+        ASSERT_TRUE(page && page->childCount() > 0) << c.page;
+        for (const auto& item : page->children()) {
+            EXPECT_EQ(item->findChild("Icon")->getComponent<Image>()->sprite(), c.goods) << c.page;
+            EXPECT_EQ(item->findChild("PriceIcon")->activeSelf(), c.priceInDiamonds) << c.page;
+        }
+    }
+    EXPECT_NE(ProgressionArt::LifeSprite(), nullptr);
 }
 
 }  // namespace

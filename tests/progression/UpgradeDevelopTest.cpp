@@ -1,3 +1,4 @@
+#include "core/LanguageSwitch.h"
 #include "progression/SettingFixture.h"
 #include "progression/Upgrade.h"
 #include "progression/UpgradeAddCounter.h"
@@ -109,6 +110,24 @@ TEST_F(UpgradeTest, TheFirstSubGunLevelCostsDiamondsOfTheStoredCarsColumn) {
     sub->ClickUpgrade();
     EXPECT_EQ(store().getInt("3SUBGUN"), 1);
     EXPECT_EQ(user().myDiamond(), 100000 - expected);
+}
+
+TEST_F(UpgradeTest, EveryRowIsCaptionedInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* mainGun;
+        const char* treat;
+    } cases[] = {{"CHINESE", "主炮", "修理"}, {"ENGLISH", "Main gun", "Repair"}, {"KOREA", "주포", "수리"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(LanguageSwitch::ChangeLanguage(c.language));
+        ASSERT_TRUE(openUpgrades());
+        EXPECT_EQ(driver->text("Canvas/Upgrade/Info/MAINGUN/Name"), c.mainGun);
+        EXPECT_EQ(driver->text("Canvas/Upgrade/Info/TREAT/Name"), c.treat);
+        for (int kind = 0; kind < 8; ++kind) {
+            const std::string name = UserInfo::UpgradeName(static_cast<UpgradeType>(kind));
+            EXPECT_NE(driver->text("Canvas/Upgrade/Info/" + name + "/Name"), name) << c.language;
+        }
+    }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "RoadMenuFixture.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "road/CarSceneManager.h"
 #include "road/LevelItem.h"
@@ -181,6 +183,75 @@ TEST_F(MenuTest, LevelMapMarksTheActiveLevelAndCentresOnIt) {
     EXPECT_EQ(item("3")->getComponent<Image>()->color(), CarSceneManager::kSelectedColor);
     EXPECT_EQ(engine->scenes().find("Canvas/MapSection/Map/Arrow")->transform().position(), third);
     EXPECT_TRUE(engine->scenes().find("Canvas/MapSection/Info/Earn")->activeSelf());
+}
+
+// The map opens a chapter once its last level is won: from the stored active level, or, for a profile that won
+// it before the active level was raised, from that level's third star.
+TEST_F(MenuTest, LevelMapOpensTheChapterAfterAWonLastLevel) {
+    struct Case {
+        const char* profile;
+        int storedActive;
+        std::vector<int> wonLevels;  // third star stored
+        const char* active;
+        const char* locked;
+    };
+    const Case cases[] = {
+        {"new", 1, {}, "1", "2"},
+        {"chapter 1 opened by a win", 6, {5}, "6", "7"},
+        {"older profile that won level 10", 1, {3, 5, 10}, "11", "12"},
+        {"a won middle level opens nothing", 1, {4}, "1", "2"},
+        {"stored past the table", 99, {}, "30", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        startEngine(StoredSettings::inMemory());
+        store().setInt(UserInfo::Lauched, 1);  // past the first start, which writes the defaults
+        store().setInt(UserInfo::ACTIVECHAPTER, c.storedActive);
+        for (int level : c.wonLevels) store().setInt(UserInfo::StarKey(level, 3), 1);
+        ASSERT_TRUE(openMenu());
+        ASSERT_TRUE(driver->tapObject("Canvas/Play/Start"));
+        driver->step(2);
+        auto item = [&](const char* id) {
+            return engine->scenes().find(std::string("Canvas/MapSection/Map/") + id)->getComponent<LevelItem>();
+        };
+        EXPECT_TRUE(item(c.active)->isActiveLevel());
+        EXPECT_EQ(item(c.locked)->lockLevel(), std::string(c.locked) != "1");
+    }
+}
+
+TEST_F(MenuTest, EscapeClosesTheTopmostWindowOnly) {
+    ASSERT_TRUE(openMenu());
+    MainUIManager& menu = *MainUIManager::inst();
+    auto escape = [this] {
+        driver->pressKey(Key::Escape);
+        driver->step(30);
+    };
+    // Nothing open: the upgrade panel waits below the screen and keeps its place; the key stays unused.
+    engine->input().keyDown(Key::Escape);
+    driver->step();
+    ASSERT_EQ(engine->input().typed().size(), 1u);
+    EXPECT_EQ(engine->input().typed()[0].key, Key::Escape);
+    EXPECT_TRUE(menu.isOpenUpgrade());
+
+    // The tip over the store closes first, then the store.
+    menu.ClickStore(0);
+    driver->step(30);
+    ASSERT_TRUE(menu.ClickCreateWindow("NoDiamondTip"));
+    driver->step(30);
+    escape();
+    EXPECT_EQ(registry().GetOpenWin("NoDiamondTip"), nullptr);
+    EXPECT_TRUE(registry().IsOpen("Store"));
+    EXPECT_TRUE(engine->input().typed().empty()) << "a window took the key";
+    escape();
+    EXPECT_EQ(registry().GetOpenWin("Store"), nullptr);
+
+    // The upgrade panel once it is shown.
+    ASSERT_TRUE(driver->tapObject("Canvas/Play/Upgrade"));
+    driver->step(60);
+    escape();
+    driver->step(30);
+    EXPECT_EQ(anchored("Canvas/Upgrade"), Vec2(0, -1000));
+    EXPECT_EQ(anchored("Canvas/Play"), Vec2(0, 0));
 }
 
 }  // namespace

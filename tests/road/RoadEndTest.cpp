@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RoadEnemyFixture.h"
+#include "core/GetLanguage.h"
 #include "road/GameOverWindow.h"
 #include "road/OVER.h"
 #include "road/Relife.h"
@@ -162,13 +163,27 @@ TEST_F(RoadEndTest, ARunPaysItsCoinsOnce) {
 TEST_F(RoadEndTest, LevelResultStoresAndLightsStars) {
     ASSERT_NE(GetConfig::GetInst().scenesConfig().GetIDCfg(3), nullptr);
     const SceneConfig level = *GetConfig::GetInst().scenesConfig().GetIDCfg(3);  // stars at 5.3 and 9.6
+    using Star = GameOverWindow::StarState;
     struct Run {
         float distance;
         bool won;
         int lit;
         int stored[3];
+        Star shown[3];
+        std::string title;
     };
-    const Run runs[] = {{6, false, 1, {1, 0, 0}}, {0, false, 1, {1, 0, 0}}, {9.6f, true, 3, {1, 1, 1}}};
+    const std::string kLost = GetLanguage::Text(GetLanguage::LanguageTextEnum::siwang, "车辆被毁");
+    const Run runs[] = {
+        {6, false, 1, {1, 0, 0}, {Star::Earned, Star::None, Star::None}, kLost},
+        {0, false, 1, {1, 0, 0}, {Star::Held, Star::None, Star::None}, kLost},
+        {9.6f,
+         true,
+         3,
+         {1, 1, 1},
+         {Star::Held, Star::Earned, Star::Earned},
+         GetLanguage::Text(GetLanguage::LanguageTextEnum::renwuwancheng, "任务完成")},
+        {2, false, 3, {1, 1, 1}, {Star::Held, Star::Held, Star::Held}, kLost},  // a death on a level won before
+    };
     for (const Run& run : runs) {
         SCOPED_TRACE(run.distance);
         loadBattle();
@@ -180,8 +195,13 @@ TEST_F(RoadEndTest, LevelResultStoresAndLightsStars) {
         open(RunEnd::kResultWindow);
         const GameOverWindow* result = engine->scenes().findObjectOfType<GameOverWindow>();
         EXPECT_EQ(result->stars(), run.lit);
-        for (int star = 1; star <= 3; ++star)
+        for (int star = 1; star <= 3; ++star) {
             EXPECT_EQ(store().getInt(UserInfo::StarKey(3, star)), run.stored[star - 1]) << star;
+            EXPECT_EQ(result->starState(star), run.shown[star - 1]) << star;
+            const auto caption = driver->text("Canvas/Hud/GameOver/Panel/Star" + std::to_string(star) + " Caption");
+            EXPECT_EQ(caption.value_or("?").empty(), run.shown[star - 1] == Star::None) << star;
+        }
+        EXPECT_EQ(driver->text("Canvas/Hud/GameOver/Panel/Title"), run.title);
         EXPECT_EQ(driver->text("Canvas/Hud/GameOver/Panel/Score"), std::to_string(30 + int(run.distance)));
     }
 }

@@ -1,6 +1,11 @@
 #include <string>
 
 #include "RoadCarFixture.h"
+#include "core/GameInst.h"
+#include "core/GetLanguage.h"
+#include "core/LanguageSwitch.h"
+#include "core/LoadingManager.h"
+#include "core/UserConfig.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPool.h"
@@ -95,6 +100,24 @@ TEST_F(RoadRunTest, LevelRunShootsEnemiesCallsTheBossAndPaysTheResultOnce) {
     EXPECT_EQ(results, 1);
 }
 
+TEST_F(RoadRunTest, WinningAChaptersLastLevelOpensTheNextChapter) {
+    struct Case {
+        int level;
+        int activeBefore;
+        int activeAfter;
+    };
+    for (Case c : {Case{4, 1, 1}, Case{5, 1, 6}, Case{10, 6, 11}, Case{5, 11, 11}, Case{30, 26, 26}}) {
+        SCOPED_TRACE(c.level);
+        startEngine();
+        store().setInt(UserInfo::ACTIVECHAPTER, c.activeBefore);
+        openBattle();  // its loading manager starts on level 1
+        GameInst<LoadingManager>::Inst()->setSceneConfig(GetConfig::GetInst().scenesConfig().GetIDCfg(c.level));
+        hero()->SetGameState(State::BOSS);
+        hero()->SetGameState(State::SUCCESS);
+        EXPECT_EQ(store().getInt(UserInfo::ACTIVECHAPTER), c.activeAfter);
+    }
+}
+
 TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
     openBattle();
     user().setMyDiamond(5);
@@ -124,6 +147,33 @@ TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
         EXPECT_GT(hud()->times(), times) << "the run did not go on";
     }
     EXPECT_EQ(hud()->diamondRelifeCount(), 0);
+}
+
+// A run given up at the revive window: the result says the level was lost, shows the coins and the distance the
+// display showed, and the display stops counting behind the windows.
+TEST_F(RoadRunTest, LostLevelResultAgreesWithTheDisplayWhichStopsCounting) {
+    openBattle();
+    hero()->setIsSpeedUp(true);
+    driver->step(4 * kSecond);
+    hud()->setCoinCount(70);
+    hero()->setIsSpeedUp(false);
+    hero()->setCurblood(0);
+    driver->step(2);
+    const auto distance = driver->text("Canvas/Top/Distance");
+    const auto time = driver->text("Canvas/Top/Time");
+    driver->step(2 * kSecond);  // the revive window waits
+    EXPECT_EQ(driver->text("Canvas/Top/Distance"), distance);
+    ASSERT_TRUE(driver->tapObject("Canvas/Relife/Panel/Cancel"));
+    driver->step(kSecond);
+    ASSERT_NE(find("Canvas/GameOver"), nullptr);
+    EXPECT_EQ(driver->text("Canvas/GameOver/Panel/Title"),
+              GetLanguage::Text(GetLanguage::LanguageTextEnum::siwang, "车辆被毁"));
+    EXPECT_EQ(driver->text("Canvas/GameOver/Panel/Distance"), distance);
+    EXPECT_EQ(driver->text("Canvas/GameOver/Panel/Money"), "70");
+    driver->step(3 * kSecond);  // behind the result
+    EXPECT_EQ(driver->text("Canvas/Top/Distance"), distance);
+    EXPECT_EQ(driver->text("Canvas/Top/Time"), time);
+    EXPECT_EQ(driver->text("Canvas/Top/Coin"), "X70");
 }
 
 TEST_F(RoadRunTest, EndlessRunEndsInTheSummaryPayingOnceAndKeepingTheBest) {
@@ -198,18 +248,45 @@ TEST_F(RoadRunTest, PauseMidRunFreezesTheRoadAndResumeGoesOn) {
     EXPECT_GT(hud()->distance(), distance);
 }
 
-// The settings screen's pause window ("UI/Pause") resumes the run it paused.
-TEST_F(RoadRunTest, PauseWindowContinueResumesTheRun) {
-    RoadMenu::registerContent(*engine);  // the menu's window family holds the pause window
-    openBattle();
-    driver->step(kSecond);
-    hud()->ClickPause();
-    driver->step(kSecond);
-    EXPECT_EQ(state(), State::PAUSE);
-    ASSERT_NE(find("Canvas/Pause"), nullptr);
-    ASSERT_TRUE(driver->tapObject("Canvas/Pause/Panel/Continue"));
-    driver->step(kSecond);
-    EXPECT_EQ(state(), State::GAMING);
+// The settings screen's pause window ("UI/Pause") resumes the run it paused after a 3-2-1 countdown, whose last
+// call is in the player's language (the Chinese build has its own window).
+TEST_F(RoadRunTest, PauseWindowContinueCountsDownThenResumesTheRun) {
+    struct Case {
+        LanguageType build;
+        const char* language;
+        const char* go;
+    };
+    for (const Case& c :
+         {Case{LanguageType::ENGLISH, UserInfo::ENGLISH, "Go"}, Case{LanguageType::KOREA, UserInfo::KOREA, "시작"},
+          Case{LanguageType::CHINESE, UserInfo::CHINESE, "开始"}}) {
+        SCOPED_TRACE(c.language);
+        startEngine();
+        RoadMenu::registerContent(*engine);  // the menu's window family holds the pause window
+        ASSERT_TRUE(LanguageSwitch::ChangeLanguage(c.language));
+        UserConfig::Ensure().setLanguageType(c.build);
+        openBattle();
+        driver->step(kSecond);
+        hud()->ClickPause();
+        driver->step(kSecond);
+        EXPECT_EQ(state(), State::PAUSE);
+        ASSERT_NE(find("Canvas/Pause"), nullptr);
+        ASSERT_TRUE(driver->tapObject("Canvas/Pause/Panel/Continue"));
+        std::vector<std::string> calls;
+        const float times = hud()->times();
+        ASSERT_TRUE(driver->stepUntil(
+            [&] {
+                if (auto shown = driver->text("Canvas/321/Count");
+                    shown && !shown->empty() && (calls.empty() || calls.back() != *shown))
+                    calls.push_back(*shown);
+                return state() == State::GAMING;
+            },
+            10 * kSecond));
+        EXPECT_EQ(calls, (std::vector<std::string>{"3", "2", "1", c.go}));
+        EXPECT_EQ(hud()->times(), times) << "the run went on during the countdown";
+        driver->step(2);
+        EXPECT_EQ(find("Canvas/321"), nullptr);
+    }
+    LanguageSwitch::ChangeLanguage(UserInfo::CHINESE);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "CloudHttpServer.h"
 
+#include <chrono>
+
 #include "CloudLogLine.h"
 #include "engine/Log.h"
 #include "services/CloudBackend.h"
@@ -113,6 +115,14 @@ HttpResponse CloudHttpServer::health() const {
 HttpResponse CloudHttpServer::handle(const HttpRequest& request, const std::string&) {
     const auto started = std::chrono::steady_clock::now();
     if (request.method == "GET" && request.path == "/health") return health();
+    // The game's daily sign-in asks the server for the time, answered as the web time service does.
+    if (request.method == "GET" && request.path == kTimePath) {
+        HttpResponse response;
+        response.contentType = "text/plain";
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        response.body = "t=" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+        return response;
+    }
     if (request.method == "GET" && request.path == "/metrics") {
         HttpResponse response;
         response.contentType = "text/plain; version=0.0.4";

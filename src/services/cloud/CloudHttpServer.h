@@ -15,7 +15,7 @@ namespace gb {
 
 class CloudBackend;
 
-// The HTTP face of gearbrawl-cloud (the routes of CloudWire), on 127.0.0.1 only, plus GET /health (whether the
+// The HTTP face of gearbrawl-cloud (the routes of CloudWire and the time of day), on 127.0.0.1 only, plus GET /health (whether the
 // database answers) and GET /metrics (Prometheus text). Every table request needs the application key
 // (X-App-Key); X-Admin-Key grants operator rights; the row token comes as a bearer token. Refused with a JSON
 // reason ({"code", "error"}) and a log line: bodies over the size limit however they are sent, long or many
@@ -51,6 +51,8 @@ private:
     bool authorised(const HttpRequest& request) const;
     std::string clientOf(const HttpRequest& request, const std::string& peer) const;
 
+    // The time request of the game's sign-in (any query), open without the application key.
+    static constexpr const char* kTimePath = "/cgi-bin/gts/time5a.pr";
     static constexpr size_t kMaxParameters = 32;
 
     CloudBackend& mBackend;
