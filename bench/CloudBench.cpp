@@ -1,8 +1,8 @@
 // Leaderboard queries: the top 50 of a board and the own rank (rows above a score).
-//   Embedded store: 100,000 rows, seeded here (goal < 5 ms each).
+//   Embedded store: 100,000 rows, seeded here (goal: the own rank as fast as a top-50 read, about 0.1 ms).
 //   Server: 1,000,000 rows (goal < 10 ms each, through HTTP). Start and seed a server first, then point the
 //   benchmark at it:
-//     scripts/cloud-server.sh start --dir /tmp/gb-bench && scripts/cloud-server.sh seed --dir /tmp/gb-bench
+//     scripts/cloud-server.sh start --fast --dir /tmp/gb-bench && scripts/cloud-server.sh seed --dir /tmp/gb-bench
 //     export GB_CLOUD_URL=$(head -1 /tmp/gb-bench/urls) GB_CLOUD_CONFIG=/tmp/gb-bench/cloud.conf
 //     build/bench/gb_bench --benchmark_filter=Cloud
 //     scripts/cloud-server.sh stop --dir /tmp/gb-bench

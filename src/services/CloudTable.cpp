@@ -1,5 +1,11 @@
 #include "services/CloudTable.h"
 
+#include "engine/Engine.h"
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "engine/StoredSettings.h"
+#include "services/CloudPendingScores.h"
+
 namespace gb {
 namespace {
 
@@ -43,6 +49,17 @@ void CloudTable::updateRow(std::string_view table, std::string_view objectId, co
                            Callback callback) {
     CloudRequest r = request(CloudRequest::Kind::Update, table, objectId);
     r.values = values;
+    if (table == Gearbrawl) {
+        // Settled whoever asked: the save is kept or forgotten even when the asking window is gone.
+        const std::string id(objectId);
+        send(std::move(r), nullptr,
+             [id, values, asked = target != nullptr, target = Handle<Component>(target),
+              callback](const CloudReply& reply) {
+                 CloudPendingScores::settle(Engine::current().settings(), id, values, reply);
+                 if (callback && (!asked || target.get())) callback(reply);
+             });
+        return;
+    }
     send(std::move(r), target, std::move(callback));
 }
 
@@ -54,8 +71,25 @@ void CloudTable::updateRowIf(std::string_view table, std::string_view objectId, 
     send(std::move(r), target, std::move(callback));
 }
 
-void CloudTable::update(float) {
+void CloudTable::update(float dt) {
     CloudService::shared().pump();
+    retryPending(dt);
+}
+
+void CloudTable::retryPending(float dt) {
+    // One retry at a time for the whole game, whichever cloud client's frame it is.
+    static float sinceTry = 0;
+    static bool sending = false;
+    sinceTry += dt;
+    // A retry whose answer never came (the service was replaced meanwhile) does not block the next one.
+    if (sinceTry < CloudPendingScores::kRetrySeconds || (sending && sinceTry < 2 * CloudPendingScores::kRetrySeconds))
+        return;
+    sinceTry = 0;
+    const auto kept = CloudPendingScores::pending(Engine::current().settings());
+    if (!kept) return;
+    sending = true;
+    Log::info("cloud: sending the kept leaderboard save again");
+    updateRow(Gearbrawl, kept->objectId, kept->values, nullptr, [](const CloudReply&) { sending = false; });
 }
 
 }  // namespace gb

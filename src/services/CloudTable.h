@@ -27,7 +27,8 @@ public:
     void getRow(std::string_view table, std::string_view objectId, Component* target, Callback callback);
     // Writes only the keys set in values; reply.row() holds the new objectId and createdAt.
     void createRow(std::string_view table, const CloudRow& values, Component* target, Callback callback);
-    // Writes only the keys set in values; keys left unset keep their stored values.
+    // Writes only the keys set in values; keys left unset keep their stored values. A leaderboard save that fails
+    // for a passing reason is kept and sent again every kRetrySeconds of play (CloudPendingScores).
     void updateRow(std::string_view table, std::string_view objectId, const CloudRow& values, Component* target,
                    Callback callback);
     // Writes values only when every key of conditions holds that value; reply.changed tells whether it did.
@@ -37,6 +38,7 @@ public:
     void update(float dt) override;
 
 private:
+    void retryPending(float dt);
     static void send(CloudRequest request, Component* target, Callback callback);
 };
 

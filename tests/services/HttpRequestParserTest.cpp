@@ -65,6 +65,8 @@ TEST(HttpRequestParserTest, ReadsRequestsAndRefusesWhatBreaksTheLimitsHoweverThe
         {"two different lengths", "POST /t HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400, "",
          "twice"},
         {"a long address", "GET /" + std::string(80, 'a') + " HTTP/1.1\r\n\r\n", 414, "", "the address is too long"},
+        {"a header section just inside its limit",
+         "GET / HTTP/1.1\r\nX-A: " + std::string(100, 'a') + "\r\nX-B: 1\r\n\r\n", 0, "", ""},
         {"a long header section", "GET / HTTP/1.1\r\nX-A: " + std::string(200, 'a') + "\r\n\r\n", 431, "", "too long"},
         {"too many headers", "GET / HTTP/1.1\r\nA: 1\r\nB: 2\r\nC: 3\r\nD: 4\r\nE: 5\r\n\r\n", 431, "", "more than 4"},
         {"a header without a colon", "GET / HTTP/1.1\r\nnonsense\r\n\r\n", 400, "", "header line"},

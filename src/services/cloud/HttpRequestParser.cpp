@@ -114,17 +114,14 @@ size_t HttpRequestParser::feed(std::string_view data) {
                 requestLine();
                 mLine.clear();
                 break;
-            case State::Headers: {
-                const size_t before = used;
-                const bool whole =
-                    takeLine(data, used, mLimits.maxHeaderBytes - std::min(mHeaderBytes, mLimits.maxHeaderBytes), 431,
-                             "the header section");
-                mHeaderBytes += used - before;
-                if (!whole) break;
+            case State::Headers:
+                if (!takeLine(data, used, mLimits.maxHeaderBytes - std::min(mHeaderBytes, mLimits.maxHeaderBytes), 431,
+                              "the header section"))
+                    break;
+                mHeaderBytes += mLine.size() + 2;  // whole lines only, so the count is the same however bytes arrive
                 headerLine();
                 mLine.clear();
                 break;
-            }
             case State::Body: {
                 const size_t take = static_cast<size_t>(std::min<unsigned long long>(mRemaining, data.size() - used));
                 mRequest.body.append(data.substr(used, take));
@@ -145,17 +142,14 @@ size_t HttpRequestParser::feed(std::string_view data) {
                 else
                     mState = State::ChunkSize;
                 break;
-            case State::Trailers: {
-                const size_t before = used;
-                const bool whole =
-                    takeLine(data, used, mLimits.maxHeaderBytes - std::min(mHeaderBytes, mLimits.maxHeaderBytes), 431,
-                             "the trailer section");
-                mHeaderBytes += used - before;
-                if (!whole) break;
+            case State::Trailers:
+                if (!takeLine(data, used, mLimits.maxHeaderBytes - std::min(mHeaderBytes, mLimits.maxHeaderBytes), 431,
+                              "the trailer section"))
+                    break;
+                mHeaderBytes += mLine.size() + 2;  // whole lines only, so the count is the same however bytes arrive
                 trailerLine();
                 mLine.clear();
                 break;
-            }
             case State::HeadersDone:
             case State::Complete:
             case State::Failed:
