@@ -21,6 +21,26 @@ void ComponentRegistry::removeEnabled(Component& component) {
     }
 }
 
+void ComponentRegistry::index(Component& component) {
+    if (component.mIndexedIn == this) return;
+    if (component.mIndexedIn) component.mIndexedIn->unindex(component);
+    const size_t cls = ComponentCast::classIndex(component);
+    if (cls >= mByClass.size()) mByClass.resize(cls + 1);
+    component.mIndexedIn = this;
+    component.mIndexSlot = mByClass[cls].size();
+    mByClass[cls].push_back(&component);
+}
+
+void ComponentRegistry::unindex(Component& component) {
+    if (component.mIndexedIn != this) return;
+    std::vector<Component*>& listed = mByClass[ComponentCast::classIndex(component)];
+    Component* last = listed.back();
+    listed[component.mIndexSlot] = last;
+    last->mIndexSlot = component.mIndexSlot;
+    listed.pop_back();
+    component.mIndexedIn = nullptr;
+}
+
 void ComponentRegistry::compact() {
     if (mHoles == 0) return;
     std::erase(mEnabled, nullptr);

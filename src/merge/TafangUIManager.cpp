@@ -649,7 +649,7 @@ bool TafangUIManager::PlaceBox(Door::DoorType type, int carID) {
 }
 
 void TafangUIManager::lateUpdate(float /*dt*/) {
-    if (DoorData::AllAlive(doors)) mDoorData = DoorData::Build(doors);
+    if (DoorData::AllAlive(doors)) DoorData::Build(doors, mDoorData);
 }
 
 // ---- Saving and offline time ----
