@@ -60,9 +60,10 @@ void ComponentRegistry::runStarts() {
         c->mStarted = true;
         Lifecycle::guard(*c, "start", [c] { c->start(); });
     }
+    // One not enabled now is queued again when it is enabled, so only enabled ones wait here.
     std::erase_if(mPendingStart, [](const Handle<Component>& h) {
         Component* c = h.get();
-        return !c || c->mStarted;
+        return !c || c->mStarted || !c->mLiveEnabled;
     });
 }
 

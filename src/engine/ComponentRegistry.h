@@ -38,6 +38,8 @@ public:
     void flushDestroyed();
     bool hasPendingDestroy() const { return !mDestroyQueue.empty(); }
     size_t enabledCount() const { return mEnabled.size() - mHoles; }
+    // Components enabled and waiting for their start.
+    size_t pendingStartCount() const { return mPendingStart.size(); }
 
     // Calls fn for every enabled component, in enable order; safe against enables and disables made by fn.
     template <class Fn>
