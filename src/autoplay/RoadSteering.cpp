@@ -71,23 +71,32 @@ std::optional<Window> axisWindow(float offset, float speed, float reach, float h
     return window;
 }
 
-// When a thing on its straight course first overlaps the box of half size `reach` around `at`, within
+// A box of half size `reach` around the places of one row, and when a thing on its straight course is within
+// it on the vertical axis: the same for every place of the row, so worked out once per row.
+struct Reach {
+    Vec2 half;
+    std::optional<Window> y;
+
+    Reach(const Thing& thing, float rowY, Vec2 half, float horizon)
+        : half(half), y(axisWindow(thing.position.y - rowY, thing.velocity.y, half.y, horizon)) {}
+};
+
+// When a thing on its straight course first overlaps the box around `at` (on the reach's row), within
 // `horizon` seconds; nothing when it does not.
-std::optional<float> meets(const Thing& thing, Vec2 at, Vec2 reach, float horizon) {
-    const std::optional<Window> x = axisWindow(thing.position.x - at.x, thing.velocity.x, reach.x, horizon);
-    const std::optional<Window> y = axisWindow(thing.position.y - at.y, thing.velocity.y, reach.y, horizon);
+std::optional<float> meets(const Thing& thing, float atX, const Reach& reach, float horizon) {
+    const std::optional<Window> x = axisWindow(thing.position.x - atX, thing.velocity.x, reach.half.x, horizon);
+    const std::optional<Window>& y = reach.y;
     if (!x || !y || std::max(x->enter, y->enter) > std::min(x->leave, y->leave)) return std::nullopt;
     return std::max(x->enter, y->enter);
 }
 
 // A danger of weight `push` running into the car at `at` within `horizon`, sooner weighing more; a near miss
-// counts at a share.
-float runsInto(const Thing& thing, const Car& car, Vec2 at, float horizon, float push) {
-    const Vec2 reach = car.halfSize + thing.halfSize + Vec2{kMargin, kMargin};
-    const std::optional<float> nearMiss = meets(thing, at, reach + Vec2{kNearMiss, kNearMiss}, horizon);
-    if (!nearMiss) return 0;
-    if (const std::optional<float> enter = meets(thing, at, reach, horizon)) return push / (1 + 3 * *enter);
-    return kNearMissShare * push / (1 + 3 * *nearMiss);
+// counts at a share. hit and nearMiss: the car's reach with the clearance, and with the wider one.
+float runsInto(const Thing& thing, float atX, const Reach& hit, const Reach& nearMiss, float horizon, float push) {
+    const std::optional<float> near = meets(thing, atX, nearMiss, horizon);
+    if (!near) return 0;
+    if (const std::optional<float> enter = meets(thing, atX, hit, horizon)) return push / (1 + 3 * *enter);
+    return kNearMissShare * push / (1 + 3 * *near);
 }
 
 // How far ahead a thing that runs into the car counts.
@@ -134,10 +143,20 @@ std::pair<int, int> cellOf(Vec2 at) {
 
 }  // namespace
 
-float RoadSteering::gain(const Thing& thing, const Car& car, Vec2 at) {
+// What one thing means for the places of one row: its reaches there, worked out once for the whole row.
+struct RoadSteering::Row {
+    Reach touch, hit, nearMiss;
+
+    Row(const Thing& thing, const Car& car, float y)
+        : touch(thing, y, car.halfSize + thing.halfSize, horizonOf(thing.kind)),
+          hit(thing, y, car.halfSize + thing.halfSize + Vec2{kMargin, kMargin}, horizonOf(thing.kind)),
+          nearMiss(thing, y, hit.half + Vec2{kNearMiss, kNearMiss}, horizonOf(thing.kind)) {}
+};
+
+float RoadSteering::gain(const Thing& thing, const Row& row, Vec2 at) {
     switch (thing.kind) {
         case Kind::Pickup: {
-            const std::optional<float> enter = meets(thing, at, car.halfSize + thing.halfSize, horizonOf(thing.kind));
+            const std::optional<float> enter = meets(thing, at.x, row.touch, horizonOf(thing.kind));
             return enter ? kPickupPull / (1 + *enter) : 0;
         }
         case Kind::Car:
@@ -152,19 +171,19 @@ float RoadSteering::gain(const Thing& thing, const Car& car, Vec2 at) {
     }
 }
 
-float RoadSteering::danger(const Thing& thing, const Car& car, Vec2 at) {
+float RoadSteering::danger(const Thing& thing, const Car& car, const Row& row, Vec2 at) {
     switch (thing.kind) {
         case Kind::Bullet:
-            return runsInto(thing, car, at, horizonOf(thing.kind), kBulletPush);
+            return runsInto(thing, at.x, row.hit, row.nearMiss, horizonOf(thing.kind), kBulletPush);
         case Kind::Gunner: {
             // A gunner close by fires from too near to dodge.
             const float gap = (thing.position - at).length() - thing.halfSize.x - car.halfSize.x;
             const float pointBlank = thing.position.y > at.y ? kPointBlankPush * nearness(gap, kPointBlankWidth) : 0;
-            return runsInto(thing, car, at, horizonOf(thing.kind), kCrashPush) + pointBlank;
+            return runsInto(thing, at.x, row.hit, row.nearMiss, horizonOf(thing.kind), kCrashPush) + pointBlank;
         }
         case Kind::Car:
         case Kind::Lethal:
-            return runsInto(thing, car, at, horizonOf(thing.kind), kCrashPush);
+            return runsInto(thing, at.x, row.hit, row.nearMiss, horizonOf(thing.kind), kCrashPush);
         case Kind::Warning: {
             const float gap = std::abs(at.x - thing.position.x) - thing.halfSize.x - car.halfSize.x - kMargin;
             return kCrashPush * nearness(gap, 0.8f);
@@ -180,10 +199,12 @@ Vec2 RoadSteering::target(const std::vector<Thing>& things, const Car& car, Vec2
         const float y = place(0, row).y;
         for (const Thing& thing : things) {
             const auto [first, last] = columnsReached(thing, car, y);
+            if (first > last) continue;
+            const Row reaches(thing, car, y);
             for (int column = first; column <= last; ++column) {
                 const Vec2 at = place(column, row);
-                value[column][row] += gain(thing, car, at);
-                risk[column][row] += danger(thing, car, at);
+                value[column][row] += gain(thing, reaches, at);
+                risk[column][row] += danger(thing, car, reaches, at);
             }
         }
     }

@@ -27,9 +27,10 @@ public:
     static void steer(AutoPlayHands& hands, Vec2 to);
 
 private:
-    // What one thing on the road means for the car standing at `at`: a gain, or a danger.
-    static float gain(const RoadSight::Thing& thing, const RoadSight::Car& car, Vec2 at);
-    static float danger(const RoadSight::Thing& thing, const RoadSight::Car& car, Vec2 at);
+    struct Row;
+    // What one thing on the road means for the car standing at `at` on the row: a gain, or a danger.
+    static float gain(const RoadSight::Thing& thing, const Row& row, Vec2 at);
+    static float danger(const RoadSight::Thing& thing, const RoadSight::Car& car, const Row& row, Vec2 at);
 };
 
 }  // namespace gb

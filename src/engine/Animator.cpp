@@ -130,13 +130,17 @@ void Animator::advance(float dt) {
     // Kept for the step: an event may replace the controller that owns the clip being played.
     const std::shared_ptr<const AnimatorController> keep = mController;
     takeTransition();
-    const Handle<Animator> self(this);
-    const std::uint64_t entry = mEntries;
-    mPlayback.advance(dt * mSpeed * mState->speed, [&](const AnimationEvent& event) {
-        fire(event);
-        return self && self->isActiveAndEnabled() && self->mEntries == entry;
+    // Held in one place so the event sink captures a single reference and needs no allocation.
+    struct Step {
+        Animator* animator;
+        Handle<Animator> self;
+        std::uint64_t entry;
+    } const step{this, Handle<Animator>(this), mEntries};
+    mPlayback.advance(dt * mSpeed * mState->speed, [&step](const AnimationEvent& event) {
+        step.animator->fire(event);
+        return step.self && step.self->isActiveAndEnabled() && step.self->mEntries == step.entry;
     });
-    if (self && isActiveAndEnabled() && mEntries == entry) applyPose();
+    if (step.self && isActiveAndEnabled() && mEntries == step.entry) applyPose();
 }
 
 void Animator::fire(const AnimationEvent& event) {

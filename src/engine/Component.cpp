@@ -6,11 +6,16 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Lifecycle.h"
 #include "engine/RectTransform.h"
 
 namespace gb {
+
+Component::~Component() {
+    if (mIndexedIn) mIndexedIn->unindex(*this);
+}
 
 Transform& Component::transform() const {
     return mGameObject->transform();

@@ -13,6 +13,7 @@ class GameObject;
 class Transform;
 class RectTransform;
 class Collider2D;
+class ComponentRegistry;
 
 // A behaviour attached to a GameObject. The engine calls the hooks in this order:
 // awake (once, when the object first becomes active in a loaded scene) -> onEnable -> start (once, before the
@@ -21,7 +22,7 @@ class Collider2D;
 class Component : public Trackable {
 public:
     Component() = default;
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject& gameObject() const { return *mGameObject; }
     Transform& transform() const;
@@ -65,6 +66,9 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     friend class ComponentRegistry;
+    friend class ComponentCast;
+
+    static constexpr size_t kNoClassIndex = static_cast<size_t>(-1);
 
     GameObject* mGameObject = nullptr;
     bool mEnabled = true;
@@ -72,6 +76,9 @@ private:
     bool mStarted = false;
     bool mLiveEnabled = false;  // onEnable delivered and not yet matched by onDisable
     size_t mRegistryIndex = 0;
+    mutable size_t mClassIndex = kNoClassIndex;  // given by ComponentCast on the first cast
+    ComponentRegistry* mIndexedIn = nullptr;     // listed by class while its object is in a scene
+    size_t mIndexSlot = 0;
     std::unordered_map<std::string, Message> mMessages;
 };
 

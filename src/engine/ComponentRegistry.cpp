@@ -21,6 +21,26 @@ void ComponentRegistry::removeEnabled(Component& component) {
     }
 }
 
+void ComponentRegistry::index(Component& component) {
+    if (component.mIndexedIn == this) return;
+    if (component.mIndexedIn) component.mIndexedIn->unindex(component);
+    const size_t cls = ComponentCast::classIndex(component);
+    if (cls >= mByClass.size()) mByClass.resize(cls + 1);
+    component.mIndexedIn = this;
+    component.mIndexSlot = mByClass[cls].size();
+    mByClass[cls].push_back(&component);
+}
+
+void ComponentRegistry::unindex(Component& component) {
+    if (component.mIndexedIn != this) return;
+    std::vector<Component*>& listed = mByClass[ComponentCast::classIndex(component)];
+    Component* last = listed.back();
+    listed[component.mIndexSlot] = last;
+    last->mIndexSlot = component.mIndexSlot;
+    listed.pop_back();
+    component.mIndexedIn = nullptr;
+}
+
 void ComponentRegistry::compact() {
     if (mHoles == 0) return;
     std::erase(mEnabled, nullptr);
@@ -40,9 +60,10 @@ void ComponentRegistry::runStarts() {
         c->mStarted = true;
         Lifecycle::guard(*c, "start", [c] { c->start(); });
     }
+    // One not enabled now is queued again when it is enabled, so only enabled ones wait here.
     std::erase_if(mPendingStart, [](const Handle<Component>& h) {
         Component* c = h.get();
-        return !c || c->mStarted;
+        return !c || c->mStarted || !c->mLiveEnabled;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ComponentCast.h"
 #include "engine/Handle.h"
 
 namespace gb {
@@ -10,9 +11,20 @@ class Component;
 class GameObject;
 
 // The frame's bookkeeping shared by all scenes: the enabled components in enable order, the components
-// waiting for start, and the destruction requests that the end of the frame carries out.
+// waiting for start, and the destruction requests that the end of the frame carries out. It also lists every
+// component of an object in a scene by its class, so a look-up by type visits only components of that type.
 class ComponentRegistry {
 public:
+    void index(Component& component);
+    void unindex(Component& component);
+    // Calls fn(T&) for every listed component of type T (in no particular order).
+    template <class T, class Fn>
+    void forEachOfType(Fn&& fn) const {
+        for (const std::vector<Component*>& listed : mByClass)
+            if (!listed.empty() && ComponentCast::to<T>(*listed.front()))
+                for (Component* c : listed) fn(*ComponentCast::to<T>(*c));
+    }
+
     void addEnabled(Component& component);
     void removeEnabled(Component& component);
     void queueStart(Component& component) { mPendingStart.emplace_back(&component); }
@@ -26,6 +38,8 @@ public:
     void flushDestroyed();
     bool hasPendingDestroy() const { return !mDestroyQueue.empty(); }
     size_t enabledCount() const { return mEnabled.size() - mHoles; }
+    // Components enabled and waiting for their start.
+    size_t pendingStartCount() const { return mPendingStart.size(); }
 
     // Calls fn for every enabled component, in enable order; safe against enables and disables made by fn.
     template <class Fn>
@@ -48,6 +62,7 @@ private:
     size_t mHoles = 0;
     std::vector<Handle<Component>> mPendingStart;
     std::vector<DestroyRequest> mDestroyQueue;
+    std::vector<std::vector<Component*>> mByClass;
 };
 
 }  // namespace gb

@@ -115,7 +115,9 @@ bool ContactSet::tell(Phase phase, const Handle<Collider2D>& self, const Handle<
 void ContactSet::leave(Collider2D& collider) {
     const std::uint64_t id = collider.contactId();
     if (mDelivering) mLeftDuringDelivery.push_back(id);
-    std::vector<Handle<Collider2D>> partners;
+    // The list's storage is kept between calls; a leave from an exit call below starts a list of its own.
+    std::vector<Handle<Collider2D>> partners = std::move(mPartners);
+    partners.clear();
     for (Contact& contact : mContacts) {
         if (contact.ended || (contact.key.low != id && contact.key.high != id)) continue;
         contact.ended = true;
@@ -126,6 +128,8 @@ void ContactSet::leave(Collider2D& collider) {
     for (const Handle<Collider2D>& partner : partners)
         if (Collider2D* survivor = partner.get(); survivor && survivor->isActiveAndEnabled())
             notify(Phase::Exit, *survivor, collider);
+    partners.clear();
+    if (partners.capacity() > mPartners.capacity()) mPartners = std::move(partners);
 }
 
 void ContactSet::notify(Phase phase, Collider2D& self, Collider2D& other) {

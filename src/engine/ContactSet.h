@@ -65,6 +65,7 @@ private:
     std::vector<Contact> mNext;
     std::vector<Contact> mEnded;
     std::vector<std::uint64_t> mLeftDuringDelivery;
+    std::vector<Handle<Collider2D>> mPartners;  // storage for leave()
     bool mDelivering = false;
 };
 

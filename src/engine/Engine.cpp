@@ -108,7 +108,7 @@ void drawTree(const GameObject& object, DrawList& list) {
     if (!object.activeSelf() || object.isDestroyed()) return;
     for (auto& c : object.components())
         if (c->isActiveAndEnabled())
-            if (auto* d = dynamic_cast<const Drawable*>(c.get())) d->draw(list);
+            if (auto* d = ComponentCast::to<const Drawable>(*c)) d->draw(list);
     for (auto& child : object.children()) drawTree(*child, list);
 }
 }  // namespace

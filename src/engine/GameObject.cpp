@@ -154,6 +154,7 @@ void GameObject::setAsLastSibling() {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.mGameObject = this;
+    if (mScene) mScene->registry().index(ref);
     mComponents.push_back(std::move(component));
     Lifecycle::sync(*this);
     (void)ref;
@@ -170,6 +171,12 @@ bool GameObject::sendMessage(std::string_view method, std::string_view argument)
 
 void GameObject::setSceneRecursive(Scene* scene) {
     mScene = scene;
+    for (auto& c : mComponents) {
+        if (scene)
+            scene->registry().index(*c);
+        else if (c->mIndexedIn)
+            c->mIndexedIn->unindex(*c);
+    }
     for (auto& child : mChildren) child->setSceneRecursive(scene);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Handle.h"
 
 namespace gb {
@@ -73,14 +74,13 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : mComponents)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) return t;
+            if (auto* t = ComponentCast::to<T>(*c); t && c->isAlive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
-        for (auto& c : mComponents)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) found.push_back(t);
+        appendComponents(found);
         return found;
     }
     // Depth first, this object first; inactive objects are skipped unless includeInactive.
@@ -95,7 +95,7 @@ public:
     template <class T>
     void collectComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : getComponents<T>()) out.push_back(t);
+        appendComponents(out);
         for (auto& child : mChildren) child->collectComponentsInChildren(out, includeInactive);
     }
     template <class T>
@@ -103,6 +103,15 @@ public:
         for (const GameObject* o = this; o; o = o->mParent)
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
+    }
+    // Calls fn(T&) for each alive component of type T on this object and, depth first, its children; inactive
+    // objects are skipped unless includeInactive.
+    template <class T, class Fn>
+    void forEachComponentInChildren(Fn&& fn, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : mComponents)
+            if (auto* t = ComponentCast::to<T>(*c); t && c->isAlive()) fn(*t);
+        for (auto& child : mChildren) child->forEachComponentInChildren<T>(fn, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return mComponents; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return mChildren; }
@@ -122,8 +131,14 @@ private:
     friend class Lifecycle;
     friend class Component;
     friend class ComponentRegistry;
+    friend class ObjectPool;
 
     void attach(std::unique_ptr<Component> component);
+    template <class T>
+    void appendComponents(std::vector<T*>& out) const {
+        for (auto& c : mComponents)
+            if (auto* t = ComponentCast::to<T>(*c); t && c->isAlive()) out.push_back(t);
+    }
     std::unique_ptr<GameObject> detachChild(GameObject& child);
     void setSceneRecursive(Scene* scene);
 
@@ -136,6 +151,8 @@ private:
     GameObject* mParent = nullptr;
     Scene* mScene = nullptr;
     Transform* mTransform = nullptr;
+    const void* mPool = nullptr;  // the ObjectPool that made it, compared only
+    size_t mPoolSlot = 0;         // its place in that pool
     std::vector<std::unique_ptr<Component>> mComponents;
     std::vector<std::unique_ptr<GameObject>> mChildren;
 };

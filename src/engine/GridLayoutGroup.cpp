@@ -8,9 +8,9 @@ void GridLayoutGroup::setColumnCount(int count) {
     mColumnCount = std::max(1, count);
 }
 
-std::vector<LayoutGroup::Placement> GridLayoutGroup::arrange(const std::vector<RectTransform*>& children,
-                                                             Vec2& extent) const {
-    std::vector<Placement> places;
+void GridLayoutGroup::arrange(const std::vector<RectTransform*>& children, std::vector<Placement>& places,
+                              Vec2& extent) const {
+    places.clear();
     const Vec2 step = mCellSize + spacing();
     for (size_t i = 0; i < children.size(); ++i) {
         auto col = static_cast<float>(i % static_cast<size_t>(mColumnCount));
@@ -20,7 +20,6 @@ std::vector<LayoutGroup::Placement> GridLayoutGroup::arrange(const std::vector<R
     const auto n = static_cast<int>(children.size());
     const int cols = std::min(n, mColumnCount), rows = (n + mColumnCount - 1) / mColumnCount;
     extent = {cols > 0 ? cols * step.x - spacing().x : 0, rows > 0 ? rows * step.y - spacing().y : 0};
-    return places;
 }
 
 }  // namespace gb

@@ -13,7 +13,8 @@ public:
     void setColumnCount(int count);
 
 protected:
-    std::vector<Placement> arrange(const std::vector<RectTransform*>& children, Vec2& extent) const override;
+    void arrange(const std::vector<RectTransform*>& children, std::vector<Placement>& places,
+                 Vec2& extent) const override;
 
 private:
     Vec2 mCellSize{100, 100};

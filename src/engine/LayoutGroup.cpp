@@ -5,30 +5,30 @@
 
 namespace gb {
 
-std::vector<RectTransform*> LayoutGroup::activeChildren() const {
-    std::vector<RectTransform*> found;
+void LayoutGroup::collectActiveChildren() const {
+    mChildren.clear();
     for (auto& child : gameObject().children())
         if (child->activeSelf() && !child->isDestroyed())
-            if (RectTransform* rt = child->rectTransform()) found.push_back(rt);
-    return found;
+            if (RectTransform* rt = child->rectTransform()) mChildren.push_back(rt);
 }
 
 Vec2 LayoutGroup::preferredSize() const {
     Vec2 extent;
-    arrange(activeChildren(), extent);
+    collectActiveChildren();
+    arrange(mChildren, mPlaces, extent);
     return extent + Vec2{mPadding.left + mPadding.right, mPadding.top + mPadding.bottom};
 }
 
 void LayoutGroup::layout() {
     RectTransform* own = rectTransform();
     if (!own) return;
-    std::vector<RectTransform*> children = activeChildren();
+    collectActiveChildren();
     Vec2 extent;
-    std::vector<Placement> places = arrange(children, extent);
+    arrange(mChildren, mPlaces, extent);
     if (mFitContent) own->setSize(extent + Vec2{mPadding.left + mPadding.right, mPadding.top + mPadding.bottom});
-    for (size_t i = 0; i < children.size(); ++i) {
-        RectTransform& child = *children[i];
-        const Placement& p = places[i];
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+        RectTransform& child = *mChildren[i];
+        const Placement& p = mPlaces[i];
         child.setAnchors({0, 1});
         child.setSizeDelta(p.size);
         Vec2 topLeft{mPadding.left + p.offset.x, -(mPadding.top + p.offset.y)};

@@ -34,15 +34,19 @@ public:
 
 protected:
     // Top-left corner of each child's place, relative to the padded top-left corner (y down), and the size
-    // it is given; the total extent comes back in the last argument.
+    // it is given, written over places; the total extent comes back in the last argument.
     struct Placement {
         Vec2 offset;
         Vec2 size;
     };
-    virtual std::vector<Placement> arrange(const std::vector<RectTransform*>& children, Vec2& extent) const = 0;
+    virtual void arrange(const std::vector<RectTransform*>& children, std::vector<Placement>& places,
+                         Vec2& extent) const = 0;
 
 private:
-    std::vector<RectTransform*> activeChildren() const;
+    // Fills mChildren; the lists are kept so that a frame's layout reuses their storage.
+    void collectActiveChildren() const;
+    mutable std::vector<RectTransform*> mChildren;
+    mutable std::vector<Placement> mPlaces;
 
     Padding mPadding;
     Vec2 mSpacing;

@@ -1,7 +1,5 @@
 #include "engine/Lifecycle.h"
 
-#include <exception>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -9,16 +7,10 @@
 
 namespace gb {
 
-void Lifecycle::guard(Component& component, std::string_view callback, const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        Log::error(component.typeName() + "." + std::string(callback) + " on '" + component.gameObject().name() +
-                   "' failed: " + e.what());
-    } catch (...) {
-        Log::error(component.typeName() + "." + std::string(callback) + " on '" + component.gameObject().name() +
-                   "' failed with an unknown exception");
-    }
+void Lifecycle::logFailure(Component& component, std::string_view callback, const char* what) {
+    const std::string where =
+        component.typeName() + "." + std::string(callback) + " on '" + component.gameObject().name();
+    Log::error(what ? where + "' failed: " + what : where + "' failed with an unknown exception");
 }
 
 void Lifecycle::syncComponent(Component& c, bool live) {

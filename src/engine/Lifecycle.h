@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <exception>
 #include <string_view>
 
 namespace gb {
@@ -17,9 +17,21 @@ public:
     static void teardown(GameObject& object);
     static void teardown(Component& component);
     // Runs one callback; an exception ends it and is logged with the component's type and the callback's name.
-    static void guard(Component& component, std::string_view callback, const std::function<void()>& body);
+    // The body is called as given (no type-erased copy), so guarding costs no allocation.
+    template <class Body>
+    static void guard(Component& component, std::string_view callback, Body&& body) {
+        try {
+            body();
+        } catch (const std::exception& e) {
+            logFailure(component, callback, e.what());
+        } catch (...) {
+            logFailure(component, callback, nullptr);
+        }
+    }
 
 private:
+    // what: the exception's text, or null for an exception that is not a std::exception.
+    static void logFailure(Component& component, std::string_view callback, const char* what);
     static void syncComponent(Component& component, bool live);
 };
 

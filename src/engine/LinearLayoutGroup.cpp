@@ -6,10 +6,10 @@
 
 namespace gb {
 
-std::vector<LayoutGroup::Placement> LinearLayoutGroup::arrange(const std::vector<RectTransform*>& children,
-                                                               Vec2& extent) const {
+void LinearLayoutGroup::arrange(const std::vector<RectTransform*>& children, std::vector<Placement>& places,
+                                Vec2& extent) const {
     const bool across = mAxis == Axis::Horizontal;
-    std::vector<Placement> places;
+    places.clear();
     float cursor = 0, thickness = 0;
     for (RectTransform* child : children) {
         Vec2 size = child->size();
@@ -19,7 +19,6 @@ std::vector<LayoutGroup::Placement> LinearLayoutGroup::arrange(const std::vector
     }
     float length = children.empty() ? 0 : cursor - (across ? spacing().x : spacing().y);
     extent = across ? Vec2{length, thickness} : Vec2{thickness, length};
-    return places;
 }
 
 }  // namespace gb

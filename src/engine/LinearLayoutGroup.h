@@ -11,7 +11,8 @@ public:
     explicit LinearLayoutGroup(Axis axis) : mAxis(axis) {}
 
 protected:
-    std::vector<Placement> arrange(const std::vector<RectTransform*>& children, Vec2& extent) const override;
+    void arrange(const std::vector<RectTransform*>& children, std::vector<Placement>& places,
+                 Vec2& extent) const override;
 
 private:
     Axis mAxis;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,9 +8,13 @@
 
 namespace gb {
 
-// Plays nothing and records what was asked; a voice ends when its clip's duration has passed.
+// Plays nothing and records what was asked; a voice ends when its clip's duration has passed. The record keeps
+// the latest plays only (at most kRecordLimit; when full the older half goes), so a long headless run stays
+// in constant memory.
 class NullAudioBackend : public AudioBackend {
 public:
+    static constexpr std::size_t kRecordLimit = 4096;
+
     struct Played {
         std::string clip;
         float volume;
@@ -18,15 +22,18 @@ public:
         bool loop;
     };
 
+    NullAudioBackend();
+
     Voice play(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch, bool loop) override;
-    void stop(Voice voice) override { mVoices.erase(voice); }
+    void stop(Voice voice) override;
     void setVolume(Voice voice, float volume) override;
     void setPitch(Voice voice, float pitch) override;
-    bool isPlaying(Voice voice) const override { return mVoices.count(voice) != 0; }
+    bool isPlaying(Voice voice) const override { return find(voice) != nullptr; }
     void update(float dt) override;
 
+    // The latest plays, oldest first.
     const std::vector<Played>& played() const { return mPlayed; }
-    // Names of the clips played so far, in order.
+    // Names of the clips in the record, in order.
     std::vector<std::string> playedNames() const;
     float volume(Voice voice) const;
     float pitch(Voice voice) const;
@@ -34,10 +41,16 @@ public:
 
 private:
     struct Active {
-        Played played;
+        Voice voice;
+        float volume;
+        float pitch;
+        bool loop;
         float remaining;
     };
-    std::map<Voice, Active> mVoices;
+    const Active* find(Voice voice) const;
+    Active* find(Voice voice);
+
+    std::vector<Active> mVoices;  // by ascending voice
     std::vector<Played> mPlayed;
     Voice mNextVoice = 1;
 };

@@ -13,12 +13,20 @@
 namespace gb {
 namespace {
 
+// Calls the hook of every pool listener on the object and its active children. A listener removed by an
+// earlier hook is skipped; one added by a hook is not called.
 void notify(GameObject& object, const char* callback, void (PoolListener::*hook)()) {
-    std::vector<Component*> components;
-    object.collectComponentsInChildren(components);
-    for (Component* c : components)
-        if (auto* listener = dynamic_cast<PoolListener*>(c); listener && c->isAlive())
-            Lifecycle::guard(*c, callback, [&] { (listener->*hook)(); });
+    if (!object.activeInHierarchy()) return;
+    Handle<GameObject> alive(&object);
+    const size_t count = object.components().size();
+    for (size_t i = 0; i < count && alive && i < object.components().size(); ++i) {
+        Component& c = *object.components()[i];
+        if (auto* listener = ComponentCast::to<PoolListener>(c); listener && c.isAlive())
+            Lifecycle::guard(c, callback, [&] { (listener->*hook)(); });
+    }
+    const size_t children = object.childCount();
+    for (size_t i = 0; i < children && alive; ++i)
+        if (GameObject* child = object.child(i)) notify(*child, callback, hook);
 }
 
 Vec2 placedPosition(const GameObject& object) {
@@ -52,64 +60,98 @@ GameObject& ObjectPool::root() {
     return *mRoot;
 }
 
-void ObjectPool::dropDestroyed() {
-    std::erase_if(mInstances, [](const Instance& i) { return !i.object; });
+size_t ObjectPool::groupOf(std::string_view templatePath) {
+    auto it = mGroupIndex.find(templatePath);
+    if (it != mGroupIndex.end()) return it->second;
+    mGroups.push_back({std::string(templatePath), {}});
+    return mGroupIndex.emplace(std::string(templatePath), mGroups.size() - 1).first->second;
 }
 
-ObjectPool::Instance* ObjectPool::create(std::string_view templatePath) {
-    std::unique_ptr<GameObject> built = Engine::current().resources().build(templatePath);
+const ObjectPool::Group* ObjectPool::findGroup(std::string_view templatePath) const {
+    auto it = mGroupIndex.find(templatePath);
+    return it == mGroupIndex.end() ? nullptr : &mGroups[it->second];
+}
+
+ObjectPool::Instance* ObjectPool::create(size_t group) {
+    std::unique_ptr<GameObject> built = Engine::current().resources().build(mGroups[group].templatePath);
     if (!built) return nullptr;
     Instance instance;
-    instance.templatePath = std::string(templatePath);
+    instance.group = group;
     instance.position = placedPosition(*built);
     instance.rotation = built->transform().localRotation();
     instance.scale = built->transform().localScale();
     built->setActive(false);
     GameObject& parent = root();
-    instance.object = &parent.scene()->adopt(std::move(built), &parent);
+    GameObject& adopted = parent.scene()->adopt(std::move(built), &parent);
+    instance.object = &adopted;
+    compact();
+    adopted.mPool = this;
+    adopted.mPoolSlot = mInstances.size();
     mInstances.push_back(std::move(instance));
     return &mInstances.back();
 }
 
-ObjectPool::Instance* ObjectPool::free(std::string_view templatePath) {
-    for (Instance& i : mInstances)
-        if (!i.spawned && i.templatePath == templatePath) return &i;
+void ObjectPool::compact() {
+    if (mInstances.size() < std::max<size_t>(64, 2 * mCompactedSize)) return;
+    std::erase_if(mInstances, [](const Instance& i) { return !i.object; });
+    for (Group& group : mGroups) group.despawned = {};
+    for (size_t slot = 0; slot < mInstances.size(); ++slot) {
+        Instance& i = mInstances[slot];
+        i.object->mPoolSlot = slot;
+        if (!i.spawned) mGroups[i.group].despawned.push(slot);
+    }
+    mCompactedSize = mInstances.size();
+}
+
+// The first made of the despawned instances still alive; destroyed ones met on the way are left behind.
+ObjectPool::Instance* ObjectPool::free(size_t group) {
+    auto& despawned = mGroups[group].despawned;
+    while (!despawned.empty()) {
+        Instance& i = mInstances[despawned.top()];
+        despawned.pop();
+        if (i.object && !i.spawned) return &i;
+    }
     return nullptr;
 }
 
-ObjectPool::Instance* ObjectPool::oldestSpawned(std::string_view templatePath) {
+ObjectPool::Instance* ObjectPool::oldestSpawned(size_t group) {
     Instance* oldest = nullptr;
     for (Instance& i : mInstances)
-        if (i.spawned && i.templatePath == templatePath && (!oldest || i.spawnSerial < oldest->spawnSerial))
-            oldest = &i;
+        if (i.object && i.spawned && i.group == group && (!oldest || i.spawnSerial < oldest->spawnSerial)) oldest = &i;
     return oldest;
 }
 
+const ObjectPool::Instance* ObjectPool::find(const GameObject& object) const {
+    if (object.mPool != this || object.mPoolSlot >= mInstances.size()) return nullptr;
+    const Instance& i = mInstances[object.mPoolSlot];
+    return i.object.get() == &object ? &i : nullptr;
+}
+
 ObjectPool::Instance* ObjectPool::find(const GameObject& object) {
-    for (Instance& i : mInstances)
-        if (i.object.get() == &object) return &i;
-    return nullptr;
+    return const_cast<Instance*>(static_cast<const ObjectPool*>(this)->find(object));
 }
 
 void ObjectPool::preload(std::string_view templatePath, size_t count) {
-    dropDestroyed();
+    const size_t group = groupOf(templatePath);
     size_t cap = limit(templatePath);
     if (cap != 0) count = std::min(count, cap);
-    while (this->count(templatePath) < count)
-        if (!create(templatePath)) return;
+    while (this->count(templatePath) < count) {
+        Instance* instance = create(group);
+        if (!instance) return;
+        mGroups[group].despawned.push(static_cast<size_t>(instance - mInstances.data()));
+    }
 }
 
 GameObject* ObjectPool::spawn(std::string_view templatePath, GameObject* parent, std::optional<Vec2> worldPosition) {
-    dropDestroyed();
-    Instance* instance = free(templatePath);
+    const size_t group = groupOf(templatePath);
+    Instance* instance = free(group);
     size_t cap = limit(templatePath);
     if (!instance && cap != 0 && count(templatePath) >= cap) {
-        instance = oldestSpawned(templatePath);
+        instance = oldestSpawned(group);
         if (instance) takeBack(*instance);
-        dropDestroyed();  // a despawn callback may have destroyed it
-        instance = free(templatePath);
+        instance = free(group);  // a despawn callback may have destroyed it
     }
-    if (!instance) instance = create(templatePath);
+    if (!instance) instance = create(group);
     return instance ? hand(*instance, parent, worldPosition) : nullptr;
 }
 
@@ -137,6 +179,7 @@ GameObject* ObjectPool::hand(Instance& instance, GameObject* parent, std::option
 void ObjectPool::takeBack(Instance& instance) {
     Handle<GameObject> handle = instance.object;
     instance.spawned = false;
+    mGroups[instance.group].despawned.push(static_cast<size_t>(&instance - mInstances.data()));
     notify(*handle, "onDespawned", &PoolListener::onDespawned);
     if (!handle) return;
     handle->setActive(false);
@@ -155,25 +198,25 @@ bool ObjectPool::despawn(GameObject& object) {
 }
 
 void ObjectPool::despawnAll() {
-    dropDestroyed();
     for (size_t i = 0; i < mInstances.size(); ++i)
         if (mInstances[i].spawned && mInstances[i].object) takeBack(mInstances[i]);
 }
 
 bool ObjectPool::owns(const GameObject& object) const {
-    return std::any_of(mInstances.begin(), mInstances.end(),
-                       [&](const Instance& i) { return i.object.get() == &object; });
+    return find(object) != nullptr;
 }
 
 bool ObjectPool::isSpawned(const GameObject& object) const {
-    return std::any_of(mInstances.begin(), mInstances.end(),
-                       [&](const Instance& i) { return i.spawned && i.object.get() == &object; });
+    const Instance* instance = find(object);
+    return instance && instance->spawned;
 }
 
 template <class Pred>
 size_t ObjectPool::countIf(std::string_view templatePath, Pred pred) const {
+    const Group* group = templatePath.empty() ? nullptr : findGroup(templatePath);
+    if (!templatePath.empty() && !group) return 0;
     return std::count_if(mInstances.begin(), mInstances.end(), [&](const Instance& i) {
-        return i.object && (templatePath.empty() || i.templatePath == templatePath) && pred(i);
+        return i.object && (!group || &mGroups[i.group] == group) && pred(i);
     });
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,9 @@ namespace gb {
 
 // Instances of templates (resource paths) kept for reuse under one name. Despawned instances wait inactive
 // under the pool's root, an object kept across scene loads. Instances destroyed by anyone else (with their
-// parent, by a scene load) are dropped, so a destroyed instance is never handed out.
+// parent, by a scene load) are dropped, so a destroyed instance is never handed out. Spawn takes a despawned
+// instance from its template's free list and despawn finds the instance through the object: neither walks the
+// instances.
 class ObjectPool {
 public:
     explicit ObjectPool(std::string name) : mName(std::move(name)) {}
@@ -47,9 +51,14 @@ public:
     }
 
 private:
-    struct Instance {
-        Handle<GameObject> object;
+    // The instances of one template waiting to be spawned, the first made on top (the one spawn hands out).
+    struct Group {
         std::string templatePath;
+        std::priority_queue<size_t, std::vector<size_t>, std::greater<>> despawned;
+    };
+    struct Instance {
+        Handle<GameObject> object;  // null: destroyed, its slot goes at the next compaction
+        size_t group = 0;
         bool spawned = false;
         std::uint64_t spawnSerial = 0;
         Vec2 position;  // the template's anchored (interface) or local (world) position
@@ -58,11 +67,15 @@ private:
     };
 
     GameObject& root();
-    void dropDestroyed();
-    Instance* create(std::string_view templatePath);
-    Instance* free(std::string_view templatePath);
-    Instance* oldestSpawned(std::string_view templatePath);
+    size_t groupOf(std::string_view templatePath);
+    const Group* findGroup(std::string_view templatePath) const;
+    Instance* create(size_t group);
+    // Drops destroyed instances once the list has doubled since the last time, keeping the order of the rest.
+    void compact();
+    Instance* free(size_t group);
+    Instance* oldestSpawned(size_t group);
     Instance* find(const GameObject& object);
+    const Instance* find(const GameObject& object) const;
     GameObject* hand(Instance& instance, GameObject* parent, std::optional<Vec2> worldPosition);
     void takeBack(Instance& instance);
     template <class Pred>
@@ -70,7 +83,10 @@ private:
 
     std::string mName;
     Handle<GameObject> mRoot;
-    std::vector<Instance> mInstances;
+    std::vector<Instance> mInstances;  // in the order made; each object keeps its index
+    size_t mCompactedSize = 0;
+    std::vector<Group> mGroups;
+    std::map<std::string, size_t, std::less<>> mGroupIndex;
     std::map<std::string, size_t, std::less<>> mLimits;
     std::uint64_t mSpawnSerial = 0;
 };

@@ -16,8 +16,9 @@
 
 namespace gb {
 namespace {
-bool handles(const Component& c, auto* probe) {
-    return c.isAlive() && c.isActiveAndEnabled() && dynamic_cast<decltype(probe)>(&c);
+template <class H>
+bool handles(const Component& c) {
+    return c.isAlive() && c.isActiveAndEnabled() && ComponentCast::to<H>(c);
 }
 
 // The nearest object from start up the parent chain with an enabled handler of kind H.
@@ -25,7 +26,7 @@ template <class H>
 GameObject* handlerOf(GameObject* start) {
     for (GameObject* o = start; o; o = o->parent())
         for (auto& c : o->components())
-            if (handles(*c, static_cast<const H*>(nullptr))) return o;
+            if (handles<H>(*c)) return o;
     return nullptr;
 }
 
@@ -37,8 +38,8 @@ void deliver(const Handle<GameObject>& target, std::string_view callback, void (
         GameObject* o = target.get();
         if (!o || i >= o->components().size()) return;
         Component& c = *o->components()[i];
-        if (!handles(c, static_cast<const H*>(nullptr))) continue;
-        Lifecycle::guard(c, callback, [&] { (dynamic_cast<H&>(c).*method)(data); });
+        if (!handles<H>(c)) continue;
+        Lifecycle::guard(c, callback, [&] { (ComponentCast::to<H>(c)->*method)(data); });
     }
 }
 }  // namespace

@@ -6,7 +6,7 @@ namespace gb {
 
 Rect RectTransform::parentRect() const {
     Transform* p = parent();
-    auto* rt = dynamic_cast<RectTransform*>(p);
+    RectTransform* rt = p ? p->gameObject().rectTransform() : nullptr;
     return rt ? rt->rect() : Rect{};
 }
 

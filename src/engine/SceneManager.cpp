@@ -1,5 +1,8 @@
 #include "engine/SceneManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Log.h"
 
 namespace gb {
@@ -15,6 +18,45 @@ SceneManager::~SceneManager() {
     mRegistry.flushDestroyed();
     mActive.reset();
     mKept.reset();
+}
+
+namespace {
+
+// The object's ancestors from its root down to the object itself, in a list kept between calls.
+const std::vector<const GameObject*>& chainOf(const GameObject& object, std::vector<const GameObject*>& chain) {
+    chain.clear();
+    for (const GameObject* o = &object; o; o = o->parent()) chain.push_back(o);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+size_t componentIndex(const Component& component) {
+    const auto& all = component.gameObject().components();
+    return static_cast<size_t>(std::find_if(all.begin(), all.end(), [&](auto& c) { return c.get() == &component; }) -
+                               all.begin());
+}
+
+}  // namespace
+
+bool SceneManager::isFindable(const Component& component) const {
+    const GameObject& object = component.gameObject();
+    return (object.scene() == mActive.get() || object.scene() == mKept.get()) && object.activeInHierarchy();
+}
+
+bool SceneManager::precedes(const Component& a, const Component& b) const {
+    const GameObject& objectA = a.gameObject();
+    const GameObject& objectB = b.gameObject();
+    const bool activeA = objectA.scene() == mActive.get(), activeB = objectB.scene() == mActive.get();
+    if (activeA != activeB) return activeA;
+    if (&objectA == &objectB) return componentIndex(a) < componentIndex(b);
+    static std::vector<const GameObject*> chainA, chainB;
+    chainOf(objectA, chainA);
+    chainOf(objectB, chainB);
+    size_t depth = 0;
+    while (depth < chainA.size() && depth < chainB.size() && chainA[depth] == chainB[depth]) ++depth;
+    if (depth == chainA.size()) return true;  // a is on an ancestor of b's object
+    if (depth == chainB.size()) return false;
+    return chainA[depth]->siblingIndex() < chainB[depth]->siblingIndex();
 }
 
 void SceneManager::registerScene(std::string name, Builder builder) {

@@ -34,10 +34,16 @@ public:
 
     // Object by path in the active scene, then among the kept objects.
     GameObject* find(std::string_view path) const;
+    // The component of type T that a depth-first walk of the active scene, then of the kept objects, meets
+    // first on an object active in the hierarchy. Only the components of type T are visited.
     template <class T>
     T* findObjectOfType() const {
-        if (T* t = mActive->findObjectOfType<T>()) return t;
-        return mKept->findObjectOfType<T>();
+        T* best = nullptr;
+        mRegistry.forEachOfType<T>([&](T& candidate) {
+            const Component& c = candidate;
+            if (c.isAlive() && isFindable(c) && (!best || precedes(c, *best))) best = &candidate;
+        });
+        return best;
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
@@ -54,6 +60,11 @@ public:
     int loadCount() const { return mLoadCount; }
 
 private:
+    // Alive, on an object active in the hierarchy of the active or the kept scene.
+    bool isFindable(const Component& component) const;
+    // a comes before b: the active scene before the kept one, then in depth-first order.
+    bool precedes(const Component& a, const Component& b) const;
+
     ComponentRegistry mRegistry;  // declared first: scenes unregister from it while they are torn down
     std::map<std::string, Builder, std::less<>> mBuilders;
     std::unique_ptr<Scene> mKept;

@@ -14,7 +14,7 @@ void collect(const GameObject& object, std::vector<Graphic*>& out) {
     if (!object.activeSelf() || object.isDestroyed()) return;
     for (auto& c : object.components())
         if (c->isActiveAndEnabled() && c->isAlive())
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) out.push_back(g);
+            if (auto* g = ComponentCast::to<Graphic>(*c)) out.push_back(g);
     for (auto& child : object.children()) collect(*child, out);
 }
 }  // namespace

@@ -67,11 +67,24 @@ std::vector<DoorData::Entry> DoorData::Parse(const std::string& text, size_t slo
 
 std::string DoorData::Build(const std::vector<Handle<Door>>& doors) {
     std::string text;
+    Build(doors, text);
+    return text;
+}
+
+void DoorData::Build(const std::vector<Handle<Door>>& doors, std::string& text) {
+    text.clear();
+    char number[16];
+    const auto append = [&](int value) {
+        const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+        text.append(number, end);
+    };
     for (const auto& door : doors) {
         if (!door) continue;
-        text += std::to_string(static_cast<int>(door->curDoorType)) + "_" + std::to_string(door->carID()) + ",";
+        append(static_cast<int>(door->curDoorType));
+        text += '_';
+        append(door->carID());
+        text += ',';
     }
-    return text;
 }
 
 bool DoorData::AllAlive(const std::vector<Handle<Door>>& doors) {

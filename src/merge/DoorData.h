@@ -21,6 +21,8 @@ public:
     // their slot stays empty, every other entry is kept.
     static std::vector<Entry> Parse(const std::string& text, size_t slotCount);
     static std::string Build(const std::vector<Handle<Door>>& doors);
+    // The same text written over `text`, reusing its storage.
+    static void Build(const std::vector<Handle<Door>>& doors, std::string& text);
     static bool AllAlive(const std::vector<Handle<Door>>& doors);
 };
 

@@ -165,7 +165,7 @@ void TafangAICar::TakeHit(TafangBullet& bullet) {
 void TafangAICar::BurstBullet(const TafangBullet& bullet) {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     GameObject* parent = manager ? parentOf(manager->myCarsParent) : nullptr;
-    const std::string path = TafangMyCar::BulletPath(bullet.carID);
+    const std::string& path = TafangMyCar::BulletPath(bullet.carID);
     const Vec2 at = bullet.transform().position();
     for (float angle : kBurstAngles) {
         GameObject* spawned = Engine::current().pools().spawn(kPool, path, parent, at);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/ComputeStringFloat.h"
 #include "core/DataInst.h"
@@ -44,8 +45,11 @@ enum CarSkill {
 
 }  // namespace
 
-std::string TafangMyCar::BulletPath(int carID) {
-    return "TafangMyCar/bullet" + std::to_string(carID);
+const std::string& TafangMyCar::BulletPath(int carID) {
+    static std::unordered_map<int, std::string> paths;
+    auto it = paths.find(carID);
+    if (it == paths.end()) it = paths.emplace(carID, "TafangMyCar/bullet" + std::to_string(carID)).first;
+    return it->second;
 }
 
 int TafangMyCar::carID() const {

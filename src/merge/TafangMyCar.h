@@ -41,8 +41,8 @@ public:
     bool isMain = true;
     float createBulletTime = 0.5f;
 
-    // Resource path of a car's bullet template: "TafangMyCar/bullet" + car id.
-    static std::string BulletPath(int carID);
+    // Resource path of a car's bullet template: "TafangMyCar/bullet" + car id (made once per id, main thread).
+    static const std::string& BulletPath(int carID);
 
     // Called by the garage when the car is sent into battle.
     void Init();

@@ -11,7 +11,7 @@
 namespace gb {
 
 void TafangSave::Remember(const std::vector<Handle<Door>>& doors) {
-    if (DoorData::AllAlive(doors)) mDoorData = DoorData::Build(doors);
+    if (DoorData::AllAlive(doors)) DoorData::Build(doors, mDoorData);
 }
 
 void TafangSave::Save(StoredSettings& store, TafangUIManager& manager) {

@@ -73,6 +73,21 @@ TEST_F(AudioSourceTest, ClipEndsAfterItsDurationAndPlayRestarts) {
     EXPECT_FALSE(source->isPlaying()) << "the restart replaced the first voice, which was stopped";
 }
 
+TEST_F(AudioSourceTest, TheRecordKeepsTheLatestPlaysWithinItsLimit) {
+    source->setClip(music);
+    source->setLoop(true);
+    source->play();
+    for (size_t i = 0; i < NullAudioBackend::kRecordLimit; ++i) source->playOneShot(blip);
+    source->playOneShot(clipOf("last", 0.5f));
+    EXPECT_LE(audio->played().size(), NullAudioBackend::kRecordLimit);
+    EXPECT_GE(audio->played().size(), NullAudioBackend::kRecordLimit / 2);
+    EXPECT_EQ(audio->played().back().clip, "last");
+    EXPECT_TRUE(audio->isPlaying(1)) << "the oldest play left the record, its voice still plays";
+    step(0.6f);
+    EXPECT_TRUE(audio->isPlaying(1));
+    EXPECT_FALSE(audio->isPlaying(2)) << "the one-shot effects ended";
+}
+
 TEST_F(AudioSourceTest, NothingPlaysWithoutClipOrWhileDisabled) {
     source->play();
     source->setClip(blip);

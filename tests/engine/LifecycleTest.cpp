@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,24 @@ protected:
     std::vector<std::string> calls;
     Engine engine;
 };
+
+TEST_F(LifecycleTest, AnObjectSwitchedOnAndOffBeforeItsStartWaitsOnceAndStartsOnce) {
+    GameObject& o = scene().createObject("o");
+    o.addComponent<Recorder>("a");
+    for (int i = 0; i < 100; ++i) {
+        o.setActive(false);
+        o.setActive(true);
+    }
+    o.setActive(false);
+    engine.step(0.016f);
+    EXPECT_EQ(engine.scenes().registry().pendingStartCount(), 0u) << "an inactive object waits for no start";
+    o.setActive(true);
+    calls.clear();
+    engine.step(0.016f);
+    engine.step(0.016f);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.start"), 1);
+    EXPECT_EQ(engine.scenes().registry().pendingStartCount(), 0u);
+}
 
 TEST_F(LifecycleTest, HooksRunInEngineOrder) {
     GameObject& o = scene().createObject("o");

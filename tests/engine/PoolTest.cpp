@@ -121,6 +121,29 @@ TEST_F(PoolTest, DestroyedInstancesAreNeverHandedOut) {
     }
 }
 
+TEST_F(PoolTest, SpawnHandsOutTheFirstMadeFreeInstanceAlsoAfterManyWereDestroyed) {
+    // Enough instances, most then destroyed, that the pool tidies its list while the rest stay in use.
+    std::vector<Handle<GameObject>> made;
+    for (int i = 0; i < 200; ++i) made.emplace_back(spawn());
+    for (int i = 0; i < 200; ++i)
+        if (i % 4 != 0) GameObject::destroy(made[static_cast<size_t>(i)].get());
+    engine.step(0.016f);
+    for (int i = 0; i < 150; ++i) spawn();
+    EXPECT_EQ(pool().count(kBullet), 200u);
+    for (int i : {40, 8, 120}) {
+        GameObject* survivor = made[static_cast<size_t>(i)].get();
+        ASSERT_NE(survivor, nullptr) << i;
+        EXPECT_TRUE(pool().isSpawned(*survivor)) << i;
+        engine.pools().despawn(survivor);
+        EXPECT_FALSE(pool().isSpawned(*survivor)) << i;
+        EXPECT_TRUE(pool().owns(*survivor)) << i;
+    }
+    EXPECT_EQ(spawn(), made[8].get()) << "the first made of the free instances";
+    EXPECT_EQ(spawn(), made[40].get());
+    EXPECT_EQ(spawn(), made[120].get());
+    EXPECT_EQ(pool().spawnedCount(kBullet), 200u);
+}
+
 TEST_F(PoolTest, PreloadBuildsSleepingInstancesWithinTheLimit) {
     pool().setLimit(kBullet, 2);
     pool().preload(kBullet, 3);
