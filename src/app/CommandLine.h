@@ -23,6 +23,8 @@ public:
     const std::string& scene() const { return mScene; }
     // Minutes of self-play; nullopt to play by hand.
     std::optional<double> autoplay() const { return mAutoplay; }
+    // WAV file to record what the game plays into; empty for none.
+    const std::filesystem::path& recordAudio() const { return mRecordAudio; }
     // Folder to render the screenshot gallery into; empty to play.
     const std::filesystem::path& gallery() const { return mGallery; }
     // Gallery languages ("zh", "en", "ko"); empty for all.
@@ -42,6 +44,7 @@ private:
     bool mHelp = false;
     std::string mScene;
     std::optional<double> mAutoplay;
+    std::filesystem::path mRecordAudio;
     std::filesystem::path mGallery;
     std::vector<std::string> mLanguages;
     std::vector<std::string> mOnly;
