@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1
 shift
-cmake -S . -B "$dir" -G "Unix Makefiles" "$@" >/dev/null
+source scripts/compiler-cache.sh
+cmake -S . -B "$dir" -G "Unix Makefiles" "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" -j"$(nproc)"

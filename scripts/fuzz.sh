@@ -10,8 +10,7 @@ seconds=${1:-60}
 shift || true
 jobs=${JOBS:-$(nproc)}
 dir=build-fuzz
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+source scripts/compiler-cache.sh
 # -O1 with line tables: quick to build, fast enough to fuzz, and crash stacks name their lines.
 cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" "${launcher[@]}" \

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config git
+    build-essential cmake pkg-config git ccache
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-dev
     nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
     libpq-dev postgresql nginx-light openssl wrk

@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-tsan}
-cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DGB_DEVELOPER=ON \
+source scripts/compiler-cache.sh
+cmake -S . -B "$dir" -G "Unix Makefiles" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DGB_DEVELOPER=ON \
     -DGB_BUILD_BENCH=OFF -DGB_SANITIZE=thread >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target services_tests faults_tests gearbrawl-cloud
 

@@ -64,6 +64,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string_view
         } else if (option == "--curve") {
             if (!takeValue()) return error = "--curve needs a file name", std::nullopt;
             line.mCurve = std::string(value);
+        } else if (option == "--record-audio") {
+            if (!takeValue()) return error = "--record-audio needs a file name", std::nullopt;
+            line.mRecordAudio = std::string(value);
         } else if (option == "--gallery") {
             if (!takeValue()) return error = "--gallery needs a folder", std::nullopt;
             line.mGallery = std::string(value);
@@ -89,6 +92,7 @@ std::string CommandLine::usage(std::string_view program) {
            "  --autoplay MINUTES  a scripted player plays the merge mode for MINUTES of play, with a road\n"
            "                      run every few minutes, then prints a summary and the balance curve\n"
            "  --curve FILE        with --autoplay: draw the balance curve into a PNG file\n"
+           "  --record-audio FILE record what the game plays (also headless) into a mono WAV file\n"
            "  --gallery DIR       render every screen and panel into DIR/<language>/<entry>.png, checking that\n"
            "                      each shown label has a text that fits its rectangle; exits 1 on a problem\n"
            "  --languages LIST    gallery languages, comma-separated (zh,en,ko; default all)\n"

@@ -25,6 +25,8 @@ public:
     std::optional<double> autoplay() const { return mAutoplay; }
     // PNG of the self-play's balance curve; empty for none.
     const std::filesystem::path& curve() const { return mCurve; }
+    // WAV file to record what the game plays into; empty for none.
+    const std::filesystem::path& recordAudio() const { return mRecordAudio; }
     // Folder to render the screenshot gallery into; empty to play.
     const std::filesystem::path& gallery() const { return mGallery; }
     // Gallery languages ("zh", "en", "ko"); empty for all.
@@ -45,6 +47,7 @@ private:
     std::string mScene;
     std::optional<double> mAutoplay;
     std::filesystem::path mCurve;
+    std::filesystem::path mRecordAudio;
     std::filesystem::path mGallery;
     std::vector<std::string> mLanguages;
     std::vector<std::string> mOnly;

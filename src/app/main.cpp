@@ -17,12 +17,15 @@
 #include "app/SdlApp.h"
 #include "app/SdlAudioBackend.h"
 #include "autoplay/AutoPlayer.h"
+#include "engine/AudioRecorder.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
 #include "engine/ProfileLock.h"
+#include "engine/NullAudioBackend.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
+#include "engine/WavWriter.h"
 #include "merge/HomeSceneBuilder.h"
 
 namespace {
@@ -70,6 +73,13 @@ int runGame(const gb::CommandLine& line) {
     options.settings = gb::StoredSettings::openFile(profile);
     gb::Log::setFile(profile.parent_path() / "gearbrawl.log");
     if (app) options.audio = gb::SdlAudioBackend::open();
+    gb::AudioRecorder* recorder = nullptr;
+    if (!line.recordAudio().empty()) {
+        auto recording = std::make_unique<gb::AudioRecorder>(options.audio ? std::move(options.audio)
+                                                                           : std::make_unique<gb::NullAudioBackend>());
+        recorder = recording.get();
+        options.audio = std::move(recording);
+    }
     gb::Engine engine(std::move(options));
     gb::GameContent::registerAll(engine);
     gb::GameContent::startServices(engine);
@@ -99,8 +109,9 @@ int runGame(const gb::CommandLine& line) {
     }
 
     const bool shot = line.screenshot().empty() || gb::Screenshot::write(engine, line.screenshot());
+    const bool recorded = !recorder || gb::WavWriter::writeFile(line.recordAudio(), recorder->recording());
     engine.quit();
-    return shot ? 0 : 1;
+    return shot && recorded ? 0 : 1;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ using Limbs = LimbMath::Limbs;
 using View = LimbMath::View;
 constexpr std::uint32_t kBase = LimbMath::kBase;
 // A quotient or divisor shorter than this many limbs is found by long division.
-constexpr std::size_t kNewtonLimbs = 24;
+constexpr std::size_t kNewtonLimbs = 300;
 // A reciprocal of this many limbs or fewer comes from one long division.
 constexpr std::size_t kExactReciprocalLimbs = 16;
 constexpr std::uint32_t kOne[] = {1};

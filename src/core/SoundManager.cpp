@@ -181,6 +181,15 @@ void SoundManager::PlaySound(AudioClips audioclips, float volume) {
 }
 
 void SoundManager::PlaySound(const Clip& clip, float valume) {
+    // The same clip started twice in one frame sounds as one voice at twice the level: play it once.
+    const long frame = Engine::current().time().frameCount();
+    if (frame != mOneShotFrame) {
+        mOneShotFrame = frame;
+        mOneShotsThisFrame.clear();
+    }
+    if (!clip || std::find(mOneShotsThisFrame.begin(), mOneShotsThisFrame.end(), clip) != mOneShotsThisFrame.end())
+        return;
+    mOneShotsThisFrame.push_back(clip);
     if (AudioSource* source = audio()) source->playOneShot(clip, mSoundVolume * valume);
 }
 

@@ -159,6 +159,9 @@ private:
     // Seconds left of the long sound's fade-out and the volume it started from; no fade when <= 0.
     float mFadeRemaining = 0;
     float mFadeFrom = 0;
+    // One-shot clips started in frame mOneShotFrame.
+    long mOneShotFrame = -1;
+    std::vector<Clip> mOneShotsThisFrame;
 };
 
 }  // namespace gb

@@ -27,9 +27,11 @@ class AutoPlayFixture : public ::testing::Test {
 protected:
     void TearDown() override { reset(); }
 
-    void start(std::unique_ptr<StoredSettings> settings, std::uint32_t seed) {
+    void start(std::unique_ptr<StoredSettings> settings, std::uint32_t seed,
+               std::unique_ptr<AudioBackend> audio = nullptr) {
         reset();
         EngineOptions options;
+        options.audio = std::move(audio);
         options.settings = std::move(settings);
         options.clock = std::make_unique<ManualClock>(DateTime{2024, 5, 1, 12, 0, 0});
         options.seed = seed;

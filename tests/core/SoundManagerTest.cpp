@@ -87,6 +87,18 @@ private:
     int mSink = 0;
 };
 
+TEST_F(SoundManagerTest, AnEffectStartedAgainInTheSameFramePlaysOnce) {
+    registerSounds();
+    SoundManager& sound = load();
+    audio->clearRecord();
+    for (int merged = 0; merged < 5; ++merged) sound.PlaySound(AudioClips::changeCar, 1);
+    sound.PlaySound(AudioClips::inWarCar, 1);
+    EXPECT_EQ(audio->playedNames(), (std::vector<std::string>{"changeCarSound", "inWarCarSound"}));
+    engine->step(1.0f / 60);
+    sound.PlaySound(AudioClips::changeCar, 1);
+    EXPECT_EQ(audio->playedNames().size(), 3u) << "the next frame plays it again";
+}
+
 TEST_F(SoundManagerTest, EveryEffectMemberPlaysItsClipOrNothing) {
     struct Case {
         AudioClips member;
@@ -135,6 +147,7 @@ TEST_F(SoundManagerTest, EveryEffectMemberPlaysItsClipOrNothing) {
     registerSounds();
     SoundManager& sound = load();
     for (const Case& c : cases) {
+        engine->step(0);  // one member a frame: a clip repeated within a frame plays once
         const size_t before = audio->played().size();
         sound.PlaySound(c.member, 1);
         const int value = static_cast<int>(c.member);
@@ -181,6 +194,7 @@ TEST_F(SoundManagerTest, VolumesComeFromTheStoredSettings) {
     EXPECT_FALSE(sound.audio()->isPlaying());
     EXPECT_FLOAT_EQ(sound.audio()->pitch(), 1.0f);
 
+    engine->step(0);
     sound.PlaySound(AudioClips::clickButton, 1);
     EXPECT_FLOAT_EQ(last().volume, 0.0f) << "effects are silent";
 }

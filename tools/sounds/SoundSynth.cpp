@@ -1,4 +1,4 @@
-#include "core/SoundSynth.h"
+#include "SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +58,7 @@ void SoundSynth::add(const Note& note) {
     }
 }
 
-AudioClip SoundSynth::finish(std::string name, float minDuration) const {
+AudioClip SoundSynth::finish(std::string name, float targetPeak, float minDuration) const {
     AudioClip clip;
     clip.name = std::move(name);
     clip.sampleRate = mSampleRate;
@@ -68,7 +68,7 @@ AudioClip SoundSynth::finish(std::string name, float minDuration) const {
     float peak = 0;
     for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
     if (peak > 0)
-        for (float& s : clip.samples) s *= 0.9f / peak;
+        for (float& s : clip.samples) s *= targetPeak / peak;
     return clip;
 }
 

@@ -28,8 +28,8 @@ public:
     explicit SoundSynth(int sampleRate = 22050, std::uint32_t noiseSeed = 1);
 
     void add(const Note& note);
-    // The mix scaled so its peak is 0.9, padded or cut to at least minDuration seconds.
-    AudioClip finish(std::string name, float minDuration = 0) const;
+    // The mix scaled so its peak is `peak`, padded to at least minDuration seconds.
+    AudioClip finish(std::string name, float peak, float minDuration = 0) const;
 
     // Frequency of a note counted in semitones from A4 (440 Hz).
     static float semitone(float fromA4);
