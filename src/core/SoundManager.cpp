@@ -181,15 +181,13 @@ void SoundManager::PlaySound(AudioClips audioclips, float volume) {
 }
 
 void SoundManager::PlaySound(const Clip& clip, float valume) {
-    // The same clip started twice in one frame sounds as one voice at twice the level: play it once.
-    const long frame = Engine::current().time().frameCount();
-    if (frame != mOneShotFrame) {
-        mOneShotFrame = frame;
-        mOneShotsThisFrame.clear();
-    }
-    if (!clip || std::find(mOneShotsThisFrame.begin(), mOneShotsThisFrame.end(), clip) != mOneShotsThisFrame.end())
+    if (!clip) return;
+    const double now = Engine::current().time().unscaledTime();
+    std::erase_if(mRecentOneShots, [now](const RecentOneShot& shot) { return now - shot.startedAt >= kOneShotGap; });
+    if (std::any_of(mRecentOneShots.begin(), mRecentOneShots.end(),
+                    [&clip](const RecentOneShot& shot) { return shot.clip == clip; }))
         return;
-    mOneShotsThisFrame.push_back(clip);
+    mRecentOneShots.push_back({clip, now});
     if (AudioSource* source = audio()) source->playOneShot(clip, mSoundVolume * valume);
 }
 

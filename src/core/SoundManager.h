@@ -18,6 +18,9 @@ class Scene;
 // is silence.
 class SoundManager : public Component {
 public:
+    // Seconds before a one-shot clip may start again: the same clip started twice at once would sound as one
+    // voice at twice the level.
+    static constexpr float kOneShotGap = 0.1f;
     using Clip = std::shared_ptr<const AudioClip>;
 
     enum class AudioClips {
@@ -159,9 +162,12 @@ private:
     // Seconds left of the long sound's fade-out and the volume it started from; no fade when <= 0.
     float mFadeRemaining = 0;
     float mFadeFrom = 0;
-    // One-shot clips started in frame mOneShotFrame.
-    long mOneShotFrame = -1;
-    std::vector<Clip> mOneShotsThisFrame;
+    // One-shot clips started less than kOneShotGap seconds ago.
+    struct RecentOneShot {
+        Clip clip;
+        double startedAt;
+    };
+    std::vector<RecentOneShot> mRecentOneShots;
 };
 
 }  // namespace gb

@@ -87,7 +87,7 @@ private:
     int mSink = 0;
 };
 
-TEST_F(SoundManagerTest, AnEffectStartedAgainInTheSameFramePlaysOnce) {
+TEST_F(SoundManagerTest, AnEffectStartedAgainAtOncePlaysOnce) {
     registerSounds();
     SoundManager& sound = load();
     audio->clearRecord();
@@ -96,7 +96,10 @@ TEST_F(SoundManagerTest, AnEffectStartedAgainInTheSameFramePlaysOnce) {
     EXPECT_EQ(audio->playedNames(), (std::vector<std::string>{"changeCarSound", "inWarCarSound"}));
     engine->step(1.0f / 60);
     sound.PlaySound(AudioClips::changeCar, 1);
-    EXPECT_EQ(audio->playedNames().size(), 3u) << "the next frame plays it again";
+    EXPECT_EQ(audio->playedNames().size(), 2u) << "the next frame is still too soon";
+    engine->step(SoundManager::kOneShotGap);
+    sound.PlaySound(AudioClips::changeCar, 1);
+    EXPECT_EQ(audio->playedNames().size(), 3u) << "after the gap it plays again";
 }
 
 TEST_F(SoundManagerTest, EveryEffectMemberPlaysItsClipOrNothing) {
@@ -147,7 +150,7 @@ TEST_F(SoundManagerTest, EveryEffectMemberPlaysItsClipOrNothing) {
     registerSounds();
     SoundManager& sound = load();
     for (const Case& c : cases) {
-        engine->step(0);  // one member a frame: a clip repeated within a frame plays once
+        engine->step(SoundManager::kOneShotGap);  // a clip repeated at once plays once
         const size_t before = audio->played().size();
         sound.PlaySound(c.member, 1);
         const int value = static_cast<int>(c.member);
@@ -194,7 +197,7 @@ TEST_F(SoundManagerTest, VolumesComeFromTheStoredSettings) {
     EXPECT_FALSE(sound.audio()->isPlaying());
     EXPECT_FLOAT_EQ(sound.audio()->pitch(), 1.0f);
 
-    engine->step(0);
+    engine->step(SoundManager::kOneShotGap);
     sound.PlaySound(AudioClips::clickButton, 1);
     EXPECT_FLOAT_EQ(last().volume, 0.0f) << "effects are silent";
 }

@@ -21,7 +21,7 @@ constexpr float kEffectPeak = 0.35f;
 float effectPeak(const std::string& name) {
     static const std::map<std::string, float> rapid = {
         {"bulletSound", 0.08f}, {"shootSound", 0.12f}, {"attactedSound", 0.25f},
-        {"blastSound", 0.25f},  {"buttonSound", 0.3f}, {"changeCarSound", 0.3f},
+        {"blastSound", 0.18f},  {"buttonSound", 0.3f}, {"changeCarSound", 0.3f},
     };
     const auto it = rapid.find(name);
     return it == rapid.end() ? kEffectPeak : it->second;
