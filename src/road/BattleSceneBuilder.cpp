@@ -43,6 +43,9 @@ constexpr Color kCaption = Color::hex(0xA9B4C6);
 
 constexpr float kSpawnY = 26;
 constexpr int kHudOrder = 100;
+// The top bar and the health bar: over the cars, under their explosions, so a car shot beside the bar is seen
+// bursting.
+constexpr int kHudStripOrder = 15;
 
 SpriteRenderer& picture(GameObject& object, const std::string& name, Vec2 size, int order) {
     auto& renderer = object.addComponent<SpriteRenderer>();
@@ -206,6 +209,7 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     GameObject& strips = RoadUi::anchoredBox(canvas, "Strips", {0, 1}, {190, -420}, {300, 420}, Color::clear());
     strips.addComponent<VerticalLayoutGroup>();
     w.timeStripParent = &strips;
+    for (GameObject* object : {&top, &blood}) object->addComponent<Canvas>().setSortingOrder(kHudStripOrder);
     for (GameObject* object : {&top, &blood, &strips})
         if (auto* image = object->getComponent<Image>()) image->setRaycastTarget(object == &top);
     buildProgress(canvas);

@@ -5,8 +5,11 @@
 #include "core/LanguageSwitch.h"
 #include "core/LoadingManager.h"
 #include "core/UserConfig.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "road/RoadPool.h"
 #include "road/RoadProps.h"
 #include "road/Timestrip.h"
 
@@ -112,6 +115,27 @@ TEST_F(RoadHudTest, TopBarFiguresAreCaptionedAndFitTheirBoxesInEveryLanguage) {
             }
         }
     }
+}
+
+// A car shot beside the top bar bursts over the bar (and over the health bar), and the pause window still covers
+// the burst.
+TEST_F(RoadHudTest, ExplosionsDrawOverTheTopBarAndUnderThePauseWindow) {
+    openBattle();
+    GameObject* top = engine->scenes().find("Canvas/Top");
+    ASSERT_NE(top, nullptr);
+    GameObject* blast = RoadPool::Spawn("Explosion02", top->transform().position());
+    ASSERT_NE(blast, nullptr);
+    const int burst = blast->getComponent<SpriteRenderer>()->sortingOrder();
+    for (const char* bar : {"Canvas/Top", "Canvas/Top/Coin", "Canvas/Blood/Fill"}) {
+        SCOPED_TRACE(bar);
+        GameObject* object = engine->scenes().find(bar);
+        ASSERT_NE(object, nullptr);
+        EXPECT_LT(object->getComponent<Graphic>()->drawOrder(), burst);
+    }
+    hud()->zantingjiemianOpen(nullptr);
+    GameObject* panel = engine->scenes().find("Canvas/Zanting/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GT(panel->getComponent<Image>()->drawOrder(), burst);
 }
 
 TEST_F(RoadHudTest, ReachingTheLevelDistanceCallsTheBoss) {
