@@ -344,6 +344,7 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(profileWriteFailing),
     GB_TEXT(profileMemoryOnly),
     GB_TEXT(noOtherPlayers),
+    GB_TEXT(runTime),
 }};
 
 #undef GB_TEXT

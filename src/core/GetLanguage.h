@@ -336,8 +336,9 @@ public:
         profileWriteFailing = 318,
         profileMemoryOnly = 319,
         noOtherPlayers = 320,
+        runTime = 321,
     };
-    static constexpr int kKeyCount = 321;
+    static constexpr int kKeyCount = 322;
 
     static GetLanguage& GetInst();
 

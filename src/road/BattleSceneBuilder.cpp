@@ -38,9 +38,14 @@ namespace gb {
 namespace {
 
 using Key = GetLanguage::LanguageTextEnum;
+constexpr const char* kHudAtlas = "Atals/RoadHud";
+constexpr Color kCaption = Color::hex(0xA9B4C6);
 
 constexpr float kSpawnY = 26;
 constexpr int kHudOrder = 100;
+// The top bar and the health bar: over the cars, under their explosions, so a car shot beside the bar is seen
+// bursting.
+constexpr int kHudStripOrder = 15;
 
 SpriteRenderer& picture(GameObject& object, const std::string& name, Vec2 size, int order) {
     auto& renderer = object.addComponent<SpriteRenderer>();
@@ -161,6 +166,21 @@ void buildBossHud(GameObject& canvas) {
     canvas.addComponent<BossHud>().setWidgets(&warning, &bar, &fill);
 }
 
+// One figure of the top bar: its icon, its caption above and its value below. Returns the value's label, which
+// takes the figure's name.
+Text& figure(GameObject& top, const char* name, const Sprite* icon, const std::string& caption, float x, float width,
+             const std::string& value) {
+    constexpr float kIcon = 60;
+    GameObject& iconObject = RoadUi::box(top, std::string(name) + "Icon", {x - width / 2 - kIcon / 2 - 6, 0},
+                                         {kIcon, kIcon}, Color::white());
+    Image& image = *iconObject.getComponent<Image>();
+    image.setSprite(icon);
+    image.setRaycastTarget(false);
+    Text& label = RoadUi::label(top, std::string(name) + "Label", caption, {x, 34}, {width, 40}, 26, kCaption);
+    RoadUi::fitToWidth(label, label.fontSize());
+    return RoadUi::label(top, name, value, {x, -18}, {width, 64}, MatchUIManger::kFigureFontSize, RoadUi::kInk, true);
+}
+
 void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
     // Above every road sprite.
@@ -170,13 +190,15 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     MatchUIManger::Widgets w;
     w.scenes = backdrops;
     GameObject& top = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -90}, {1040, 150}, RoadUi::kPanel, 40);
-    GameObject& coinIcon = RoadUi::box(top, "CoinIcon", {-450, 0}, {64, 64}, Color::white());
-    coinIcon.getComponent<Image>()->setSprite(Engine::current().resources().sprite(RoadProps::kPropsAtlas, "Dollar"));
-    w.coinIcon = &coinIcon;
-    w.dollorCountText = &RoadUi::label(top, "Coin", "X0", {-330, 0}, {180, 70}, 44, RoadUi::kInk, true);
-    w.scoreText = &RoadUi::label(top, "Score", "0", {-130, 0}, {180, 70}, 44, RoadUi::kAccent, true);
-    w.timeText = &RoadUi::label(top, "Time", "0.00", {40, 0}, {180, 70}, 40);
-    w.distanceText = &RoadUi::label(top, "Distance", "0.00KM", {240, 0}, {260, 70}, 40);
+    Resources& art = Engine::current().resources();
+    w.dollorCountText = &figure(top, "Coin", art.sprite(RoadProps::kPropsAtlas, "Dollar"),
+                                GetLanguage::Text(Key::coin, "金币"), -355, 160, "X0");
+    w.coinIcon = top.findChild("CoinIcon");
+    w.scoreText = &RoadUi::label(top, "Score", "0", {-200, 0}, {120, 70}, 44, RoadUi::kAccent, true);
+    w.timeText =
+        &figure(top, "Time", art.sprite(kHudAtlas, "Time"), GetLanguage::Text(Key::runTime, "时间"), -10, 120, "0.00");
+    w.distanceText = &figure(top, "Distance", art.sprite(kHudAtlas, "Distance"),
+                             GetLanguage::Text(Key::distance, "距离"), 260, 220, "0.00KM");
     Button& pause = RoadUi::button(top, "Pause", "II", {450, 0}, {110, 110}, RoadUi::kDim, 48);
     pause.onClick().addListener(hud, [&hud] { hud.zantingjiemianOpen(nullptr); });
 
@@ -187,6 +209,7 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     GameObject& strips = RoadUi::anchoredBox(canvas, "Strips", {0, 1}, {190, -420}, {300, 420}, Color::clear());
     strips.addComponent<VerticalLayoutGroup>();
     w.timeStripParent = &strips;
+    for (GameObject* object : {&top, &blood}) object->addComponent<Canvas>().setSortingOrder(kHudStripOrder);
     for (GameObject* object : {&top, &blood, &strips})
         if (auto* image = object->getComponent<Image>()) image->setRaycastTarget(object == &top);
     buildProgress(canvas);

@@ -32,6 +32,7 @@
 #include "road/Road.h"
 #include "road/RoadPool.h"
 #include "road/RoadProps.h"
+#include "road/RoadUi.h"
 #include "road/RunEnd.h"
 #include "road/RunReadout.h"
 #include "road/UIManagerData.h"
@@ -63,7 +64,10 @@ void MatchUIManger::setScore(int value) {
 void MatchUIManger::setCoinCount(int value) {
     if (value > mNumbers.coinCount) FlyCoin();
     mNumbers.coinCount = value;
-    if (Text* text = mDollorCountText.get()) text->setText("X" + std::to_string(value));
+    if (Text* text = mDollorCountText.get()) {
+        text->setText("X" + std::to_string(value));
+        RoadUi::fitToWidth(*text, kFigureFontSize);
+    }
 }
 
 void MatchUIManger::awake() {
@@ -159,8 +163,14 @@ bool MatchUIManger::Counting() {
 }
 
 void MatchUIManger::ShowReadouts() {
-    if (Text* time = mTimeText.get()) time->setText(RunReadout::TwoDecimals(mNumbers.times));
-    if (Text* distance = mDistanceText.get()) distance->setText(RunReadout::Distance(mNumbers.distance, mIsChinese));
+    if (Text* time = mTimeText.get()) {
+        time->setText(RunReadout::TwoDecimals(mNumbers.times));
+        RoadUi::fitToWidth(*time, kFigureFontSize);
+    }
+    if (Text* distance = mDistanceText.get()) {
+        distance->setText(RunReadout::Distance(mNumbers.distance, mIsChinese));
+        RoadUi::fitToWidth(*distance, kFigureFontSize);
+    }
 }
 
 void MatchUIManger::zantingjiemianOpen(Animator* animator) {

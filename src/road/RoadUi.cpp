@@ -41,6 +41,15 @@ Text& RoadUi::label(GameObject& parent, std::string name, const std::string& tex
     return label;
 }
 
+void RoadUi::fitToWidth(Text& label, float fontSize) {
+    // A margin for the front end's glyph widths, which the estimate does not know.
+    constexpr float kUsable = 0.94f;
+    label.setFontSize(fontSize);
+    const float width = label.gameObject().rectTransform()->sizeDelta().x * kUsable;
+    const float wanted = label.preferredWidth();
+    if (wanted > width && wanted > 0) label.setFontSize(fontSize * width / wanted);
+}
+
 Button& RoadUi::button(GameObject& parent, std::string name, const std::string& caption, Vec2 position, Vec2 size,
                        Color color, float fontSize) {
     GameObject& object = box(parent, std::move(name), position, size, color, size.y / 2);

@@ -30,6 +30,8 @@ public:
     // A label that does not catch the pointer.
     static Text& label(GameObject& parent, std::string name, const std::string& text, Vec2 position, Vec2 size,
                        float fontSize, Color color = kInk, bool bold = false);
+    // Sets the label's font size to `fontSize`, or smaller when its text would not fit its width at that size.
+    static void fitToWidth(Text& label, float fontSize);
     // A rounded button with a centred caption in its child "Text".
     static Button& button(GameObject& parent, std::string name, const std::string& caption, Vec2 position, Vec2 size,
                           Color color, float fontSize = 44);

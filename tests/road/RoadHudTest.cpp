@@ -2,7 +2,14 @@
 
 #include "RoadCarFixture.h"
 #include "core/GameInst.h"
+#include "core/LanguageSwitch.h"
 #include "core/LoadingManager.h"
+#include "core/UserConfig.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "road/RoadPool.h"
 #include "road/RoadProps.h"
 #include "road/Timestrip.h"
 
@@ -70,6 +77,65 @@ TEST_F(RoadHudTest, ReadoutsCountOnlyWhileDriving) {
     EXPECT_FLOAT_EQ(hud()->times(), seconds);
     hud()->zantingjiemianClose(nullptr);
     EXPECT_EQ(hero()->curGameState(), State::GAMING);
+}
+
+// Long figures (a hundred kilometres in Korean, a huge coin count) shrink to stay inside their boxes on the top
+// bar, and every figure carries its caption in the player's language.
+TEST_F(RoadHudTest, TopBarFiguresAreCaptionedAndFitTheirBoxesInEveryLanguage) {
+    struct Case {
+        LanguageType build;
+        const char* language;
+        const char* distanceCaption;
+        const char* timeCaption;
+    };
+    for (const Case& c : {Case{LanguageType::ENGLISH, UserInfo::ENGLISH, "Distance", "Time"},
+                          Case{LanguageType::KOREA, UserInfo::KOREA, "거리", "시간"},
+                          Case{LanguageType::CHINESE, UserInfo::CHINESE, "距离", "时间"}}) {
+        SCOPED_TRACE(c.language);
+        startEngine();
+        ASSERT_TRUE(LanguageSwitch::ChangeLanguage(c.language));
+        UserConfig::Ensure().setLanguageType(c.build);
+        openBattle();
+        EXPECT_EQ(driver->text("Canvas/Top/DistanceLabel"), c.distanceCaption);
+        EXPECT_EQ(driver->text("Canvas/Top/TimeLabel"), c.timeCaption);
+        EXPECT_FALSE(driver->text("Canvas/Top/CoinLabel").value_or("").empty());
+        for (const float kilometres : {100.0f, 999.0f}) {
+            hud()->setDistance(kilometres);
+            hud()->setCoinCount(std::numeric_limits<int>::max());
+            driver->step(1);
+            EXPECT_EQ(driver->text("Canvas/Top/Distance").value_or("").substr(0, 4),
+                      std::to_string(kilometres).substr(0, 4));
+            for (const char* name : {"Coin", "CoinLabel", "Score", "Time", "TimeLabel", "Distance", "DistanceLabel"}) {
+                SCOPED_TRACE(name);
+                GameObject* object = engine->scenes().find(std::string("Canvas/Top/") + name);
+                ASSERT_NE(object, nullptr);
+                const Text& label = *object->getComponent<Text>();
+                EXPECT_LE(label.preferredWidth(), object->rectTransform()->sizeDelta().x);
+                EXPECT_GE(label.fontSize(), 20.0f) << label.text() << " shrank past reading";
+            }
+        }
+    }
+}
+
+// A car shot beside the top bar bursts over the bar (and over the health bar), and the pause window still covers
+// the burst.
+TEST_F(RoadHudTest, ExplosionsDrawOverTheTopBarAndUnderThePauseWindow) {
+    openBattle();
+    GameObject* top = engine->scenes().find("Canvas/Top");
+    ASSERT_NE(top, nullptr);
+    GameObject* blast = RoadPool::Spawn("Explosion02", top->transform().position());
+    ASSERT_NE(blast, nullptr);
+    const int burst = blast->getComponent<SpriteRenderer>()->sortingOrder();
+    for (const char* bar : {"Canvas/Top", "Canvas/Top/Coin", "Canvas/Blood/Fill"}) {
+        SCOPED_TRACE(bar);
+        GameObject* object = engine->scenes().find(bar);
+        ASSERT_NE(object, nullptr);
+        EXPECT_LT(object->getComponent<Graphic>()->drawOrder(), burst);
+    }
+    hud()->zantingjiemianOpen(nullptr);
+    GameObject* panel = engine->scenes().find("Canvas/Zanting/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GT(panel->getComponent<Image>()->drawOrder(), burst);
 }
 
 TEST_F(RoadHudTest, ReachingTheLevelDistanceCallsTheBoss) {

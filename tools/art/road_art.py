@@ -160,7 +160,32 @@ def arrow():
     return s
 
 
+def stopwatch():
+    s = Svg(80, 80)
+    s.rect(33, 2, 14, 10, "#c9ced6", r=3)
+    s.rect(58, 12, 10, 8, "#c9ced6", r=3, transform="rotate(40 63 16)")
+    s.circle(40, 45, 32, "#1d9bf0")
+    s.circle(40, 45, 24, "#f4f1e8")
+    s.add('<path d="M40 45 V27 A18 18 0 0 1 55.6 36 Z" fill="#1d9bf0" opacity="0.45"/>')
+    s.rect(37.5, 27, 5, 20, "#1a1d26", r=2.5, outline=False)
+    s.circle(40, 45, 5, "#1a1d26", outline=False)
+    s.ellipse(28, 26, 8, 4.5, "#ffffff", outline=False, opacity=0.5, flat=True)
+    return s
+
+
+def road_stretch():
+    s = Svg(80, 80)
+    s.polygon([(26, 4), (54, 4), (76, 76), (4, 76)], "#4a5568")
+    for y, h in ((8, 12), (30, 16), (56, 18)):
+        s.rect(37.5, y, 5 + y * 0.04, h, "#ffd60a", outline=False)
+    s.rect(56, 6, 4, 30, "#c9ced6", r=2)
+    s.polygon([(60, 6), (78, 12), (60, 18)], "#e63946")
+    return s
+
+
 def build(root):
+    save(root, "Atals/RoadHud", "Time", stopwatch())
+    save(root, "Atals/RoadHud", "Distance", road_stretch())
     save(root, "Atals/RoadMenu", "Lock", lock())
     save(root, "Atals/RoadMenu", "Arrow", arrow())
     for i in range(len(PLAYER_COLORS)):
