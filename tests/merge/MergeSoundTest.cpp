@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "MergeFixture.h"
+#include "core/SoundManager.h"
 #include "engine/NullAudioBackend.h"
 
 namespace gb {
@@ -20,6 +21,7 @@ protected:
 // What a player hears while playing the garage: each action has its effect.
 TEST_F(MergeSoundTest, GarageActionsPlayTheirEffects) {
     loadAfterTutorial();
+    driver->step(1, SoundManager::kOneShotGap);  // past the effects of the scene's start
     audio().clearRecord();
     ASSERT_TRUE(tapBuild());
     EXPECT_TRUE(played("changeCarSound")) << "a slot filled by a purchase";
