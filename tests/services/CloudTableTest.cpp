@@ -44,8 +44,11 @@ protected:
 };
 
 TEST_P(CloudTest, BoardsListTheTopFiftyAndTheOwnRank) {
-    // The 30 scores "zz<time><index>" sort above every other test's rows and above earlier runs against the same
-    // server; the 30 scores "zy<3 digits>..." spread over many score buckets below them.
+    // The 30 scores "<top>zz<time><index>" sort above every other test's rows (the byte-order test's reach five
+    // top-of-Unicode characters) and above earlier runs against the same server; the 30 scores "zy<3 digits>..."
+    // spread over many score buckets below them.
+    const std::string top = "\xF4\x8F\xBF\xBF";
+    const std::string lead = top + top + top + top + top + top + "zz";
     const std::string now = std::to_string(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count());
@@ -57,7 +60,7 @@ TEST_P(CloudTest, BoardsListTheTopFiftyAndTheOwnRank) {
     std::vector<Seeded> rows;
     for (int i = 0; i < 60; ++i) {
         const std::string index = (i < 10 ? "0" : "") + std::to_string(i);
-        const std::string score = i < 30 ? "zy" + std::to_string(100 + i * 29) + now + index : "zz" + now + index;
+        const std::string score = i < 30 ? "zy" + std::to_string(100 + i * 29) + now + index : lead + now + index;
         const bool inProvince = i % 2 == 0, inCity = i % 3 == 0;
         CloudRow values;
         values.set(GameScore::score, score)
