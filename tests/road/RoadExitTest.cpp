@@ -1,7 +1,7 @@
 #include <functional>
 #include <string>
 
-#include "RoadCarFixture.h"
+#include "RoadBattleFixture.h"
 #include "engine/ObjectPool.h"
 #include "engine/SceneManager.h"
 #include "road/FinityWarDataMgr.h"
@@ -17,22 +17,12 @@ namespace {
 constexpr int kSecond = 60;
 
 // Leaving a battle by each of its exits, twice in a row: nothing the run took from the pool survives it.
-class RoadExitTest : public RoadCarFixture {
+class RoadExitTest : public RoadBattleFixture {
 protected:
     void SetUp() override {
-        resetRun();
-        RoadCarFixture::SetUp();
+        RoadBattleFixture::SetUp();
         RoadMenu::registerContent(*engine);
         InitScript::setLifes(5);
-    }
-    void TearDown() override {
-        RoadCarFixture::TearDown();
-        resetRun();
-    }
-    static void resetRun() {
-        DataInst<UserInfo>::Reset();
-        DataInst<UIManagerData>::Reset();
-        DataInst<FinityWarDataMgr>::Reset();
     }
 
     // Drives until the road holds enemies and bullets, with the car untouchable so the run goes on.

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "RoadCarFixture.h"
+#include "RoadBattleFixture.h"
 #include "core/GameInst.h"
 #include "core/GetLanguage.h"
 #include "core/LanguageSwitch.h"
@@ -38,21 +38,8 @@ constexpr const char* kLevelCars[] = {"AICars/AI1", "AICars/AI2", "AICars/AI8"};
 constexpr const char* kPickups[] = {"Dollar", "moneys", "Double", "SpeedUp", "Magnet", "HurtUp", "LifeUp", "Diamond"};
 
 // Whole runs of the real battle scene: level 1 (the loading manager's default) or the endless war.
-class RoadRunTest : public RoadCarFixture {
+class RoadRunTest : public RoadBattleFixture {
 protected:
-    void SetUp() override {
-        resetRun();
-        RoadCarFixture::SetUp();
-    }
-    void TearDown() override {
-        RoadCarFixture::TearDown();
-        resetRun();
-    }
-    static void resetRun() {
-        DataInst<UserInfo>::Reset();
-        DataInst<UIManagerData>::Reset();
-        DataInst<FinityWarDataMgr>::Reset();
-    }
 
     UserInfo& user() { return DataInst<UserInfo>::Inst(); }
     FinityWarDataMgr& war() { return DataInst<FinityWarDataMgr>::Inst(); }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RoadCarFixture.h"
+#include "RoadBattleFixture.h"
 #include "core/GameInst.h"
 #include "core/LoadingManager.h"
 #include "engine/Camera.h"
@@ -30,21 +30,8 @@ constexpr int kSecond = 60;
 
 // Threats and pickups against the battle camera: the part of the view the player sees lies between the camera's
 // bottom edge and the lower edge of the display's top bar ("Canvas/Blood" under "Canvas/Top").
-class RoadViewTest : public RoadCarFixture {
+class RoadViewTest : public RoadBattleFixture {
 protected:
-    void SetUp() override {
-        resetRun();
-        RoadCarFixture::SetUp();
-    }
-    void TearDown() override {
-        RoadCarFixture::TearDown();
-        resetRun();
-    }
-    static void resetRun() {
-        DataInst<UserInfo>::Reset();
-        DataInst<UIManagerData>::Reset();
-        DataInst<FinityWarDataMgr>::Reset();
-    }
 
     // The world rectangle the camera shows below the display's top widgets.
     Rect seen() {
