@@ -40,7 +40,6 @@ constexpr const char* kPickups[] = {"Dollar", "moneys", "Double", "SpeedUp", "Ma
 // Whole runs of the real battle scene: level 1 (the loading manager's default) or the endless war.
 class RoadRunTest : public RoadBattleFixture {
 protected:
-
     UserInfo& user() { return DataInst<UserInfo>::Inst(); }
     FinityWarDataMgr& war() { return DataInst<FinityWarDataMgr>::Inst(); }
     State state() { return hero()->curGameState(); }
