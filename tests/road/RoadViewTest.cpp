@@ -32,7 +32,6 @@ constexpr int kSecond = 60;
 // bottom edge and the lower edge of the display's top bar ("Canvas/Blood" under "Canvas/Top").
 class RoadViewTest : public RoadBattleFixture {
 protected:
-
     // The world rectangle the camera shows below the display's top widgets.
     Rect seen() {
         const Camera* camera = engine->scenes().findObjectOfType<Camera>();
