@@ -20,8 +20,9 @@ std::vector<CloudSchema::Column> withServiceKeys(std::vector<CloudSchema::Column
     return columns;
 }
 
+// Never destroyed: a cloud worker thread may still read the schema while the program's statics are torn down.
 const std::array<CloudSchema::Table, 2>& tables() {
-    static const std::array<CloudSchema::Table, 2> all{{
+    static const auto* all = new std::array<CloudSchema::Table, 2>{{
         {CloudSchema::kGearbrawl,
          withServiceKeys({{"playername", Type::Text, true},
                           {"score", Type::Text, true},
@@ -48,7 +49,7 @@ const std::array<CloudSchema::Table, 2>& tables() {
          {},
          true},
     }};
-    return all;
+    return *all;
 }
 
 }  // namespace
