@@ -21,6 +21,7 @@
 #include "road/LevelItem.h"
 #include "road/LifeTimeText.h"
 #include "road/MainUIManager.h"
+#include "road/MenuGift.h"
 #include "road/MenuSection.h"
 #include "road/RoadCarArt.h"
 #include "road/RoadUi.h"
@@ -96,6 +97,23 @@ void buildShowroom(GameObject& canvas) {
         Engine::current().resources().sprite(RoadCarArt::kCarAtlas, std::to_string(MainUIManager::carID())));
     picture.setPreserveAspect(true);
     picture.setRaycastTarget(false);
+}
+
+// The free-gift button beside the car, shown by its MenuGift while the gift video can play.
+void buildGiftButton(GameObject& canvas) {
+    MenuGift& gift = canvas.addComponent<MenuGift>();
+    Button& button = RoadUi::button(canvas, "Gift", GetLanguage::Text(Key::gift, "礼物"), {390, 330}, {200, 200},
+                                    Color::hex(0xD9480F), 36);
+    RectTransform& caption = *button.gameObject().findChild("Text")->rectTransform();
+    caption.setAnchoredPosition({0, -62});
+    caption.setSizeDelta({190, 60});
+    GameObject& icon = RoadUi::box(button.gameObject(), "Icon", {0, 22}, {120, 120}, Color::white());
+    Image& picture = *icon.getComponent<Image>();
+    picture.setSprite(Engine::current().resources().sprite(RoadCarArt::kMenuAtlas, "Gift"));
+    picture.setPreserveAspect(true);
+    picture.setRaycastTarget(false);
+    button.onClick().addListener(gift, [&gift] { gift.ClickGift(); });
+    gift.setGiftObj(&button.gameObject());
 }
 
 GameObject& bottomPanel(GameObject& canvas, std::string name) {
@@ -261,6 +279,7 @@ void MainSceneBuilder::build(Scene& scene) {
 
     buildBackground(canvas);
     buildShowroom(canvas);
+    buildGiftButton(canvas);
     buildTopBar(canvas, menu, widgets);
 
     GameObject& mapSection = RoadUi::box(canvas, "MapSection", {0, 0}, {1080, 1920}, kAsphalt);

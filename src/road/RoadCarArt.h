@@ -3,7 +3,7 @@
 namespace gb {
 
 // The road mode's player cars: "Atals/RoadCars" holds the art files "1" to "8", one a car of the cars table;
-// "Atals/RoadMenu" the level map's "Lock" and "Arrow".
+// "Atals/RoadMenu" the level map's "Lock" and "Arrow" and the menu's "Gift".
 class RoadCarArt {
 public:
     static constexpr int kCarCount = 8;

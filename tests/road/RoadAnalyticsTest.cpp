@@ -1,9 +1,9 @@
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "LoggedEvents.h"
 #include "RoadCarFixture.h"
 #include "road/FinityWarDataMgr.h"
 #include "road/UIManagerData.h"
@@ -42,17 +42,7 @@ protected:
     }
     // The road's events written so far, without channel and time.
     std::vector<json> roadEvents() const {
-        std::vector<json> result;
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) {
-            json event = json::parse(line, nullptr, false);
-            const std::string name = event.value("event", "");
-            if (name != "onSubStart" && name != "onSubEnd" && name != "onReward" && name != "onBalance") continue;
-            event.erase("channel");
-            event.erase("time");
-            result.push_back(event);
-        }
-        return result;
+        return LoggedEvents(file, {"onSubStart", "onSubEnd", "onReward", "onBalance"});
     }
 
     std::filesystem::path file;
