@@ -60,9 +60,18 @@ std::unique_ptr<GameObject> row(const char* name) {
     return root;
 }
 
-Text& priceButton(GameObject& row, Handle<Button>& button) {
+// The buy button: the currency's icon ("Coin" or "Diamond" of "Atals/Money") beside the price.
+Text& priceButton(GameObject& row, Handle<Button>& button, const char* currency) {
     button = &UiBuild::button(row, "Buy", {350, 0}, {240, 110}, "", 40, UiBuild::kButton);
-    return *button->gameObject().findChild("Text")->getComponent<Text>();
+    GameObject& face = button->gameObject();
+    Image& icon = UiBuild::image(face, "Currency", {-72, 0}, {56, 56}, Color::white());
+    icon.setSprite(Engine::current().resources().sprite("Atals/Money", currency));
+    icon.setPreserveAspect(true);
+    icon.setRaycastTarget(false);
+    Text& price = *face.findChild("Text")->getComponent<Text>();
+    price.rectTransform()->setAnchoredPosition({28, 0});
+    price.rectTransform()->setSizeDelta({160, 110});
+    return price;
 }
 
 std::unique_ptr<GameObject> buildCarItem() {
@@ -75,7 +84,7 @@ std::unique_ptr<GameObject> buildCarItem() {
     item.lvText = &UiBuild::label(*root, "LV", {-150, 50}, {260, 60}, "", 40, UiBuild::kGold);
     item.powerText = &UiBuild::label(*root, "Power", {-60, 0}, {440, 50}, "", 32);
     item.shootSpeedText = &UiBuild::label(*root, "ShootSpeed", {-60, -50}, {440, 50}, "", 32);
-    item.needMoneyText = &priceButton(*root, item.buyButton);
+    item.needMoneyText = &priceButton(*root, item.buyButton, "Coin");
     return root;
 }
 
@@ -87,7 +96,7 @@ std::unique_ptr<GameObject> buildOtherItem() {
     item.skillImage = &icon;
     item.lvText = &UiBuild::label(*root, "LV", {-150, 40}, {260, 60}, "", 40, UiBuild::kGold);
     item.infoText = &UiBuild::label(*root, "Info", {-60, -40}, {440, 80}, "", 32);
-    item.needMoneyText = &priceButton(*root, item.buyButton);
+    item.needMoneyText = &priceButton(*root, item.buyButton, "Diamond");
     return root;
 }
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,7 +23,8 @@ constexpr int kVideoFrames = (AdSettings::kDefaultCountdown + 1) * 60;
 class MenuGiftTest : public RoadMenuFixture {
 protected:
     void SetUp() override {
-        file = std::filesystem::path(::testing::TempDir()) / "menu-gift-analytics.jsonl";
+        file = std::filesystem::path(::testing::TempDir()) /
+               ("menu-gift-analytics-" + std::to_string(::getpid()) + ".jsonl");
         std::filesystem::remove(file);
         Korvane::AppLogger::setLogFile(file);
         RoadMenuFixture::SetUp();

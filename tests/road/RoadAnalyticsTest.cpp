@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,7 +24,8 @@ class RoadAnalyticsTest : public RoadCarFixture {
 protected:
     void SetUp() override {
         resetRun();
-        file = std::filesystem::path(::testing::TempDir()) / "road-analytics.jsonl";
+        file =
+            std::filesystem::path(::testing::TempDir()) / ("road-analytics-" + std::to_string(::getpid()) + ".jsonl");
         std::filesystem::remove(file);
         AppLogger::setLogFile(file);
         RoadCarFixture::SetUp();

@@ -30,7 +30,7 @@ public:
 
 protected:
     SqlResult run(const std::string& sql, const Params& params, bool repeatable) override;
-    std::string parameter(size_t n) const override { return "$" + std::to_string(n); }
+    std::string parameter(size_t n) const override { return std::to_string(n).insert(0, 1, '$'); }
     std::string storedToken(const std::string& tokenParameter) const override;
 
 private:
