@@ -6,8 +6,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "core/UserInfo.h"
 #include "engine/LogCapture.h"
 #include "engine/StoredSettings.h"
+#include "merge/TafangSave.h"
 
 namespace gb::test {
 namespace {
@@ -23,7 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKills = 12;
+constexpr int kKillsInSave = 12;
 constexpr const char* kSelfPlayMinutes = "12";  // first start, merge play, road runs, level-ups and skills
+constexpr const char* kSaveLine = "TafangSave: writing save ";
 
 // The progress a profile holds, read the way the game reads it.
 struct Progress {
@@ -48,9 +54,29 @@ struct Progress {
     }
 };
 
-// Starts the real game on the profile folder, playing by itself, and kills it after `delay`. False when the
-// game had ended by itself before.
-bool playAndKill(const fs::path& folder, std::chrono::milliseconds delay) {
+// The merge save as stored, key by key.
+TafangSave::Values storedSave(const StoredSettings& s) {
+    return {s.getString(UserInfo::MYCOIN), s.getString(UserInfo::MYDIAMOND), s.getString(UserInfo::EXP),
+            s.getInt(UserInfo::EXPLV, 1),  s.getString(UserInfo::DOORDATA),  s.getInt(UserInfo::FLYBOXCOUNT)};
+}
+
+// Every save the game logged it was writing, by digest, with the lowest level it was written at.
+std::map<std::string, int> loggedSaves(const fs::path& logFile) {
+    static const std::regex line(std::string(kSaveLine) + "([0-9a-f]{16}) at level (-?[0-9]+)");
+    std::map<std::string, int> saves;
+    std::ifstream in(logFile);
+    std::smatch match;
+    for (std::string text; std::getline(in, text);) {
+        if (!std::regex_search(text, match, line)) continue;
+        const int level = std::stoi(match[2]);
+        auto [it, added] = saves.emplace(match[1], level);
+        if (!added) it->second = std::min(it->second, level);
+    }
+    return saves;
+}
+
+// Starts the real game on the profile folder, playing by itself.
+pid_t startGame(const fs::path& folder) {
     pid_t child = fork();
     if (child == 0) {
         // The game's own narration and log lines stay out of the test's output.
@@ -62,27 +88,74 @@ bool playAndKill(const fs::path& folder, std::chrono::milliseconds delay) {
               static_cast<char*>(nullptr));
         _exit(127);
     }
+    return child;
+}
+
+bool killUnlessEnded(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) return false;
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return true;
+}
+
+// Kills the game after `delay`. False when the game had ended by itself before.
+bool playAndKill(const fs::path& folder, std::chrono::milliseconds delay) {
+    const pid_t child = startGame(folder);
     const auto until = std::chrono::steady_clock::now() + delay;
     int status = 0;
     while (std::chrono::steady_clock::now() < until) {
         if (waitpid(child, &status, WNOHANG) == child) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    return true;
+    return killUnlessEnded(child);
 }
 
-TEST(GameKillTest, TheRealGameKilledAtRandomMomentsKeepsItsProgress) {
+// Kills the game the moment its log says it is writing a merge save, so the kill falls inside the save's
+// writes; or after `limit`. The log is read in a tight loop: a sleep would let the save finish first. True when
+// the kill came at a save.
+bool playAndKillInSave(const fs::path& folder, std::chrono::milliseconds limit) {
+    const fs::path logFile = folder / "gearbrawl.log";
+    std::error_code error;
+    const auto offset = static_cast<off_t>(fs::exists(logFile) ? fs::file_size(logFile, error) : 0);
+    const pid_t child = startGame(folder);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    int logFd = -1;
+    std::string fresh;
+    bool atSave = false;
+    while (!atSave && std::chrono::steady_clock::now() < until) {
+        if (logFd < 0) logFd = open(logFile.c_str(), O_RDONLY | O_CLOEXEC);
+        char chunk[4096];
+        const ssize_t n = logFd < 0 ? 0 : pread(logFd, chunk, sizeof chunk, offset + static_cast<off_t>(fresh.size()));
+        if (n > 0) {
+            fresh.append(chunk, static_cast<std::size_t>(n));
+            atSave = fresh.find(kSaveLine) != std::string::npos;
+        } else {
+            std::this_thread::yield();
+        }
+    }
+    const bool killed = killUnlessEnded(child);
+    if (logFd >= 0) close(logFd);
+    return killed && atSave;
+}
+
+TEST(GameKillTest, TheRealGameKilledAtRandomMomentsAndInItsSavesKeepsItsProgressWhole) {
     const fs::path folder = fs::temp_directory_path() / ("gb-gamekill-" + std::to_string(getpid()));
     fs::remove_all(folder);
+    const std::string neverSaved = TafangSave::Digest(storedSave(*StoredSettings::inMemory()));
     std::mt19937 random(19);
     std::uniform_int_distribution<int> delay(150, 2500);
     Progress last;
     int killed = 0;
-    for (int round = 0; round < kKills; ++round) {
+    int killedInSave = 0;
+    int savesMatched = 0;
+    for (int round = 0; round < kKills + kKillsInSave; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round + 1));
-        if (playAndKill(folder, std::chrono::milliseconds(delay(random)))) ++killed;
+        // Every other kill waits for a save to start; the others come at random moments of play.
+        if (round % 2 == 1)
+            killedInSave += playAndKillInSave(folder, std::chrono::milliseconds(4000));
+        else
+            killed += playAndKill(folder, std::chrono::milliseconds(delay(random)));
 
         LogCapture log(LogLevel::Warning);
         auto settings = StoredSettings::openFile(folder / "profile.db");
@@ -103,10 +176,26 @@ TEST(GameKillTest, TheRealGameKilledAtRandomMomentsKeepsItsProgress) {
             EXPECT_FALSE(now.doors.empty()) << "the garage was lost";
         }
         last = now;
+
+        // The stored merge save is one whole save the game made: money, diamonds, experience, garage and boxes
+        // from the same save, at its level or a later one.
+        const TafangSave::Values save = storedSave(*settings);
+        const std::string digest = TafangSave::Digest(save);
+        if (digest == neverSaved) continue;
+        const auto saves = loggedSaves(folder / "gearbrawl.log");
+        const auto made = saves.find(digest);
+        ++savesMatched;
+        ASSERT_NE(made, saves.end()) << "a torn merge save: money " << save.money.substr(0, 80) << ", diamonds "
+                                     << save.diamond << ", exp " << save.exp << ", boxes " << save.flyBoxes
+                                     << ", garage " << save.doors.substr(0, 120) << " were never saved together ("
+                                     << saves.size() << " saves logged)";
+        EXPECT_GE(save.level, made->second);
     }
-    std::cout << "[ profile ] the game was killed " << killed << " times; reached level " << last.level << ", car "
-              << last.highestCar << ", " << last.runs << " road runs\n";
+    std::cout << "[ profile ] the game was killed " << killed << " times in play and " << killedInSave
+              << " times in a save; " << savesMatched << " stored saves matched one made whole; reached level "
+              << last.level << ", car " << last.highestCar << ", " << last.runs << " road runs\n";
     EXPECT_GT(killed, kKills / 2) << "most rounds were killed in play";
+    EXPECT_GT(killedInSave, kKillsInSave / 2) << "most rounds waiting for a save were killed in it";
     EXPECT_TRUE(last.launched);
     EXPECT_GT(last.level, 1) << "the kills came late enough for play to make progress";
     fs::remove_all(folder);
