@@ -79,6 +79,13 @@ void HttpRequestParser::readBody() {
         mState = mRemaining > 0 ? State::Body : State::Complete;
 }
 
+bool HttpRequestParser::takeHeaderLine(std::string_view data, size_t& used, const char* what) {
+    if (!takeLine(data, used, mLimits.maxHeaderBytes - std::min(mHeaderBytes, mLimits.maxHeaderBytes), 431, what))
+        return false;
+    mHeaderBytes += mLine.size() + 2;  // whole lines only, so the count is the same however bytes arrive
+    return true;
+}
+
 bool HttpRequestParser::takeLine(std::string_view data, size_t& used, size_t limit, int status, const char* what) {
     const size_t end = data.find('\n', used);
     const size_t take = (end == std::string_view::npos ? data.size() : end) - used;
@@ -115,10 +122,7 @@ size_t HttpRequestParser::feed(std::string_view data) {
                 mLine.clear();
                 break;
             case State::Headers:
-                if (!takeLine(data, used, mLimits.maxHeaderBytes - std::min(mHeaderBytes, mLimits.maxHeaderBytes), 431,
-                              "the header section"))
-                    break;
-                mHeaderBytes += mLine.size() + 2;  // whole lines only, so the count is the same however bytes arrive
+                if (!takeHeaderLine(data, used, "the header section")) break;
                 headerLine();
                 mLine.clear();
                 break;
@@ -143,10 +147,7 @@ size_t HttpRequestParser::feed(std::string_view data) {
                     mState = State::ChunkSize;
                 break;
             case State::Trailers:
-                if (!takeLine(data, used, mLimits.maxHeaderBytes - std::min(mHeaderBytes, mLimits.maxHeaderBytes), 431,
-                              "the trailer section"))
-                    break;
-                mHeaderBytes += mLine.size() + 2;  // whole lines only, so the count is the same however bytes arrive
+                if (!takeHeaderLine(data, used, "the trailer section")) break;
                 trailerLine();
                 mLine.clear();
                 break;

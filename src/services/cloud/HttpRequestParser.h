@@ -45,6 +45,8 @@ public:
 private:
     // Takes one line (without CR LF) into mLine; false while it is incomplete.
     bool takeLine(std::string_view data, size_t& used, size_t limit, int status, const char* what);
+    // Takes a header or trailer line, counted against the header section's limit; false while it is incomplete.
+    bool takeHeaderLine(std::string_view data, size_t& used, const char* what);
     void requestLine();
     void headerLine();
     void headersEnded();
