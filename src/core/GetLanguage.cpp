@@ -345,6 +345,7 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(profileMemoryOnly),
     GB_TEXT(noOtherPlayers),
     GB_TEXT(runTime),
+    GB_TEXT(nameSavedLater),
 }};
 
 #undef GB_TEXT

@@ -337,8 +337,9 @@ public:
         profileMemoryOnly = 319,
         noOtherPlayers = 320,
         runTime = 321,
+        nameSavedLater = 322,
     };
-    static constexpr int kKeyCount = 322;
+    static constexpr int kKeyCount = 323;
 
     static GetLanguage& GetInst();
 
