@@ -337,8 +337,10 @@ public:
         profileMemoryOnly = 319,
         noOtherPlayers = 320,
         runTime = 321,
+        houseAdTitle = 322,
+        houseAdLine = 323,
     };
-    static constexpr int kKeyCount = 322;
+    static constexpr int kKeyCount = 324;
 
     static GetLanguage& GetInst();
 

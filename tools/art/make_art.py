@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import house_art  # noqa: E402
 import merge_art  # noqa: E402
 import item_art  # noqa: E402
 import road_art  # noqa: E402
@@ -16,5 +17,5 @@ import ui_art  # noqa: E402
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
 
 if __name__ == "__main__":
-    for group in (merge_art, road_art, item_art, ui_art):
+    for group in (merge_art, road_art, item_art, ui_art, house_art):
         group.build(ROOT)
