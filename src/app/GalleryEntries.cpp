@@ -183,22 +183,22 @@ GalleryEntry battle(std::string name, bool endless, std::function<bool()> then =
                 [endless, then](HeadlessDriver& driver) { return enterBattle(driver, endless) && (!then || then()); });
 }
 
-// Taps each object in turn, letting every scene it opens load and settle.
+// Taps each object in turn, letting each scene but the last one opened load and settle.
 bool tapInTurn(HeadlessDriver& driver, std::initializer_list<const char*> paths) {
     for (const char* path : paths) {
+        if (path != *paths.begin()) driver.step(60);
         if (!driver.tapObject(path)) return false;
-        driver.step(60);
     }
     return true;
 }
 
-// The start screen after a way back from play, for a player of both modes.
+// The start screen as first drawn after a way back from play, for a player of both modes.
 GalleryEntry homeFrom(std::string name, std::string scene, Reach reach) {
     auto player = [](StoredSettings& settings) {
         mergePlayer(settings);
         roadPlayer(settings);
     };
-    return {std::move(name), std::move(scene), player, std::move(reach), 30};
+    return {std::move(name), std::move(scene), player, std::move(reach), 0};
 }
 
 bool die() {
