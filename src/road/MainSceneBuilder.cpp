@@ -55,29 +55,21 @@ void buildBackground(GameObject& canvas) {
             ->setRaycastTarget(false);
 }
 
-// A balance's icon: the coin, diamond or life art of "Atals/Money".
-void moneyIcon(GameObject& bar, std::string name, const char* art, Vec2 centre, float size) {
-    Image& icon = *RoadUi::box(bar, std::move(name), centre, {size, size}, Color::white()).getComponent<Image>();
-    icon.setSprite(Engine::current().resources().sprite("Atals/Money", art));
-    icon.setPreserveAspect(true);
-    icon.setRaycastTarget(false);
-}
-
 void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets& w) {
     GameObject& bar = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -100}, {1040, 170}, RoadUi::kPanel, 40);
     RoadUi::button(bar, "Home", GetLanguage::Text(Key::homePage, "主页"), {-390, 0}, {220, 110}, RoadUi::kDim, 38)
         .onClick()
         .addListener(menu, [&menu] { menu.ClickHome(); });
-    moneyIcon(bar, "CoinIcon", "Coin", {-200, 0}, 70);
+    RoadUi::moneyIcon(bar, "CoinIcon", "Coin", {-200, 0}, 70);
     w.myMoney = &RoadUi::label(bar, "Coin", "0", {-80, 0}, {170, 80}, 44, RoadUi::kInk, true);
-    moneyIcon(bar, "DiamondIcon", "Diamond", {50, 0}, 66);
+    RoadUi::moneyIcon(bar, "DiamondIcon", "Diamond", {50, 0}, 66);
     w.myDiamondText = &RoadUi::label(bar, "Diamond", "0", {160, 0}, {170, 80}, 44, RoadUi::kInk, true);
     RoadUi::button(bar, "Setting", GetLanguage::Text(Key::setting, "设置"), {400, 0}, {180, 110}, RoadUi::kDim, 38)
         .onClick()
         .addListener(menu, [&menu] { menu.ClickSetting(); });
 
     GameObject& lives = RoadUi::anchoredBox(canvas, "Lives", {0.5f, 1}, {-170, -260}, {700, 110}, RoadUi::kPanel, 30);
-    moneyIcon(lives, "Heart", "Life", {-300, 0}, 76);
+    RoadUi::moneyIcon(lives, "Heart", "Life", {-300, 0}, 76);
     GameObject& track = RoadUi::box(lives, "Bar", {-60, 0}, {340, 44}, Color::hex(0x111820), 22);
     GameObject& fill = RoadUi::box(track, "Fill", {0, 0}, {340, 44}, Color::hex(0xE63946), 22);
     w.lifeSlider = fill.getComponent<Image>();
