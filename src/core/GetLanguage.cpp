@@ -346,6 +346,8 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(noOtherPlayers),
     GB_TEXT(runTime),
     GB_TEXT(nameSavedLater),
+    GB_TEXT(houseAdTitle),
+    GB_TEXT(houseAdLine),
 }};
 
 #undef GB_TEXT

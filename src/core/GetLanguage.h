@@ -338,8 +338,10 @@ public:
         noOtherPlayers = 320,
         runTime = 321,
         nameSavedLater = 322,
+        houseAdTitle = 323,
+        houseAdLine = 324,
     };
-    static constexpr int kKeyCount = 323;
+    static constexpr int kKeyCount = 325;
 
     static GetLanguage& GetInst();
 

@@ -354,6 +354,8 @@ struct LanguageConfig {
     std::string noOtherPlayers;
     std::string runTime;
     std::string nameSavedLater;
+    std::string houseAdTitle;
+    std::string houseAdLine;
     // The large-number units, smallest first; empty: the built-in Chinese units.
     std::vector<NumberUnit> numberUnits;
 };
@@ -404,7 +406,7 @@ struct LanguageConfig {
         languageLabel, qqGroup, dailyTab, wrongCode, usedCode, adTitle, cloudNetwork, cloudTimeout, cloudBadReply,   \
         cloudBadRequest, cloudNoPermission, cloudForbidden, cloudExists, cloudTooLarge, cloudServerError,            \
         cloudUnavailable, cloudUnknown, distanceUnit, awards, profileReadOnly, profileNewer, profileWriteFailing,    \
-        profileMemoryOnly, noOtherPlayers, runTime, nameSavedLater
+        profileMemoryOnly, noOtherPlayers, runTime, nameSavedLater, houseAdTitle, houseAdLine
 
 // One text of a language table: a value that is not a text is logged and dropped alone (the code's own text
 // stands in), so one bad value does not cost the whole table.
