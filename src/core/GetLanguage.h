@@ -337,8 +337,18 @@ public:
         profileMemoryOnly = 319,
         noOtherPlayers = 320,
         runTime = 321,
+        carName1 = 322,
+        carName2 = 323,
+        carName3 = 324,
+        carName4 = 325,
+        carName5 = 326,
+        carName6 = 327,
+        carName7 = 328,
+        carName8 = 329,
+        firstNameInfo = 330,
+        noNameYet = 331,
     };
-    static constexpr int kKeyCount = 322;
+    static constexpr int kKeyCount = 332;
 
     static GetLanguage& GetInst();
 

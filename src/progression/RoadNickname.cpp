@@ -134,6 +134,11 @@ void RoadNickname::StoreName(const std::string& name) {
     refreshBadge();
 }
 
+bool RoadNickname::isRefused() const {
+    const LanguageText* tip = mWidgets.nameTipText.get();
+    return tip && tip->gameObject().activeSelf();
+}
+
 void RoadNickname::ShowAccepted() {
     if (InputField* input = mWidgets.userName.get()) input->setTextWithoutNotify(mLastName);
     if (LanguageText* tip = mWidgets.nameTipText.get()) tip->gameObject().setActive(false);

@@ -35,6 +35,8 @@ public:
     const std::string& lastName() const { return mLastName; }
     const std::vector<std::string>& SentiWords() const { return SentiWordsList; }
     bool isBusy() const { return mBusy; }
+    // The last name sent was refused and its error line is shown.
+    bool isRefused() const;
 
 private:
     using Key = GetLanguage::LanguageTextEnum;
