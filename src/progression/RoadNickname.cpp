@@ -1,6 +1,7 @@
 #include "progression/RoadNickname.h"
 
 #include <optional>
+#include <string>
 
 #include "core/DataInst.h"
 #include "core/LanguageText.h"
@@ -97,7 +98,9 @@ void RoadNickname::Save(const std::string& name) {
     };
     mBusy = true;
     if (objectId.empty()) {
-        row.set(GameScore::score, "");
+        // The row starts with the best endless score kept while the player had none.
+        const int best = settings().getInt(UserInfo::BESTSCORE);
+        row.set(GameScore::score, best > 0 ? std::to_string(best) : "");
         table->createRow(CloudTable::Gearbrawl, row, nullptr, done);
     } else {
         table->updateRow(CloudTable::Gearbrawl, objectId, row, nullptr, done);

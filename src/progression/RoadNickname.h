@@ -17,7 +17,7 @@ struct CloudReply;
 
 // The road mode's nickname on the settings window: screened against the forbidden words, unique among the
 // leaderboard rows (the player's own row does not count), then written to the player's row (created on the
-// first name). NAME changes only once the service has accepted the name; every refusal shows its line and
+// first name, with the best endless score kept until then). NAME changes only once the service has accepted the name; every refusal shows its line and
 // puts the last accepted name back into the input. One request at a time.
 class RoadNickname : public Component {
 public:

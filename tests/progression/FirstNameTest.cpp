@@ -5,6 +5,10 @@
 #include "engine/Text.h"
 #include "progression/SettingFixture.h"
 #include "road/UIManagerData.h"
+#include "services/CloudReply.h"
+#include "services/CloudRequest.h"
+#include "services/CloudTable.h"
+#include "services/GameScore.h"
 
 namespace gb::test {
 namespace {
@@ -54,7 +58,15 @@ TEST_F(FirstNameTest, AnAcceptedNameClosesTheWindowAndShowsOnTheBadge) {
     ASSERT_TRUE(openUnnamed());
     typeAndConfirm("Racer");
     EXPECT_EQ(store().getString(UserInfo::NAME), "Racer");
-    EXPECT_FALSE(store().getString(UserInfo::OBJECTID).empty());
+    const std::string objectId = store().getString(UserInfo::OBJECTID);
+    ASSERT_FALSE(objectId.empty());
+    CloudRequest get;
+    get.kind = CloudRequest::Kind::Get;
+    get.table = CloudTable::Gearbrawl;
+    get.objectId = objectId;
+    const CloudReply reply = cloud->execute(get);
+    ASSERT_TRUE(reply.row()) << reply.detail;
+    EXPECT_EQ(reply.row()->getString(GameScore::score), "900") << "the kept best score goes on the board";
     EXPECT_EQ(find(kWindow), nullptr) << "the window closes once the name is saved";
     EXPECT_FALSE(isOpen("NoNameTip"));
     awaitCloud();
