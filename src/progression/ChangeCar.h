@@ -52,6 +52,8 @@ public:
 
 private:
     void OnPageChanged(int page);
+    // Gives the car's row the centred look and the row that had it the side look.
+    void ShowCentredLook(int carID);
     void RefreshArrows();
     GameObject* Row(int carID) const;
     static bool IsOwned(int carID);
@@ -65,6 +67,7 @@ private:
     Handle<Button> mNext;
     std::vector<Handle<GameObject>> mRows;
     int mItemID = 1;
+    int mLookID = 0;  // the row with the centred look: during a swipe, the car a release would centre
 };
 
 }  // namespace gb

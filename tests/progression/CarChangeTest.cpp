@@ -131,6 +131,35 @@ TEST_F(CarChangeTest, ArrowsKeysAndSwipesTurnOneCarAndStopAtTheEnds) {
     }
 }
 
+TEST_F(CarChangeTest, DuringASwipeTheCarAReleaseWouldCentreHasTheCentredLook) {
+    struct Case {
+        float move;  // screen pixels, negative towards the next car
+        int lookedWhileHeld;
+    };
+    for (const Case& c : {Case{-150, 3}, Case{-15, 2}, Case{150, 1}, Case{15, 2}}) {
+        store().setInt(UserInfo::CarKey(2), 1);
+        store().setInt(UserInfo::CAR, 2);
+        ChangeCar* cars = openCars();
+        ASSERT_TRUE(cars);
+        const Vec2 from = *driver->screenPoint(kStrip);
+        Input& input = engine->input();
+        input.pointerDown(0, from);
+        driver->step();
+        for (int i = 1; i <= 6; ++i) {
+            input.pointerMove(0, from + Vec2{c.move * static_cast<float>(i) / 6, 0});
+            driver->step();
+        }
+        for (int car = 1; car <= 3; ++car)
+            EXPECT_FLOAT_EQ(find(row(car))->transform().localScale().x, car == c.lookedWhileHeld ? 1.3f : 1.0f)
+                << "car " << car << " while a swipe of " << c.move << " is held";
+        EXPECT_EQ(cars->itemID(), 2) << "nothing is chosen before the release";
+        input.pointerUp(0, from + Vec2{c.move, 0});
+        driver->step(40);
+        EXPECT_EQ(cars->itemID(), c.lookedWhileHeld) << c.move;
+        EXPECT_FLOAT_EQ(find(row(c.lookedWhileHeld))->transform().localScale().x, 1.3f) << c.move;
+    }
+}
+
 TEST_F(CarChangeTest, ACarBoughtWithDiamondsIsSelectedForTheNextRun) {
     user().setMyDiamond(100);  // car 4 costs 60 diamonds
     store().setInt(UserInfo::CAR, 3);
