@@ -106,19 +106,19 @@ std::string DecimalMagnitude::text(LimbMath::View limbs, bool negative) {
     if (limbs.empty()) {
         return "0";
     }
-    std::string text;
-    text.reserve(1 + limbs.size() * kLimbDigits);
-    if (negative) {
-        text += '-';
-    }
-    char buffer[kLimbDigits];
-    for (auto it = limbs.rbegin(); it != limbs.rend(); ++it) {
-        const auto [end, ec] = std::to_chars(buffer, buffer + kLimbDigits, *it);
-        const auto written = static_cast<std::size_t>(end - buffer);
-        if (it != limbs.rbegin()) {
-            text.append(kLimbDigits - written, '0');
+    char top[kLimbDigits];
+    const auto topLength = static_cast<std::size_t>(std::to_chars(top, top + kLimbDigits, limbs.back()).ptr - top);
+    const std::size_t sign = negative ? 1 : 0;
+    std::string text(sign + topLength + (limbs.size() - 1) * kLimbDigits, '-');
+    std::copy(top, top + topLength, text.begin() + static_cast<std::ptrdiff_t>(sign));
+    // The lower limbs as nine digits each, written from the right.
+    char* end = text.data() + text.size();
+    for (std::size_t i = 0; i + 1 < limbs.size(); ++i) {
+        std::uint32_t limb = limbs[i];
+        for (std::size_t digit = 0; digit < kLimbDigits; ++digit) {
+            *--end = static_cast<char>('0' + limb % 10);
+            limb /= 10;
         }
-        text.append(buffer, written);
     }
     return text;
 }

@@ -121,13 +121,14 @@ LimbMath::Limbs LimbMath::sum(View a, View b) {
 }
 
 void LimbMath::schoolbook(View a, View b, std::span<std::uint32_t> out) {
-    std::array<std::uint64_t, kStackColumns> shortColumns{};
+    std::array<std::uint64_t, kStackColumns> shortColumns;
     std::vector<std::uint64_t> longColumns;
     std::span<std::uint64_t> columns = std::span(shortColumns).first(std::min(a.size() + b.size(), kStackColumns));
     if (a.size() + b.size() > kStackColumns) {
         longColumns.resize(a.size() + b.size());
         columns = longColumns;
     }
+    std::fill(columns.begin(), columns.end(), 0);
     const auto propagateCarries = [&columns] {
         std::uint64_t carry = 0;
         for (std::uint64_t& column : columns) {
