@@ -280,8 +280,7 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
         achievementList("road-daily-objectives", "Daily"),
         roadWindow("road-settings", "Setting"),
         road(
-            "road-settings-name-saving",
-            [](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow("Setting"); },
+            "road-settings-name-saving", [](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow("Setting"); },
             [](StoredSettings& settings) {
                 roadPlayer(settings);
                 settings.setString(UserInfo::OBJECTID, "row1");

@@ -123,8 +123,7 @@ bool HttpServer::run() {
     auto nextTick = Clock::now() + kTick;
     std::optional<Clock::time_point> drainEnd;
     Clock::time_point idleEnd;
-    while (!drainEnd || (Clock::now() < *drainEnd &&
-                         (busy() || (!mConnections.empty() && Clock::now() < idleEnd)))) {
+    while (!drainEnd || (Clock::now() < *drainEnd && (busy() || (!mConnections.empty() && Clock::now() < idleEnd)))) {
         const int ready =
             epoll_wait(mEpoll, events.data(), static_cast<int>(events.size()), static_cast<int>(kTick.count()));
         for (int i = 0; i < ready; ++i) {
