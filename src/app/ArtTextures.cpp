@@ -23,6 +23,19 @@ void ArtTextures::clear() {
     mPixels = 0;
 }
 
+void ArtTextures::forget(const Sprite& sprite) {
+    mBroken.erase(&sprite);
+    for (auto it = mTextures.begin(); it != mTextures.end();) {
+        if (std::get<0>(it->first) != &sprite) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        mPixels -= static_cast<std::int64_t>(it->second.width) * it->second.height;
+        it = mTextures.erase(it);
+    }
+}
+
 ArtTextures::Picture ArtTextures::standIn() {
     constexpr int kSide = kStandInSide;
     if (mStandIn) return {mStandIn, true, kSide, kSide};

@@ -47,6 +47,8 @@ public:
     // Files rasterised since the cache was made.
     size_t rasterised() const { return mRasterised; }
     void clear();
+    // Drops the sprite's textures (its file changed).
+    void forget(const Sprite& sprite);
 
 private:
     using Key = std::tuple<const Sprite*, int, int>;

@@ -68,10 +68,25 @@ SDL_Rect SdlRenderer::placeOf(const DrawCommand& command, const Affine2& toOutpu
             static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
 }
 
+void SdlRenderer::setResources(const std::filesystem::path& resources) {
+    if (!mFrames.setResources(resources)) return;
+    for (FrameStyle style : {FrameStyle::Panel, FrameStyle::Button, FrameStyle::Bar, FrameStyle::Badge})
+        mArt.forget(mFrames.of(style));
+}
+
+FrameStyle SdlRenderer::frameOf(const DrawCommand& command) {
+    // A panel rounded into a capsule is a bar (a track, a fill, a switch), into a circle a badge.
+    constexpr float kRoundedThrough = 0.45f, kRoundAspect = 1.3f;
+    const float shorter = std::min(command.rect.width, command.rect.height);
+    const float longer = std::max(command.rect.width, command.rect.height);
+    if (command.frame != FrameStyle::Panel || command.cornerRadius < kRoundedThrough * shorter) return command.frame;
+    return longer < kRoundAspect * shorter ? FrameStyle::Badge : FrameStyle::Bar;
+}
+
 SdlRenderer::ArtPlace SdlRenderer::artPlace(const DrawCommand& command, const Affine2& toOutput) const {
     ArtPlace at;
     if (command.kind != DrawCommand::Kind::Sprite) return at;
-    at.art = command.sprite ? command.sprite : command.cornerRadius > 0 ? &mFrames.of(command.frame) : nullptr;
+    at.art = command.sprite ? command.sprite : command.cornerRadius > 0 ? &mFrames.of(frameOf(command)) : nullptr;
     if (!at.art) return at;
     const bool straight = upright(toOutput);
     at.copied = straight && !command.flipX && command.fillAmount >= 1;

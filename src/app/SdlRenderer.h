@@ -30,7 +30,8 @@ public:
     // Frames come from the resource folder's art until setResources names another.
     explicit SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& resources = GB_RESOURCE_DIR);
 
-    void setResources(const std::filesystem::path& resources) { mFrames.setResources(resources); }
+    // Frames from another resource folder's art (the textures of the last ones dropped).
+    void setResources(const std::filesystem::path& resources);
     void draw(const DrawList& list, const Letterbox& box);
     // Rasterises the art of the list at the sizes it shows them, so drawing it rasterises nothing.
     void prepare(const DrawList& list, const Letterbox& box, Sizes sizes = Sizes::Exact);
@@ -75,6 +76,8 @@ private:
     static Vec2 textTopLeft(const DrawCommand& command, Vec2 size);
     // Output pixels of the command's rectangle, upright, at the whole pixel of its corner.
     static SDL_Rect placeOf(const DrawCommand& command, const Affine2& toOutput);
+    // The frame a rounded rectangle is drawn from.
+    static FrameStyle frameOf(const DrawCommand& command);
     ArtPlace artPlace(const DrawCommand& command, const Affine2& toOutput) const;
     void drawArt(const DrawCommand& command, const ArtPlace& at, const Affine2& toOutput);
     // The nine (or one) pieces of a picture copied into their output rectangles.
