@@ -252,19 +252,34 @@ data-slice="4"><rect width="12" height="12" fill="#00ffff"/></svg>)");
     expectNear(pixel(50, 50), {0, 255, 255, 255}, "second folder");
 }
 
-// A bar's frame fills from the left, rounded or square, upright or turned a quarter.
+// A filled frame shows only its part: from the left, from the bottom, or clockwise from the bottom around its
+// centre (a radial timer).
 TEST_F(SdlRendererTest, FilledFramesShowOnlyTheirPart) {
     ASSERT_NE(shot, nullptr);
-    for (const float amount : {0.25f, 0.5f, 0.75f}) {
+    struct Case {
+        FillMethod method;
+        float amount;
+        Rect rect;
+        std::array<int, 2> inside, outside;  // pixels from the top left
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0.25f, {-40, -10, 80, 20}, {{28, 50}}, {{32, 50}}},
+        {FillMethod::Horizontal, 0.75f, {-40, -10, 80, 20}, {{68, 50}}, {{72, 50}}},
+        {FillMethod::Vertical, 0.25f, {-10, -40, 20, 80}, {{50, 72}}, {{50, 68}}},
+        {FillMethod::Vertical, 0.75f, {-10, -40, 20, 80}, {{50, 32}}, {{50, 28}}},
+        {FillMethod::Radial, 0.25f, {-40, -40, 80, 80}, {{30, 70}}, {{70, 30}}},
+        {FillMethod::Radial, 0.75f, {-40, -40, 80, 80}, {{70, 30}}, {{70, 70}}},
+    };
+    for (const Case& c : cases) {
         list.commands.clear();
-        DrawCommand& bar = addRounded({-40, -10, 80, 20}, 6, Color(0, 1, 0));
-        bar.fillMethod = FillMethod::Horizontal;
-        bar.fillAmount = amount;
+        DrawCommand& bar = addRounded(c.rect, 6, Color(0, 1, 0));
+        bar.fillMethod = c.method;
+        bar.fillAmount = c.amount;
         prepareAndDraw();
-        const int edge = 10 + static_cast<int>(80 * amount);
-        const std::string what = "fill " + std::to_string(amount);
-        expectNear(pixel(edge - 2, 50), kGreen, what + " inside");
-        expectNear(pixel(edge + 2, 50), kBlue, what + " past the fill");
+        const std::string what =
+            "method " + std::to_string(static_cast<int>(c.method)) + ", fill " + std::to_string(c.amount);
+        expectNear(pixel(c.inside[0], c.inside[1]), kGreen, what + " inside");
+        expectNear(pixel(c.outside[0], c.outside[1]), kBlue, what + " past the fill");
     }
 }
 
