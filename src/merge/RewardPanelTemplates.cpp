@@ -5,6 +5,7 @@
 
 #include "core/GetLanguage.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/EscapeKeyButton.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -107,12 +108,19 @@ std::unique_ptr<GameObject> buildGetCoin() {
     TafangGetCoin* panel = nullptr;
     auto root = frame("TafangGetCoin", GetLanguage::Text(Key::coinGiftTitle, "金币礼包"), panel);
     GameObject& w = window(*root);
-    panel->CoinText = &line(w, "Coin", 170, "", 72, UiBuild::kGold);
-    UiBuild::currencyBefore(*panel->CoinText, "Coin", 80);
-    panel->beishuText = &line(w, "Beishu", 40, "", 44, UiBuild::kAccent);
-    panel->MovieCoinText = &line(w, "MovieCoin", -90, "", 56, UiBuild::kGold);
+    Image& gift = UiBuild::image(w, "Gift", {0, 110}, {280, 280}, Color::white());
+    gift.setSprite(Engine::current().resources().sprite("Atals/TafangGift", "BOX01"));
+    gift.setPreserveAspect(true);
+    gift.setRaycastTarget(false);
+    // Each amount above the button that pays it, the video's factor as a badge on its button.
+    panel->CoinText = &UiBuild::label(w, "Coin", {-190, -130}, {340, 90}, "", 56, UiBuild::kGold);
+    UiBuild::currencyBefore(*panel->CoinText, "Coin", 64);
+    panel->MovieCoinText = &UiBuild::label(w, "MovieCoin", {190, -130}, {340, 90}, "", 56, UiBuild::kGold);
     UiBuild::currencyBefore(*panel->MovieCoinText, "Coin", 64);
     panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    UiBuild::image(w, "BeishuBack", {320, kButtonsY + 70}, {120, 60}, UiBuild::kAccent, 30).setRaycastTarget(false);
+    panel->beishuText = &UiBuild::label(w, "Beishu", {320, kButtonsY + 70}, {120, 60}, "", 34);
+    panel->beishuText->setBold(true);
     panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::claim, "领取"));
     return root;
 }
