@@ -156,8 +156,38 @@ GalleryEntry road(std::string name, Reach reach, std::function<void(StoredSettin
     return {std::move(name), MainUIManager::kMenuScene, std::move(prepare), std::move(reach), 90};
 }
 
-GalleryEntry roadWindow(std::string name, std::string window) {
-    return road(std::move(name), [window](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow(window); });
+GalleryEntry roadWindow(std::string name, std::string window,
+                        std::function<void(StoredSettings&)> prepare = roadPlayer) {
+    return road(
+        std::move(name), [window](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow(window); },
+        std::move(prepare));
+}
+
+// A road player who owns the first three cars and drives the third: the strip shows an owned car on its left
+// and one sold for diamonds on its right.
+void threeCarPlayer(StoredSettings& settings) {
+    roadPlayer(settings);
+    for (int car = 1; car <= 3; ++car) settings.setInt(UserInfo::CarKey(car), 1);
+    settings.setInt(UserInfo::CAR, 3);
+}
+
+// A road player with a best endless score and no nickname: the menu asks for a name as it opens.
+void unnamedPlayer(StoredSettings& settings) {
+    roadPlayer(settings);
+    settings.setInt(UserInfo::BESTSCORE, 1280);
+}
+
+bool firstNameShown(HeadlessDriver& driver) {
+    return driver.stepUntil([] { return DataInst<UIManagerData>::Inst().IsOpen("SetName"); }, 10);
+}
+
+// The first-name window refusing a name: typed, sent by OK, the error line shown.
+bool firstNameRefused(HeadlessDriver& driver) {
+    if (!firstNameShown(driver)) return false;
+    driver.step(30);  // slid in
+    return driver.typeText("Canvas/SetName/Panel/Name/Input", "the admin") &&
+           driver.tapObject("Canvas/SetName/Panel/OK") &&
+           driver.stepUntil([&] { return !driver.text("Canvas/SetName/Panel/Name/Tip").value_or("").empty(); }, 10);
 }
 
 // The achievements window with one of its lists opened by its entry button.
@@ -296,6 +326,10 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                  return menu() != nullptr;
              }),
         roadWindow("road-car-change", "ChangeCar"),
+        roadWindow("road-car-change-owned", "ChangeCar", threeCarPlayer),
+        road("road-first-name", firstNameShown, unnamedPlayer),
+        road("road-first-name-refused", firstNameRefused, unnamedPlayer),
+        roadWindow("road-no-name-tip", "NoNameTip"),
         road("road-store",
              [](HeadlessDriver&) {
                  if (menu()) menu()->ClickStore(0);

@@ -59,6 +59,7 @@ Image& UiBuild::currencyBefore(Text& amount, const char* currency, float size) {
 Button& UiBuild::button(GameObject& parent, std::string name, Vec2 centre, Vec2 size, const std::string& caption,
                         float fontSize, Color color) {
     Image& face = image(parent, std::move(name), centre, size, color, size.y * 0.3f);
+    face.setFrameStyle(FrameStyle::Button);
     GameObject& object = face.gameObject();
     label(object, "Text", {0, 0}, size, caption, fontSize).setBold(true);
     return object.addComponent<Button>();

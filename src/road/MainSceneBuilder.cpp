@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "progression/AchievementWindowBuilder.h"
+#include "progression/FirstNamePrompt.h"
 #include "progression/SignDot.h"
 #include "road/CarSceneManager.h"
 #include "road/DrageMap.h"
@@ -289,6 +290,7 @@ void MainSceneBuilder::build(Scene& scene) {
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
     canvas.addComponent<Canvas>();
     MainUIManager& menu = canvas.addComponent<MainUIManager>();
+    canvas.addComponent<FirstNamePrompt>();
     MainUIManager::Widgets widgets;
 
     buildBackground(canvas);

@@ -63,6 +63,7 @@ void RoadUi::fitToWidth(Text& label, float fontSize) {
 Button& RoadUi::button(GameObject& parent, std::string name, const std::string& caption, Vec2 position, Vec2 size,
                        Color color, float fontSize) {
     GameObject& object = box(parent, std::move(name), position, size, color, size.y / 2);
+    object.getComponent<Image>()->setFrameStyle(FrameStyle::Button);
     label(object, "Text", caption, {0, 0}, size, fontSize, kInk, true);
     return object.addComponent<Button>();
 }
