@@ -5,6 +5,7 @@
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/LanguageInit.h"
+#include "core/LanguageSwitch.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -212,6 +213,24 @@ GalleryEntry battle(std::string name, bool endless, std::function<bool()> then =
                 [endless, then](HeadlessDriver& driver) { return enterBattle(driver, endless) && (!then || then()); });
 }
 
+// Taps each object in turn, letting each scene but the last one opened load and settle.
+bool tapInTurn(HeadlessDriver& driver, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        if (path != *paths.begin()) driver.step(60);
+        if (!driver.tapObject(path)) return false;
+    }
+    return true;
+}
+
+// The start screen as first drawn after a way back from play, for a player of both modes.
+GalleryEntry homeFrom(std::string name, std::string scene, Reach reach) {
+    auto player = [](StoredSettings& settings) {
+        mergePlayer(settings);
+        roadPlayer(settings);
+    };
+    return {std::move(name), std::move(scene), player, std::move(reach), 0};
+}
+
 bool die() {
     HeroManager* hero = HeroManager::Inst();
     if (!hero) return false;
@@ -232,6 +251,23 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
              return canvas && driver.engine().resources().instantiate(std::string(LanguageInit::kTemplatePath), canvas);
          },
          30},
+
+        homeFrom("home-from-merge", kMerge,
+                 [](HeadlessDriver& driver) { return tapInTurn(driver, {"Canvas/BottomBar/Home"}); }),
+        homeFrom("home-from-road", MainUIManager::kMenuScene,
+                 [](HeadlessDriver& driver) { return tapInTurn(driver, {"Canvas/Top/Home"}); }),
+        homeFrom("home-from-battle", MainUIManager::kMenuScene,
+                 [](HeadlessDriver& driver) {
+                     return enterBattle(driver, false) &&
+                            tapInTurn(driver, {"Canvas/Top/Pause", "Canvas/Zanting/Panel/Home", "Canvas/Top/Home"});
+                 }),
+        homeFrom("home-after-language-switch", MainUIManager::kMenuScene,
+                 [](HeadlessDriver& driver) {
+                     const std::string language = driver.engine().settings().getString(UserInfo::LANGUAGE);
+                     return LanguageSwitch::ChangeLanguage(language == UserInfo::ENGLISH ? UserInfo::KOREA
+                                                                                         : UserInfo::ENGLISH) &&
+                            LanguageSwitch::ChangeLanguage(language) && tapInTurn(driver, {"Canvas/Top/Home"});
+                 }),
 
         merge("merge-scene", garageWithCars, kEnemyFrames),
         merge("merge-battle", battleUnderWay, 24, battlePlayer),

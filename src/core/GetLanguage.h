@@ -337,18 +337,21 @@ public:
         profileMemoryOnly = 319,
         noOtherPlayers = 320,
         runTime = 321,
-        carName1 = 322,
-        carName2 = 323,
-        carName3 = 324,
-        carName4 = 325,
-        carName5 = 326,
-        carName6 = 327,
-        carName7 = 328,
-        carName8 = 329,
-        firstNameInfo = 330,
-        noNameYet = 331,
+        nameSavedLater = 322,
+        houseAdTitle = 323,
+        houseAdLine = 324,
+        carName1 = 325,
+        carName2 = 326,
+        carName3 = 327,
+        carName4 = 328,
+        carName5 = 329,
+        carName6 = 330,
+        carName7 = 331,
+        carName8 = 332,
+        firstNameInfo = 333,
+        noNameYet = 334,
     };
-    static constexpr int kKeyCount = 332;
+    static constexpr int kKeyCount = 335;
 
     static GetLanguage& GetInst();
 
