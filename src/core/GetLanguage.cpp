@@ -345,6 +345,13 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(profileMemoryOnly),
     GB_TEXT(noOtherPlayers),
     GB_TEXT(runTime),
+    GB_TEXT(carJeep),
+    GB_TEXT(carBuggy),
+    GB_TEXT(carTank),
+    GB_TEXT(carHover),
+    GB_TEXT(carFortress),
+    GB_TEXT(mergeCarName),
+    GB_TEXT(tapToContinue),
 }};
 
 #undef GB_TEXT

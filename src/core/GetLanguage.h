@@ -337,8 +337,15 @@ public:
         profileMemoryOnly = 319,
         noOtherPlayers = 320,
         runTime = 321,
+        carJeep = 322,
+        carBuggy = 323,
+        carTank = 324,
+        carHover = 325,
+        carFortress = 326,
+        mergeCarName = 327,
+        tapToContinue = 328,
     };
-    static constexpr int kKeyCount = 322;
+    static constexpr int kKeyCount = 329;
 
     static GetLanguage& GetInst();
 

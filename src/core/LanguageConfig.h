@@ -353,6 +353,13 @@ struct LanguageConfig {
     std::string profileMemoryOnly;
     std::string noOtherPlayers;
     std::string runTime;
+    std::string carJeep;
+    std::string carBuggy;
+    std::string carTank;
+    std::string carHover;
+    std::string carFortress;
+    std::string mergeCarName;
+    std::string tapToContinue;
     // The large-number units, smallest first; empty: the built-in Chinese units.
     std::vector<NumberUnit> numberUnits;
 };
@@ -403,7 +410,8 @@ struct LanguageConfig {
         languageLabel, qqGroup, dailyTab, wrongCode, usedCode, adTitle, cloudNetwork, cloudTimeout, cloudBadReply,   \
         cloudBadRequest, cloudNoPermission, cloudForbidden, cloudExists, cloudTooLarge, cloudServerError,            \
         cloudUnavailable, cloudUnknown, distanceUnit, awards, profileReadOnly, profileNewer, profileWriteFailing,    \
-        profileMemoryOnly, noOtherPlayers, runTime
+        profileMemoryOnly, noOtherPlayers, runTime, carJeep, carBuggy, carTank, carHover, carFortress, mergeCarName, \
+        tapToContinue
 
 // One text of a language table: a value that is not a text is logged and dropped alone (the code's own text
 // stands in), so one bad value does not cost the whole table.
