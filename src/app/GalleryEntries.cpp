@@ -1,5 +1,6 @@
 #include "app/GalleryEntries.h"
 
+#include <array>
 #include <string>
 
 #include "core/DataInst.h"
@@ -59,15 +60,19 @@ void roadPlayer(StoredSettings& settings) {
     settings.setInt(UserInfo::Lifes, 4);
 }
 
-// A few cars in the garage and two of them on the battle strip.
-bool garageWithCars(HeadlessDriver& driver) {
+// The first four garage slots filled with the car ids; false without a controller or four slots.
+bool fillGarage(HeadlessDriver& driver, const std::array<int, 4>& cars) {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
-    if (!manager || manager->doors.size() < 4) return false;
-    const int cars[] = {3, 3, 5, 1};
-    for (size_t i = 0; i < 4; ++i)
+    if (!manager || manager->doors.size() < cars.size()) return false;
+    for (size_t i = 0; i < cars.size(); ++i)
         if (Door* door = manager->doors[i].get()) door->setCarID(cars[i]);
     driver.step();
-    return driver.dragObject("Canvas/Garage/Doors/Door0/Car", {170, 300}) &&
+    return true;
+}
+
+// A few cars in the garage and two of them on the battle strip.
+bool garageWithCars(HeadlessDriver& driver) {
+    return fillGarage(driver, {3, 3, 5, 1}) && driver.dragObject("Canvas/Garage/Doors/Door0/Car", {170, 300}) &&
            driver.dragObject("Canvas/Garage/Doors/Door2/Car", {370, 300});
 }
 
@@ -121,6 +126,21 @@ bool awayThreeHours(HeadlessDriver& driver) {
     driver.setNow(GalleryEntries::kNow.addSeconds(3 * 3600));
     driver.engine().setApplicationPaused(false);
     return MergePanels::isOfflineOpen();
+}
+
+// Two equal cars joined in the garage: the burst over the slot a few frames in.
+bool mergeTwoCars(HeadlessDriver& driver) {
+    if (!fillGarage(driver, {4, 4, 2, 1})) return false;
+    const auto target = driver.screenPoint("Canvas/Garage/Doors/Door0");
+    return target && driver.dragObject("Canvas/Garage/Doors/Door1/Car", *target);
+}
+
+// War cars on the strip while the speed boost runs.
+bool boostedBattle(HeadlessDriver& driver) {
+    if (!garageWithCars(driver)) return false;
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    manager->setIsSpeed(true);
+    return manager->isSpeed();
 }
 
 GalleryEntry merge(std::string name, Reach reach, int settleFrames = 90,
@@ -309,6 +329,15 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                 return true;
             },
             kReelFrames),
+        merge("merge-burst", mergeTwoCars, 8),
+        merge(
+            "merge-showcase",
+            [](HeadlessDriver&) {
+                MergePanels::openNewCarShow(7);
+                return true;
+            },
+            40),
+        merge("merge-boost", boostedBattle, 60),
         mergePanel("merge-gift-box", MergePanels::openGiftBox),
         merge("merge-ranking", rankingBoard, 90, locatedPlayer),
         mergePanel("merge-nickname", MergePanels::openSetName),

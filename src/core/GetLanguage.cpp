@@ -358,6 +358,13 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(carName8),
     GB_TEXT(firstNameInfo),
     GB_TEXT(noNameYet),
+    GB_TEXT(carJeep),
+    GB_TEXT(carBuggy),
+    GB_TEXT(carTank),
+    GB_TEXT(carHover),
+    GB_TEXT(carFortress),
+    GB_TEXT(mergeCarName),
+    GB_TEXT(tapToContinue),
 }};
 
 #undef GB_TEXT

@@ -350,8 +350,15 @@ public:
         carName8 = 332,
         firstNameInfo = 333,
         noNameYet = 334,
+        carJeep = 335,
+        carBuggy = 336,
+        carTank = 337,
+        carHover = 338,
+        carFortress = 339,
+        mergeCarName = 340,
+        tapToContinue = 341,
     };
-    static constexpr int kKeyCount = 335;
+    static constexpr int kKeyCount = 342;
 
     static GetLanguage& GetInst();
 

@@ -27,6 +27,7 @@
 #include "merge/BattleStripTemplates.h"
 #include "merge/Door.h"
 #include "merge/HomeSceneBuilder.h"
+#include "merge/TafangBoostBadge.h"
 #include "merge/TafangDoorCar.h"
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
@@ -166,9 +167,13 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
                                         GetLanguage::Text(Key::speedBoosting, "加速中 x2"), 64, UiBuild::kAccent);
     manager.speedText->setBold(true);
     manager.speedText->gameObject().setActive(false);
-    GameObject& gameSpeed =
-        UiBuild::image(canvas, "GameSpeed", {-450, kTopBarBottom - 70}, {150, 80}, UiBuild::kAccent, 30).gameObject();
-    UiBuild::label(gameSpeed, "Text", {0, 0}, {150, 80}, "x2", 44).setBold(true);
+    Image& badge = UiBuild::image(canvas, "GameSpeed", {-450, kTopBarBottom - 80}, {130, 130}, Color::white());
+    badge.setSprite(Engine::current().resources().sprite("Atals/TafangEffects", "boostBadge"));
+    badge.setRaycastTarget(false);
+    GameObject& gameSpeed = badge.gameObject();
+    UiBuild::label(gameSpeed, "Text", {0, 14}, {110, 56}, "x2", 44).setBold(true);
+    gameSpeed.addComponent<TafangBoostBadge>().secondsText =
+        &UiBuild::label(gameSpeed, "Seconds", {0, -30}, {90, 40}, "", 30, Color::hex(0x90CAF9));
     gameSpeed.setActive(false);
     manager.gameSpeedImage = &gameSpeed;
 
