@@ -91,18 +91,27 @@ double nanosPerRun(std::int64_t runs, const Work& work) {
     return (threadNanos() - begin) / static_cast<double>(runs);
 }
 
+// Runs of the work that take about 0.1 s, so each side is timed long enough whatever the other side costs.
+template <class Work>
+std::int64_t runsForAPass(const Work& work) {
+    constexpr double kPassNanos = 1e8;
+    constexpr std::int64_t kMaxRuns = 1 << 20;
+    const double once = std::max(nanosPerRun(1, work), 1.0);
+    return std::clamp<std::int64_t>(static_cast<std::int64_t>(kPassNanos / once), 1, kMaxRuns);
+}
+
 template <class Ours, class Gmp>
 void versusGmp(benchmark::State& state, const Ours& ours, const Gmp& gmp) {
     for (auto _ : state) {
         ours();
     }
-    constexpr std::int64_t kMaxRuns = 1 << 20;
-    const std::int64_t runs = std::clamp<std::int64_t>(state.iterations(), 1, kMaxRuns);
+    const std::int64_t oursRuns = runsForAPass(ours);
+    const std::int64_t gmpRuns = runsForAPass(gmp);
     double oursNs = std::numeric_limits<double>::infinity();
     double gmpNs = oursNs;
     for (int pass = 0; pass < 3; ++pass) {
-        oursNs = std::min(oursNs, nanosPerRun(runs, ours));
-        gmpNs = std::min(gmpNs, nanosPerRun(runs, gmp));
+        oursNs = std::min(oursNs, nanosPerRun(oursRuns, ours));
+        gmpNs = std::min(gmpNs, nanosPerRun(gmpRuns, gmp));
     }
     state.counters["ours_ns"] = oursNs;
     state.counters["gmp_ns"] = gmpNs;
