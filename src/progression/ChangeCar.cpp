@@ -151,7 +151,8 @@ void ChangeCar::SetIsHave(GameObject& row, bool isHave) {
     const CarConfig* car = GetConfig::GetInst().carsConfig().GetIDCfg(carOf(row));
     if (!car) return;
     if (GameObject* price = part(row, CarItem::kLocked, CarItem::kPrice))
-        if (Text* label = price->getComponent<Text>()) label->setText("X" + std::to_string(car->price));
+        if (Text* label = price->getComponent<Text>())
+            label->setText(std::string("X").append(std::to_string(car->price)));
     if (GameObject* icon = part(row, CarItem::kLocked, CarItem::kIcon))
         if (Image* image = icon->getComponent<Image>())
             image->setSprite(ProgressionArt::MoneySprite(car->priceType == 1));

@@ -66,8 +66,8 @@ void buildBonuses(GameObject& row, const CarConfig& car) {
         Text& caption = RoadUi::label(line, "Label", GetLanguage::Text(b.key, b.chinese), {-55, 0}, {270, 48}, 36);
         caption.setAlignment(TextAlignment::MiddleLeft);
         RoadUi::fitToWidth(caption, 36);
-        Text& value = RoadUi::label(line, "Value", "+" + std::to_string(b.value) + "%", {130, 0}, {120, 48}, 36,
-                                    RoadUi::kGo, true);
+        const std::string percent = std::string("+").append(std::to_string(b.value)).append("%");
+        Text& value = RoadUi::label(line, "Value", percent, {130, 0}, {120, 48}, 36, RoadUi::kGo, true);
         value.setAlignment(TextAlignment::MiddleRight);
         y -= 50;
     }
