@@ -35,6 +35,7 @@
 #include "merge/TafangSpeed.h"
 #include "merge/TafangStudy.h"
 #include "merge/TafangTopUI.h"
+#include "services/CloudPendingName.h"
 #include "services/CloudReply.h"
 #include "services/CloudRow.h"
 #include "services/CloudTable.h"
@@ -548,6 +549,9 @@ void TafangUIManager::OpenTopBar() {
     expImage = top->ExpImage;
     const std::string name = user().UserName();
     if (!name.empty() && top->NameText) top->NameText->setText(name);
+    CloudPendingName::settled().subscribe(*top, [top = Handle<TafangTopUI>(top)](const std::string&) {
+        if (top && top->NameText) top->NameText->setText(user().UserName());
+    });
 }
 
 void TafangUIManager::RestoreDoors() {
