@@ -89,4 +89,15 @@ ArtTextures::Picture ArtTextures::find(const Sprite& sprite, int width, int heig
     return best;
 }
 
+bool ArtTextures::hasCloseSize(const Sprite& sprite, int width, int height) const {
+    if (mBroken.count(&sprite)) return true;
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
+    auto close = [](int made, int wanted) { return made * 10 >= wanted * 9 && made * 2 <= wanted * 3; };
+    auto it = mTextures.lower_bound({&sprite, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()});
+    for (; it != mTextures.end() && std::get<0>(it->first) == &sprite; ++it)
+        if (close(std::get<1>(it->first), width) && close(std::get<2>(it->first), height)) return true;
+    return false;
+}
+
 }  // namespace gb

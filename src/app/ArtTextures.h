@@ -38,6 +38,9 @@ public:
     Picture prepare(const Sprite& sprite, int width, int height);
     // The texture of the size made nearest to width x height; a null texture when none was made.
     Picture find(const Sprite& sprite, int width, int height) const;
+    // Whether a size made (or the stand-in) draws width x height without blocks or lost detail: at least 90% and
+    // at most 150% of it on both axes.
+    bool hasCloseSize(const Sprite& sprite, int width, int height) const;
     // Every texture made, stand-in aside.
     size_t textureCount() const { return mTextures.size(); }
     std::int64_t pixels() const { return mPixels; }

@@ -29,11 +29,6 @@ SDL_Rect toSdl(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Segments for an ellipse about `pixels` across on screen.
-int segmentsFor(float pixels) {
-    return std::clamp(static_cast<int>(pixels / 3), 12, 96);
-}
-
 // Neither turned nor mirrored on the way to the output, up to far below a pixel: pictures are copied as they are.
 bool upright(const Affine2& toOutput) {
     constexpr float kTurn = 1e-4f;  // radians
@@ -54,14 +49,17 @@ Alignment alignmentOf(TextAlignment a) {
     return {h, v, wrapped[index % 3]};
 }
 
-bool hasArt(const DrawCommand& command) {
-    return command.kind == DrawCommand::Kind::Sprite && command.sprite && !command.sprite->file.empty();
+// The value at u of the piecewise linear map taking grid[i] to to[i] (grid ascending, n points).
+float along(const float* grid, const float* to, int n, float u) {
+    for (int i = 0; i + 2 < n; ++i)
+        if (u < grid[i + 1]) return to[i] + (u - grid[i]) / (grid[i + 1] - grid[i]) * (to[i + 1] - to[i]);
+    return to[n - 2] + (u - grid[n - 2]) / (grid[n - 1] - grid[n - 2]) * (to[n - 1] - to[n - 2]);
 }
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : mRenderer(renderer), mText(renderer), mSprites(renderer), mArt(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& resources)
+    : mRenderer(renderer), mText(renderer), mArt(renderer), mFrames(resources) {}
 
 SDL_Rect SdlRenderer::placeOf(const DrawCommand& command, const Affine2& toOutput) {
     const Vec2 lowerLeft = toOutput.apply(command.rect.min()), upperRight = toOutput.apply(command.rect.max());
@@ -70,26 +68,48 @@ SDL_Rect SdlRenderer::placeOf(const DrawCommand& command, const Affine2& toOutpu
             static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
 }
 
-void SdlRenderer::prepare(const DrawList& list, const Letterbox& box) {
+SdlRenderer::ArtPlace SdlRenderer::artPlace(const DrawCommand& command, const Affine2& toOutput) const {
+    ArtPlace at;
+    if (command.kind != DrawCommand::Kind::Sprite) return at;
+    at.art = command.sprite ? command.sprite : command.cornerRadius > 0 ? &mFrames.of(command.frame) : nullptr;
+    if (!at.art) return at;
+    const bool straight = upright(toOutput);
+    at.copied = straight && !command.flipX && command.fillAmount >= 1;
+    const Vec2 scale = toOutput.scale();
+    if (straight) {
+        at.place = placeOf(command, toOutput);
+        at.width = at.place.w, at.height = at.place.h;
+    } else {
+        const Vec2 pixels = scale.scaled(command.rect.size());
+        at.width = static_cast<int>(std::lround(pixels.x)), at.height = static_cast<int>(std::lround(pixels.y));
+    }
+    at.textureWidth = at.width, at.textureHeight = at.height;
+    if (at.art->slice <= 0) return at;
+    // A frame's border follows the rectangle's corner radius; a sliced sprite's its own, at the canvas scale.
+    const float border =
+        command.sprite ? at.art->slice * scale.y : command.cornerRadius * scale.y / FrameArt::kCornerShare;
+    at.border = std::min({border, at.width / 2.0f, at.height / 2.0f});
+    if (at.border <= 0) return at;
+    const float k = at.border / at.art->slice;
+    at.textureWidth = std::max(1, static_cast<int>(std::lround(at.art->size.x * k)));
+    at.textureHeight = std::max(1, static_cast<int>(std::lround(at.art->size.y * k)));
+    return at;
+}
+
+void SdlRenderer::prepare(const DrawList& list, const Letterbox& box, Sizes sizes) {
     const Affine2 view = viewTransform(list, box);
     for (const DrawCommand& command : list.commands) {
-        if (!hasArt(command)) continue;
-        const Affine2 toOutput = view * command.toWorld;
-        const Vec2 pixels = toOutput.scale().scaled(command.rect.size());
-        if (upright(toOutput)) {
-            const SDL_Rect place = placeOf(command, toOutput);
-            mArt.prepare(*command.sprite, place.w, place.h);
-        } else {
-            mArt.prepare(*command.sprite, static_cast<int>(std::lround(pixels.x)),
-                         static_cast<int>(std::lround(pixels.y)));
-        }
+        const ArtPlace at = artPlace(command, view * command.toWorld);
+        if (!at.art || at.width < 1 || at.height < 1) continue;
+        if (sizes == Sizes::Close && mArt.hasCloseSize(*at.art, at.textureWidth, at.textureHeight)) continue;
+        mArt.prepare(*at.art, at.textureWidth, at.textureHeight);
     }
 }
 
 void SdlRenderer::preload(const std::vector<const Sprite*>& sprites, float scale, int maxSide) {
     mArt.clear();
     for (const Sprite* sprite : sprites) {
-        if (!sprite || sprite->file.empty()) continue;
+        if (!sprite) continue;
         const Vec2 pixels = sprite->size * scale;
         const float fit = std::min(1.0f, static_cast<float>(maxSide) / std::max({pixels.x, pixels.y, 1.0f}));
         mArt.prepare(*sprite, static_cast<int>(std::lround(pixels.x * fit)),
@@ -123,10 +143,13 @@ void SdlRenderer::draw(const DrawList& list, const Letterbox& box) {
     for (const DrawCommand& command : list.commands) {
         setClip(command, view, box);
         const Affine2 toOutput = view * command.toWorld;
-        if (command.kind == DrawCommand::Kind::Text)
+        if (command.kind == DrawCommand::Kind::Text) {
             drawText(command, toOutput);
-        else
-            addShapes(command, toOutput);
+        } else if (const ArtPlace at = artPlace(command, toOutput); at.art) {
+            drawArt(command, at, toOutput);
+        } else {
+            drawSolid(command, toOutput);
+        }
     }
     flush();
     SDL_RenderSetClipRect(mRenderer, nullptr);
@@ -147,24 +170,12 @@ void SdlRenderer::setClip(const DrawCommand& command, const Affine2& view, const
     SDL_RenderSetClipRect(mRenderer, &mClip);
 }
 
-void SdlRenderer::addShapes(const DrawCommand& command, const Affine2& toOutput) {
-    if (hasArt(command))
-        drawArt(command, toOutput);
-    else if (!drawCached(command, toOutput))
-        addTriangles(command, toOutput);
-}
-
-void SdlRenderer::drawArt(const DrawCommand& command, const Affine2& toOutput) {
-    const bool copied = upright(toOutput) && !command.flipX && command.fillAmount >= 1;
-    const SDL_Rect place = placeOf(command, toOutput);
-    const Vec2 pixels = toOutput.scale().scaled(command.rect.size());
-    const int width = copied ? place.w : static_cast<int>(std::lround(pixels.x));
-    const int height = copied ? place.h : static_cast<int>(std::lround(pixels.y));
-    if (width < 1 || height < 1 || command.color.a <= 0) return;
-    ArtTextures::Picture picture = mArt.find(*command.sprite, width, height);
+void SdlRenderer::drawArt(const DrawCommand& command, const ArtPlace& at, const Affine2& toOutput) {
+    if (at.width < 1 || at.height < 1 || command.color.a <= 0) return;
+    ArtTextures::Picture picture = mArt.find(*at.art, at.textureWidth, at.textureHeight);
     if (!picture.texture) {
         ++mRasterisedWhileDrawing;
-        picture = mArt.prepare(*command.sprite, width, height);
+        picture = mArt.prepare(*at.art, at.textureWidth, at.textureHeight);
     }
     SDL_Texture* texture = picture.texture;
     if (!texture) return;
@@ -172,40 +183,82 @@ void SdlRenderer::drawArt(const DrawCommand& command, const Affine2& toOutput) {
     const SDL_Color tint = toSdl(command.color);
     // Opaque pictures are copied without blending: the same pixels, a plain copy for a software renderer.
     SDL_SetTextureBlendMode(texture, picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (copied) {
+    if (at.copied) {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        // A picture a pixel off the place (a moving sprite's rounding) is copied at its own size: no stretching.
-        SDL_Rect target = place;
-        if (std::abs(picture.width - place.w) <= 1 && std::abs(picture.height - place.h) <= 1)
-            target.w = picture.width, target.h = picture.height;
-        SDL_RenderCopy(mRenderer, texture, nullptr, &target);
+        copyPieces(texture, picture, at);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    static const ShapeGeometry::Polygon kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const Rect& r = command.rect;
-    for (const auto& piece : ShapeGeometry::clipToFill(kSquare, command.fillMethod, command.fillAmount)) {
-        mArtVertices.clear();
-        for (Vec2 u : piece)
-            mArtVertices.push_back(vertex(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}), tint,
-                                          {command.flipX ? 1 - u.x : u.x, 1 - u.y}));
-        mArtIndices.clear();
-        for (int i = 1; i + 1 < static_cast<int>(mArtVertices.size()); ++i)
-            mArtIndices.insert(mArtIndices.end(), {0, i, i + 1});
-        SDL_RenderGeometry(mRenderer, texture, mArtVertices.data(), static_cast<int>(mArtVertices.size()),
-                           mArtIndices.data(), static_cast<int>(mArtIndices.size()));
-    }
+    addTexturedPieces(command, picture, at, toOutput);
+    SDL_RenderGeometry(mRenderer, texture, mArtVertices.data(), static_cast<int>(mArtVertices.size()),
+                       mArtIndices.data(), static_cast<int>(mArtIndices.size()));
 }
 
-bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput) {
-    if (!upright(toOutput) || command.fillAmount < 1) return false;
-    const Rect& r = command.rect;
-    const Vec2 lowerLeft = toOutput.apply(r.min()), upperRight = toOutput.apply(r.max());
+void SdlRenderer::copyPieces(SDL_Texture* texture, const ArtTextures::Picture& picture, const ArtPlace& at) {
+    const SDL_Rect& p = at.place;
+    if (at.border <= 0) {
+        // A picture a pixel off the place (a moving sprite's rounding) is copied at its own size: no stretching.
+        SDL_Rect target = p;
+        if (std::abs(picture.width - p.w) <= 1 && std::abs(picture.height - p.h) <= 1)
+            target.w = picture.width, target.h = picture.height;
+        SDL_RenderCopy(mRenderer, texture, nullptr, &target);
+        return;
+    }
+    const int b = std::min({static_cast<int>(std::lround(at.border)), p.w / 2, p.h / 2});
+    const int bx = static_cast<int>(std::lround(picture.width * at.art->slice / at.art->size.x));
+    const int by = static_cast<int>(std::lround(picture.height * at.art->slice / at.art->size.y));
+    const int dx[] = {p.x, p.x + b, p.x + p.w - b, p.x + p.w}, dy[] = {p.y, p.y + b, p.y + p.h - b, p.y + p.h};
+    const int sx[] = {0, bx, picture.width - bx, picture.width}, sy[] = {0, by, picture.height - by, picture.height};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect from{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            const SDL_Rect to{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopy(mRenderer, texture, &from, &to);
+        }
+}
+
+void SdlRenderer::addTexturedPieces(const DrawCommand& command, const ArtTextures::Picture& picture, const ArtPlace& at,
+                                    const Affine2& toOutput) {
+    // Grid lines across the unit square of the rectangle (y up) and where they fall in the texture (0..1).
+    const bool sliced = at.border > 0 && picture.width > 0;
+    const float ux = sliced ? at.border / static_cast<float>(at.width) : 0;
+    const float uy = sliced ? at.border / static_cast<float>(at.height) : 0;
+    const float tx = sliced ? at.art->slice / at.art->size.x : 0, ty = sliced ? at.art->slice / at.art->size.y : 0;
+    const int n = sliced ? 4 : 2;
+    const float gridX[] = {0, sliced ? ux : 1, 1 - ux, 1}, texX[] = {0, sliced ? tx : 1, 1 - tx, 1};
+    const float gridY[] = {0, sliced ? uy : 1, 1 - uy, 1}, texY[] = {0, sliced ? ty : 1, 1 - ty, 1};
     const SDL_Color tint = toSdl(command.color);
-    if (!command.sprite && command.cornerRadius <= 0) {
+    const Rect& r = command.rect;
+    mArtVertices.clear();
+    mArtIndices.clear();
+    for (int row = 0; row + 1 < n; ++row)
+        for (int column = 0; column + 1 < n; ++column) {
+            const ShapeGeometry::Polygon cell{{gridX[column], gridY[row]},
+                                              {gridX[column + 1], gridY[row]},
+                                              {gridX[column + 1], gridY[row + 1]},
+                                              {gridX[column], gridY[row + 1]}};
+            for (const auto& piece : ShapeGeometry::clipToFill(cell, command.fillMethod, command.fillAmount)) {
+                const int first = static_cast<int>(mArtVertices.size());
+                for (Vec2 u : piece) {
+                    const Vec2 uv{along(gridX, texX, n, command.flipX ? 1 - u.x : u.x), 1 - along(gridY, texY, n, u.y)};
+                    mArtVertices.push_back(
+                        vertex(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}), tint, uv));
+                }
+                for (int i = first + 1; i + 1 < static_cast<int>(mArtVertices.size()); ++i)
+                    mArtIndices.insert(mArtIndices.end(), {first, i, i + 1});
+            }
+        }
+}
+
+void SdlRenderer::drawSolid(const DrawCommand& command, const Affine2& toOutput) {
+    const SDL_Color tint = toSdl(command.color);
+    if (tint.a == 0) return;
+    const Rect& r = command.rect;
+    if (upright(toOutput) && command.fillAmount >= 1) {
         // The pixels the rectangle's two triangles would cover: from each edge's pixel to the next edge's.
+        const Vec2 lowerLeft = toOutput.apply(r.min()), upperRight = toOutput.apply(r.max());
         const int left = static_cast<int>(std::floor(lowerLeft.x)), top = static_cast<int>(std::floor(upperRight.y));
         const SDL_Rect fill{left, top, static_cast<int>(std::floor(upperRight.x)) - left,
                             static_cast<int>(std::floor(lowerLeft.y)) - top};
@@ -213,67 +266,13 @@ bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput
         SDL_SetRenderDrawBlendMode(mRenderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(mRenderer, tint.r, tint.g, tint.b, tint.a);
         SDL_RenderFillRect(mRenderer, &fill);
-        return true;
-    }
-    // At the whole pixel of its corner, as the renderer places vertices: within a pixel of the shapes themselves.
-    const SDL_Rect place{static_cast<int>(std::floor(lowerLeft.x)), static_cast<int>(std::floor(upperRight.y)),
-                         static_cast<int>(std::lround(upperRight.x - lowerLeft.x)),
-                         static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
-    if (place.w < 1 || place.h < 1) return false;
-    flush();
-    // A solid rectangle fades as a whole; each shape of a faded sprite shows the ones below it.
-    const Uint8 fade = command.sprite ? 255 : tint.a;
-    const Uint8 drawnAlpha = command.sprite ? tint.a : 255;
-    const std::uint32_t drawnTint = tint.r << 24 | tint.g << 16 | tint.b << 8 | drawnAlpha;
-    const SpriteCache::Key key{.sprite = command.sprite,
-                               .width = place.w,
-                               .height = place.h,
-                               .cornerRadius = command.sprite ? 0 : command.cornerRadius * toOutput.a,
-                               .flipX = command.flipX,
-                               .tint = drawnTint};
-    const SpriteCache::Picture* picture = mSprites.get(key, [&] {
-        DrawCommand drawn = command;
-        drawn.color.a = drawnAlpha / 255.0f;
-        // Nudged off the pixel edges, so rounding errors cannot drop the last row or column.
-        constexpr float kNudge = 1e-3f;
-        const float sx = static_cast<float>(place.w) / r.width, sy = static_cast<float>(place.h) / r.height;
-        addTriangles(drawn, {sx, 0, 0, -sy, kNudge - r.x * sx, kNudge + place.h + r.y * sy});
-        flush();
-    });
-    if (!picture) return false;
-    SDL_SetTextureAlphaMod(picture->texture, fade);
-    // Opaque pictures are copied without blending: the same pixels, a plain copy for a software renderer.
-    SDL_SetTextureBlendMode(picture->texture,
-                            picture->opaque && fade == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(mRenderer, picture->texture, nullptr, &place);
-    return true;
-}
-
-void SdlRenderer::addTriangles(const DrawCommand& command, const Affine2& toOutput) {
-    const Vec2 localSize = command.rect.size();
-    const Vec2 pixels = toOutput.scale().scaled(localSize);
-    const int segments = segmentsFor(std::max(pixels.x, pixels.y));
-    if (!command.sprite) {
-        const float r = command.cornerRadius;
-        const Vec2 radius{localSize.x != 0 ? r / localSize.x : 0, localSize.y != 0 ? r / localSize.y : 0};
-        addPolygon(ShapeGeometry::roundRect({0, 0, 1, 1}, radius, std::max(2, segments / 4)), command, toOutput,
-                   command.color);
         return;
     }
-    for (const SpriteShape& shape : command.sprite->shapes)
-        addPolygon(ShapeGeometry::outline(shape, localSize, segments), command, toOutput, shape.color * command.color);
-}
-
-void SdlRenderer::addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCommand& command, const Affine2& toOutput,
-                             Color color) {
-    if (color.a <= 0 || unitPolygon.size() < 3) return;
-    const SDL_Color c = toSdl(color);
-    const auto& polygon = command.flipX ? ShapeGeometry::flippedX(unitPolygon) : unitPolygon;
-    const Rect& r = command.rect;
-    for (const auto& piece : ShapeGeometry::clipToFill(polygon, command.fillMethod, command.fillAmount)) {
+    static const ShapeGeometry::Polygon kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const auto& piece : ShapeGeometry::clipToFill(kSquare, command.fillMethod, command.fillAmount)) {
         mPlaced.clear();
         for (Vec2 u : piece) mPlaced.push_back(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}));
-        addConvex(mPlaced, c);
+        addConvex(mPlaced, tint);
     }
 }
 

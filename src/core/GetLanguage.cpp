@@ -346,6 +346,18 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(noOtherPlayers),
     GB_TEXT(runTime),
     GB_TEXT(nameSavedLater),
+    GB_TEXT(houseAdTitle),
+    GB_TEXT(houseAdLine),
+    GB_TEXT(carName1),
+    GB_TEXT(carName2),
+    GB_TEXT(carName3),
+    GB_TEXT(carName4),
+    GB_TEXT(carName5),
+    GB_TEXT(carName6),
+    GB_TEXT(carName7),
+    GB_TEXT(carName8),
+    GB_TEXT(firstNameInfo),
+    GB_TEXT(noNameYet),
 }};
 
 #undef GB_TEXT

@@ -338,8 +338,20 @@ public:
         noOtherPlayers = 320,
         runTime = 321,
         nameSavedLater = 322,
+        houseAdTitle = 323,
+        houseAdLine = 324,
+        carName1 = 325,
+        carName2 = 326,
+        carName3 = 327,
+        carName4 = 328,
+        carName5 = 329,
+        carName6 = 330,
+        carName7 = 331,
+        carName8 = 332,
+        firstNameInfo = 333,
+        noNameYet = 334,
     };
-    static constexpr int kKeyCount = 323;
+    static constexpr int kKeyCount = 335;
 
     static GetLanguage& GetInst();
 

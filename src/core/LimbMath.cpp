@@ -40,7 +40,7 @@ int LimbMath::compare(View a, View b) {
     return 0;
 }
 
-void LimbMath::addShifted(Limbs& acc, View x, std::size_t shift) {
+void LimbMath::addShifted(std::span<std::uint32_t> acc, View x, std::size_t shift) {
     x = significant(x);
     std::uint32_t carry = 0;
     std::size_t i = 0;
@@ -52,7 +52,7 @@ void LimbMath::addShifted(Limbs& acc, View x, std::size_t shift) {
     }
 }
 
-void LimbMath::subtract(Limbs& acc, View x) {
+void LimbMath::subtract(std::span<std::uint32_t> acc, View x) {
     x = significant(x);
     std::uint32_t borrow = 0;
     for (std::size_t i = 0; i < x.size() || borrow != 0; ++i) {

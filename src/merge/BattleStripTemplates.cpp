@@ -164,6 +164,12 @@ void registerEffects(Resources& resources) {
         picture(*root, resources.sprite("Atals/Money", "Coin"));
         return root;
     });
+    resources.registerTemplate(TafangAICar::kCoinBurstPath, [&resources] {
+        auto root = uiRoot("TafangCoinBurst", {150, 150});
+        picture(*root, resources.sprite("Atals/Money", "CoinBurst"));
+        effect(*root, 0.45f, 0.4f, 1.3f);
+        return root;
+    });
     resources.registerTemplate("AttackedEft", [&resources] {
         auto root = uiRoot("AttackedEft", {80, 80});
         picture(*root, resources.sprite(kEffectAtlas, "spark"));

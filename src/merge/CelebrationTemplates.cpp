@@ -104,10 +104,12 @@ Image& reel(GameObject& parent, Vec2 centre, Text& info, T& panel) {
 template <class T>
 void rewards(GameObject& window, float y, T& panel, Handle<Button> T::*video, Handle<Text> T::*claim) {
     GameObject& area = UiBuild::rect(window, "Rewards", {0, y}, {860, 400});
-    UiBuild::image(area, "CoinIcon", {-300, 100}, {70, 70}, UiBuild::kGold, 35).setRaycastTarget(false);
-    panel.CoinRewardText = &UiBuild::label(area, "CoinReward", {-140, 100}, {260, 90}, "X0", 56, UiBuild::kGold);
-    UiBuild::image(area, "DiamondIcon", {110, 100}, {60, 60}, kDiamond, 10).setRaycastTarget(false);
-    panel.DiamondRewardText = &UiBuild::label(area, "DiamondReward", {260, 100}, {240, 90}, "X0", 56, kDiamond);
+    Text& coins = UiBuild::label(area, "CoinReward", {-190, 100}, {300, 90}, "X0", 56, UiBuild::kGold);
+    UiBuild::currencyBefore(coins, "Coin", 70);
+    panel.CoinRewardText = &coins;
+    Text& diamonds = UiBuild::label(area, "DiamondReward", {210, 100}, {280, 90}, "X0", 56, kDiamond);
+    UiBuild::currencyBefore(diamonds, "Diamond", 66);
+    panel.DiamondRewardText = &diamonds;
     Button& plain =
         UiBuild::button(area, "Clam", {-200, -80}, kButton, GetLanguage::Text(Key::claim, "领取"), 44, kPlain);
     panel.*claim = plain.gameObject().findChild("Text")->getComponent<Text>();

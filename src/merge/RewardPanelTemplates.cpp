@@ -81,8 +81,10 @@ std::unique_ptr<GameObject> buildOffline() {
     line(w, "TimeCaption", 240, GetLanguage::Text(Key::offlineCaption, "离线时间"), 40);
     panel->OfflineTimeText = &line(w, "OfflineTime", 170, "");
     panel->OfflineRewardText = &line(w, "OfflineReward", 50, "0", 72, UiBuild::kGold);
+    UiBuild::currencyBefore(*panel->OfflineRewardText, "Coin", 80);
     panel->DoubleText = &line(w, "Double", -70, "", 44, UiBuild::kAccent);
     panel->MovieRewardText = &line(w, "MovieReward", -170, "0", 56, UiBuild::kGold);
+    UiBuild::currencyBefore(*panel->MovieRewardText, "Coin", 64);
     panel->DoubleClamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
     panel->ClamText = &labelButton(w, "Clam", {-190, kButtonsY}, GetLanguage::Text(Key::claim, "领取"));
     return root;
@@ -96,6 +98,7 @@ std::unique_ptr<GameObject> buildSpeed() {
     panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToSpeed, "看视频加速"));
     panel->clamDiamondButton = &UiBuild::button(w, "Diamond", {0, -150}, {400, 130}, "", 44, UiBuild::kButton);
     panel->NeedDiamondText = panel->clamDiamondButton->gameObject().findChild("Text")->getComponent<Text>();
+    UiBuild::currencyBefore(*panel->NeedDiamondText, "Diamond", 60);
     panel->canelText = &closeButton(w, GetLanguage::Text(Key::cancel, "取消"));
     return root;
 }
@@ -105,8 +108,10 @@ std::unique_ptr<GameObject> buildGetCoin() {
     auto root = frame("TafangGetCoin", GetLanguage::Text(Key::coinGiftTitle, "金币礼包"), panel);
     GameObject& w = window(*root);
     panel->CoinText = &line(w, "Coin", 170, "", 72, UiBuild::kGold);
+    UiBuild::currencyBefore(*panel->CoinText, "Coin", 80);
     panel->beishuText = &line(w, "Beishu", 40, "", 44, UiBuild::kAccent);
     panel->MovieCoinText = &line(w, "MovieCoin", -90, "", 56, UiBuild::kGold);
+    UiBuild::currencyBefore(*panel->MovieCoinText, "Coin", 64);
     panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
     panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::claim, "领取"));
     return root;
@@ -127,6 +132,7 @@ std::unique_ptr<GameObject> buildGetDiamond() {
     auto root = frame("TafangGetDiamond", GetLanguage::Text(Key::diamondGiftTitle, "钻石礼包"), panel);
     GameObject& w = window(*root);
     panel->CoinText = &line(w, "Coin", 150, "X10", 72, Color::hex(0x7FD6FF));
+    UiBuild::currencyBefore(*panel->CoinText, "Diamond", 80);
     panel->beishuText =
         &line(w, "Beishu", 30, GetLanguage::Text(Key::watchForFree, "看视频免费领取"), 44, UiBuild::kAccent);
     panel->MovieCoinText = &line(w, "MovieCoin", -90, GetLanguage::Text(Key::diamondReward, "钻石 X10"), 48);

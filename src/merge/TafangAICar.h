@@ -29,6 +29,8 @@ public:
     // The coin a paid kill sends up to the money counter, and its flight time.
     static constexpr const char* kCoinFlyPath = "Effects/TafangCoinFly";
     static constexpr float kCoinFlyTime = 0.6f;
+    // The burst of coins and sparkles where a paid kill's coin starts.
+    static constexpr const char* kCoinBurstPath = "Effects/TafangCoinBurst";
     // The damage number rising from a hit: a critical hit's larger and red, an ordinary one's smaller and white.
     static constexpr Color kCritNumber = Color::hex(0xFF1744);
     static constexpr Color kHitNumber = Color::hex(0xFFFFFF);

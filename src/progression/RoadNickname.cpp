@@ -1,6 +1,7 @@
 #include "progression/RoadNickname.h"
 
 #include <optional>
+#include <string>
 
 #include "core/DataInst.h"
 #include "core/LanguageText.h"
@@ -107,7 +108,9 @@ void RoadNickname::Save(const std::string& name) {
     };
     mBusy = true;
     if (objectId.empty()) {
-        row.set(GameScore::score, "");
+        // The row starts with the best endless score kept while the player had none.
+        const int best = settings().getInt(UserInfo::BESTSCORE);
+        row.set(GameScore::score, best > 0 ? std::to_string(best) : "");
         table->createRow(CloudTable::Gearbrawl, row, nullptr, done);
     } else {
         table->updateRow(CloudTable::Gearbrawl, objectId, row, nullptr, done);
@@ -142,6 +145,11 @@ void RoadNickname::StoreName(const std::string& name) {
     DataInst<UserInfo>::Inst().setUserName(name);
     settings().save();
     refreshBadge();
+}
+
+bool RoadNickname::isRefused() const {
+    const LanguageText* tip = mWidgets.nameTipText.get();
+    return tip && tip->gameObject().activeSelf();
 }
 
 void RoadNickname::ShowAccepted() {

@@ -176,7 +176,14 @@ TEST_F(MenuTest, LevelMapMarksTheActiveLevelAndCentresOnIt) {
     EXPECT_EQ(item("1")->getComponent<Image>()->color(), Color::yellow());
     EXPECT_TRUE(item("2")->getComponent<LevelItem>()->lockLevel());
     EXPECT_TRUE(item("2")->find("Lock")->activeSelf());
-    EXPECT_EQ(anchored("Canvas/MapSection/Map"), Vec2(700, 200));
+    EXPECT_EQ(anchored("Canvas/MapSection/Map"), Vec2(0, 200)) << "centred on the level's row, never sideways";
+    const auto screen = engine->scenes().find("Canvas/MapSection")->rectTransform()->worldCorners();
+    for (const char* id : {"1", "2", "3", "4", "5", "10", "30"}) {
+        SCOPED_TRACE(id);
+        const auto corners = item(id)->rectTransform()->worldCorners();
+        EXPECT_GE(corners[0].x, screen[0].x) << "the whole row fits the screen's width";
+        EXPECT_LE(corners[2].x, screen[2].x);
+    }
 
     const Vec2 third = item("3")->transform().position();
     item("3")->getComponent<Button>()->onClick().invoke(*item("3")->getComponent<Button>(), "onClick");
