@@ -129,10 +129,18 @@ std::string DecimalMagnitude::combineText(std::string_view a, std::string_view b
     const std::size_t width = std::max(a.size(), b.size());
     std::string text(width + 2, '0');  // the sign's place, a carry digit, the digits
     int carry = 0;
-    for (std::size_t i = 1; i <= width; ++i) {
-        const int x = i <= a.size() ? a[a.size() - i] - '0' : 0;
-        const int y = i <= b.size() ? b[b.size() - i] - '0' : 0;
-        text[text.size() - i] = static_cast<char>('0' + column(x, y, carry));
+    // From the right: the columns both texts have, then the rest of the longer one.
+    char* out = text.data() + text.size();
+    const char* x = a.data() + a.size();
+    const char* y = b.data() + b.size();
+    for (std::size_t i = std::min(a.size(), b.size()); i > 0; --i) {
+        *--out = static_cast<char>('0' + column(*--x - '0', *--y - '0', carry));
+    }
+    while (x != a.data()) {
+        *--out = static_cast<char>('0' + column(*--x - '0', 0, carry));
+    }
+    while (y != b.data()) {
+        *--out = static_cast<char>('0' + column(0, *--y - '0', carry));
     }
     text[1] = static_cast<char>('0' + carry);
     finishText(text, negative);
