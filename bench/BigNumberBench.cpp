@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -74,15 +74,30 @@ void BM_Format(benchmark::State& state) {
 }
 
 // Our text-in/text-out work beside GMP doing the same in one benchmark: the benchmark's own time is ours; the
-// counters hold both per-run times, measured alternately after the benchmark loop, and their ratio.
+// counters hold both per-run times, measured alternately after the benchmark loop, and their ratio. The times
+// are the thread's processor time, so time the machine spends on other work lands on neither side.
+double threadNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
 template <class Work>
 double nanosPerRun(std::int64_t runs, const Work& work) {
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = threadNanos();
     for (std::int64_t i = 0; i < runs; ++i) {
         work();
     }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - begin;
-    return elapsed.count() / static_cast<double>(runs);
+    return (threadNanos() - begin) / static_cast<double>(runs);
+}
+
+// Runs of the work that take about 0.1 s, so each side is timed long enough whatever the other side costs.
+template <class Work>
+std::int64_t runsForAPass(const Work& work) {
+    constexpr double kPassNanos = 1e8;
+    constexpr std::int64_t kMaxRuns = 1 << 20;
+    const double once = std::max(nanosPerRun(1, work), 1.0);
+    return std::clamp<std::int64_t>(static_cast<std::int64_t>(kPassNanos / once), 1, kMaxRuns);
 }
 
 template <class Ours, class Gmp>
@@ -90,13 +105,13 @@ void versusGmp(benchmark::State& state, const Ours& ours, const Gmp& gmp) {
     for (auto _ : state) {
         ours();
     }
-    constexpr std::int64_t kMaxRuns = 1 << 20;
-    const std::int64_t runs = std::clamp<std::int64_t>(state.iterations(), 1, kMaxRuns);
+    const std::int64_t oursRuns = runsForAPass(ours);
+    const std::int64_t gmpRuns = runsForAPass(gmp);
     double oursNs = std::numeric_limits<double>::infinity();
     double gmpNs = oursNs;
     for (int pass = 0; pass < 3; ++pass) {
-        oursNs = std::min(oursNs, nanosPerRun(runs, ours));
-        gmpNs = std::min(gmpNs, nanosPerRun(runs, gmp));
+        oursNs = std::min(oursNs, nanosPerRun(oursRuns, ours));
+        gmpNs = std::min(gmpNs, nanosPerRun(gmpRuns, gmp));
     }
     state.counters["ours_ns"] = oursNs;
     state.counters["gmp_ns"] = gmpNs;
@@ -199,9 +214,9 @@ BENCHMARK(BM_Multiply)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Divide)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_FractionScaleAndRatio)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Format)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(BM_AddVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000);
-BENCHMARK(BM_SubtractVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000);
-BENCHMARK(BM_CompareVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000);
+BENCHMARK(BM_AddVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_SubtractVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_CompareVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_MultiplyVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_DivideVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_FormatVsGmp)->Arg(20)->Arg(60)->Arg(200);

@@ -1,10 +1,12 @@
 #include "app/GalleryEntries.h"
 
+#include <array>
 #include <string>
 
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/LanguageInit.h"
+#include "core/LanguageSwitch.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -25,6 +27,7 @@
 #include "road/MatchUIManger.h"
 #include "road/RunEnd.h"
 #include "road/UIManagerData.h"
+#include "services/CloudPendingName.h"
 #include "services/CloudService.h"
 
 namespace gb {
@@ -57,15 +60,19 @@ void roadPlayer(StoredSettings& settings) {
     settings.setInt(UserInfo::Lifes, 4);
 }
 
-// A few cars in the garage and two of them on the battle strip.
-bool garageWithCars(HeadlessDriver& driver) {
+// The first four garage slots filled with the car ids; false without a controller or four slots.
+bool fillGarage(HeadlessDriver& driver, const std::array<int, 4>& cars) {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
-    if (!manager || manager->doors.size() < 4) return false;
-    const int cars[] = {3, 3, 5, 1};
-    for (size_t i = 0; i < 4; ++i)
+    if (!manager || manager->doors.size() < cars.size()) return false;
+    for (size_t i = 0; i < cars.size(); ++i)
         if (Door* door = manager->doors[i].get()) door->setCarID(cars[i]);
     driver.step();
-    return driver.dragObject("Canvas/Garage/Doors/Door0/Car", {170, 300}) &&
+    return true;
+}
+
+// A few cars in the garage and two of them on the battle strip.
+bool garageWithCars(HeadlessDriver& driver) {
+    return fillGarage(driver, {3, 3, 5, 1}) && driver.dragObject("Canvas/Garage/Doors/Door0/Car", {170, 300}) &&
            driver.dragObject("Canvas/Garage/Doors/Door2/Car", {370, 300});
 }
 
@@ -121,6 +128,21 @@ bool awayThreeHours(HeadlessDriver& driver) {
     return MergePanels::isOfflineOpen();
 }
 
+// Two equal cars joined in the garage: the burst over the slot a few frames in.
+bool mergeTwoCars(HeadlessDriver& driver) {
+    if (!fillGarage(driver, {4, 4, 2, 1})) return false;
+    const auto target = driver.screenPoint("Canvas/Garage/Doors/Door0");
+    return target && driver.dragObject("Canvas/Garage/Doors/Door1/Car", *target);
+}
+
+// War cars on the strip while the speed boost runs.
+bool boostedBattle(HeadlessDriver& driver) {
+    if (!garageWithCars(driver)) return false;
+    TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    manager->setIsSpeed(true);
+    return manager->isSpeed();
+}
+
 GalleryEntry merge(std::string name, Reach reach, int settleFrames = 90,
                    std::function<void(StoredSettings&)> prepare = mergePlayer) {
     return {std::move(name), kMerge, std::move(prepare), std::move(reach), settleFrames};
@@ -155,8 +177,38 @@ GalleryEntry road(std::string name, Reach reach, std::function<void(StoredSettin
     return {std::move(name), MainUIManager::kMenuScene, std::move(prepare), std::move(reach), 90};
 }
 
-GalleryEntry roadWindow(std::string name, std::string window) {
-    return road(std::move(name), [window](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow(window); });
+GalleryEntry roadWindow(std::string name, std::string window,
+                        std::function<void(StoredSettings&)> prepare = roadPlayer) {
+    return road(
+        std::move(name), [window](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow(window); },
+        std::move(prepare));
+}
+
+// A road player who owns the first three cars and drives the third: the strip shows an owned car on its left
+// and one sold for diamonds on its right.
+void threeCarPlayer(StoredSettings& settings) {
+    roadPlayer(settings);
+    for (int car = 1; car <= 3; ++car) settings.setInt(UserInfo::CarKey(car), 1);
+    settings.setInt(UserInfo::CAR, 3);
+}
+
+// A road player with a best endless score and no nickname: the menu asks for a name as it opens.
+void unnamedPlayer(StoredSettings& settings) {
+    roadPlayer(settings);
+    settings.setInt(UserInfo::BESTSCORE, 1280);
+}
+
+bool firstNameShown(HeadlessDriver& driver) {
+    return driver.stepUntil([] { return DataInst<UIManagerData>::Inst().IsOpen("SetName"); }, 10);
+}
+
+// The first-name window refusing a name: typed, sent by OK, the error line shown.
+bool firstNameRefused(HeadlessDriver& driver) {
+    if (!firstNameShown(driver)) return false;
+    driver.step(30);  // slid in
+    return driver.typeText("Canvas/SetName/Panel/Name/Input", "the admin") &&
+           driver.tapObject("Canvas/SetName/Panel/OK") &&
+           driver.stepUntil([&] { return !driver.text("Canvas/SetName/Panel/Name/Tip").value_or("").empty(); }, 10);
 }
 
 // The achievements window with one of its lists opened by its entry button.
@@ -182,6 +234,24 @@ GalleryEntry battle(std::string name, bool endless, std::function<bool()> then =
                 [endless, then](HeadlessDriver& driver) { return enterBattle(driver, endless) && (!then || then()); });
 }
 
+// Taps each object in turn, letting each scene but the last one opened load and settle.
+bool tapInTurn(HeadlessDriver& driver, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        if (path != *paths.begin()) driver.step(60);
+        if (!driver.tapObject(path)) return false;
+    }
+    return true;
+}
+
+// The start screen as first drawn after a way back from play, for a player of both modes.
+GalleryEntry homeFrom(std::string name, std::string scene, Reach reach) {
+    auto player = [](StoredSettings& settings) {
+        mergePlayer(settings);
+        roadPlayer(settings);
+    };
+    return {std::move(name), std::move(scene), player, std::move(reach), 0};
+}
+
 bool die() {
     HeroManager* hero = HeroManager::Inst();
     if (!hero) return false;
@@ -202,6 +272,23 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
              return canvas && driver.engine().resources().instantiate(std::string(LanguageInit::kTemplatePath), canvas);
          },
          30},
+
+        homeFrom("home-from-merge", kMerge,
+                 [](HeadlessDriver& driver) { return tapInTurn(driver, {"Canvas/BottomBar/Home"}); }),
+        homeFrom("home-from-road", MainUIManager::kMenuScene,
+                 [](HeadlessDriver& driver) { return tapInTurn(driver, {"Canvas/Top/Home"}); }),
+        homeFrom("home-from-battle", MainUIManager::kMenuScene,
+                 [](HeadlessDriver& driver) {
+                     return enterBattle(driver, false) &&
+                            tapInTurn(driver, {"Canvas/Top/Pause", "Canvas/Zanting/Panel/Home", "Canvas/Top/Home"});
+                 }),
+        homeFrom("home-after-language-switch", MainUIManager::kMenuScene,
+                 [](HeadlessDriver& driver) {
+                     const std::string language = driver.engine().settings().getString(UserInfo::LANGUAGE);
+                     return LanguageSwitch::ChangeLanguage(language == UserInfo::ENGLISH ? UserInfo::KOREA
+                                                                                         : UserInfo::ENGLISH) &&
+                            LanguageSwitch::ChangeLanguage(language) && tapInTurn(driver, {"Canvas/Top/Home"});
+                 }),
 
         merge("merge-scene", garageWithCars, kEnemyFrames),
         merge("merge-battle", battleUnderWay, 24, battlePlayer),
@@ -242,6 +329,15 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                 return true;
             },
             kReelFrames),
+        merge("merge-burst", mergeTwoCars, 8),
+        merge(
+            "merge-showcase",
+            [](HeadlessDriver&) {
+                MergePanels::openNewCarShow(7);
+                return true;
+            },
+            40),
+        merge("merge-boost", boostedBattle, 60),
         mergePanel("merge-gift-box", MergePanels::openGiftBox),
         merge("merge-ranking", rankingBoard, 90, locatedPlayer),
         mergePanel("merge-nickname", MergePanels::openSetName),
@@ -260,6 +356,10 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                  return menu() != nullptr;
              }),
         roadWindow("road-car-change", "ChangeCar"),
+        roadWindow("road-car-change-owned", "ChangeCar", threeCarPlayer),
+        road("road-first-name", firstNameShown, unnamedPlayer),
+        road("road-first-name-refused", firstNameRefused, unnamedPlayer),
+        roadWindow("road-no-name-tip", "NoNameTip"),
         road("road-store",
              [](HeadlessDriver&) {
                  if (menu()) menu()->ClickStore(0);
@@ -278,6 +378,14 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
         achievementList("road-achievements", "Achievements"),
         achievementList("road-daily-objectives", "Daily"),
         roadWindow("road-settings", "Setting"),
+        road(
+            "road-settings-name-saving", [](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow("Setting"); },
+            [](StoredSettings& settings) {
+                roadPlayer(settings);
+                settings.setString(UserInfo::OBJECTID, "row1");
+                settings.setString(UserInfo::NAME, "Racer");
+                settings.setString(CloudPendingName::CLOUDPENDINGNAME, R"({"objectId":"row1","name":"Speedy"})");
+            }),
         road(
             "road-no-lives",
             [](HeadlessDriver&) {

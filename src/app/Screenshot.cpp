@@ -9,6 +9,7 @@
 #include "app/Letterbox.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace gb {
 
@@ -38,6 +39,7 @@ Screenshot::~Screenshot() {
 
 void Screenshot::render(Engine& engine) {
     engine.buildDrawList(mList);
+    mPainter->setResources(engine.resources().root());
     mPainter->prepare(mList, letterbox(mList));
     draw(mList);
 }

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 
 namespace gb {
@@ -211,7 +212,10 @@ void SdlApp::drawFrame(Engine& engine, DrawList& list) {
         Log::info("SdlApp: art rasterised for " + std::to_string(size.x) + "x" + std::to_string(size.y) + " in " +
                   std::to_string((SDL_GetPerformanceCounter() - start) * 1000 / SDL_GetPerformanceFrequency()) + " ms");
     }
-    if (resized || engine.scenes().loadCount() != mPreparedLoads) mPainter->prepare(list, box);
+    // A load makes each picture's own size; any other frame only sizes first seen (a panel opened), before they show.
+    const bool loaded = resized || engine.scenes().loadCount() != mPreparedLoads;
+    if (loaded) mPainter->setResources(engine.resources().root());
+    mPainter->prepare(list, box, loaded ? SdlRenderer::Sizes::Exact : SdlRenderer::Sizes::Close);
     mPreparedSize = size;
     mPreparedLoads = engine.scenes().loadCount();
     mPainter->draw(list, box);

@@ -13,6 +13,7 @@ namespace gb {
 namespace {
 
 constexpr int kMaxFontPixels = 400;
+const ShapeGeometry::Polygon kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // a command's rectangle, in its unit square
 
 SDL_Color toSdl(Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -27,11 +28,6 @@ SDL_Rect toSdl(const Rect& r) {
     int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
     int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-// Segments for an ellipse about `pixels` across on screen.
-int segmentsFor(float pixels) {
-    return std::clamp(static_cast<int>(pixels / 3), 12, 96);
 }
 
 // Neither turned nor mirrored on the way to the output, up to far below a pixel: pictures are copied as they are.
@@ -54,14 +50,10 @@ Alignment alignmentOf(TextAlignment a) {
     return {h, v, wrapped[index % 3]};
 }
 
-bool hasArt(const DrawCommand& command) {
-    return command.kind == DrawCommand::Kind::Sprite && command.sprite && !command.sprite->file.empty();
-}
-
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : mRenderer(renderer), mText(renderer), mSprites(renderer), mArt(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& resources)
+    : mRenderer(renderer), mText(renderer), mArt(renderer), mFrames(resources) {}
 
 SDL_Rect SdlRenderer::placeOf(const DrawCommand& command, const Affine2& toOutput) {
     const Vec2 lowerLeft = toOutput.apply(command.rect.min()), upperRight = toOutput.apply(command.rect.max());
@@ -70,26 +62,58 @@ SDL_Rect SdlRenderer::placeOf(const DrawCommand& command, const Affine2& toOutpu
             static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
 }
 
-void SdlRenderer::prepare(const DrawList& list, const Letterbox& box) {
+void SdlRenderer::setResources(const std::filesystem::path& resources) {
+    if (!mFrames.setResources(resources)) return;
+    for (FrameStyle style : {FrameStyle::Panel, FrameStyle::Button, FrameStyle::Bar, FrameStyle::Badge})
+        mArt.forget(mFrames.of(style));
+}
+
+FrameStyle SdlRenderer::frameOf(const DrawCommand& command) {
+    // A panel rounded into a capsule is a bar (a track, a fill, a switch), into a circle a badge.
+    constexpr float kRoundedThrough = 0.45f, kRoundAspect = 1.3f;
+    const float shorter = std::min(command.rect.width, command.rect.height);
+    const float longer = std::max(command.rect.width, command.rect.height);
+    if (command.frame != FrameStyle::Panel || command.cornerRadius < kRoundedThrough * shorter) return command.frame;
+    return longer < kRoundAspect * shorter ? FrameStyle::Badge : FrameStyle::Bar;
+}
+
+SdlRenderer::ArtPlace SdlRenderer::artPlace(const DrawCommand& command, const Affine2& toOutput) const {
+    ArtPlace at;
+    if (command.kind != DrawCommand::Kind::Sprite) return at;
+    at.art = command.sprite ? command.sprite : command.cornerRadius > 0 ? &mFrames.of(frameOf(command)) : nullptr;
+    if (!at.art) return at;
+    const bool straight = upright(toOutput);
+    at.copied = straight && !command.flipX && (command.fillAmount >= 1 || command.fillMethod != FillMethod::Radial);
+    const Vec2 scale = toOutput.scale();
+    if (straight) {
+        at.place = placeOf(command, toOutput);
+        at.width = at.place.w, at.height = at.place.h;
+    } else {
+        const Vec2 pixels = scale.scaled(command.rect.size());
+        at.width = static_cast<int>(std::lround(pixels.x)), at.height = static_cast<int>(std::lround(pixels.y));
+    }
+    if (at.art->slice <= 0) return at;
+    // A frame's border follows the rectangle's corner radius; a sliced sprite's its own, at the canvas scale.
+    const float border =
+        command.sprite ? at.art->slice * scale.y : command.cornerRadius * scale.y / FrameArt::kCornerShare;
+    at.border = std::max(1, static_cast<int>(std::lround(std::min({border, at.width / 2.0f, at.height / 2.0f}))));
+    return at;
+}
+
+void SdlRenderer::prepare(const DrawList& list, const Letterbox& box, Sizes sizes) {
     const Affine2 view = viewTransform(list, box);
     for (const DrawCommand& command : list.commands) {
-        if (!hasArt(command)) continue;
-        const Affine2 toOutput = view * command.toWorld;
-        const Vec2 pixels = toOutput.scale().scaled(command.rect.size());
-        if (upright(toOutput)) {
-            const SDL_Rect place = placeOf(command, toOutput);
-            mArt.prepare(*command.sprite, place.w, place.h);
-        } else {
-            mArt.prepare(*command.sprite, static_cast<int>(std::lround(pixels.x)),
-                         static_cast<int>(std::lround(pixels.y)));
-        }
+        const ArtPlace at = artPlace(command, view * command.toWorld);
+        if (!at.art || at.width < 1 || at.height < 1) continue;
+        if (sizes == Sizes::Close && mArt.hasCloseSize(*at.art, at.width, at.height, at.border)) continue;
+        mArt.prepare(*at.art, at.width, at.height, at.border);
     }
 }
 
 void SdlRenderer::preload(const std::vector<const Sprite*>& sprites, float scale, int maxSide) {
     mArt.clear();
     for (const Sprite* sprite : sprites) {
-        if (!sprite || sprite->file.empty()) continue;
+        if (!sprite) continue;
         const Vec2 pixels = sprite->size * scale;
         const float fit = std::min(1.0f, static_cast<float>(maxSide) / std::max({pixels.x, pixels.y, 1.0f}));
         mArt.prepare(*sprite, static_cast<int>(std::lround(pixels.x * fit)),
@@ -123,10 +147,13 @@ void SdlRenderer::draw(const DrawList& list, const Letterbox& box) {
     for (const DrawCommand& command : list.commands) {
         setClip(command, view, box);
         const Affine2 toOutput = view * command.toWorld;
-        if (command.kind == DrawCommand::Kind::Text)
+        if (command.kind == DrawCommand::Kind::Text) {
             drawText(command, toOutput);
-        else
-            addShapes(command, toOutput);
+        } else if (const ArtPlace at = artPlace(command, toOutput); at.art) {
+            drawArt(command, at, toOutput);
+        } else {
+            drawSolid(command, toOutput);
+        }
     }
     flush();
     SDL_RenderSetClipRect(mRenderer, nullptr);
@@ -147,24 +174,12 @@ void SdlRenderer::setClip(const DrawCommand& command, const Affine2& view, const
     SDL_RenderSetClipRect(mRenderer, &mClip);
 }
 
-void SdlRenderer::addShapes(const DrawCommand& command, const Affine2& toOutput) {
-    if (hasArt(command))
-        drawArt(command, toOutput);
-    else if (!drawCached(command, toOutput))
-        addTriangles(command, toOutput);
-}
-
-void SdlRenderer::drawArt(const DrawCommand& command, const Affine2& toOutput) {
-    const bool copied = upright(toOutput) && !command.flipX && command.fillAmount >= 1;
-    const SDL_Rect place = placeOf(command, toOutput);
-    const Vec2 pixels = toOutput.scale().scaled(command.rect.size());
-    const int width = copied ? place.w : static_cast<int>(std::lround(pixels.x));
-    const int height = copied ? place.h : static_cast<int>(std::lround(pixels.y));
-    if (width < 1 || height < 1 || command.color.a <= 0) return;
-    ArtTextures::Picture picture = mArt.find(*command.sprite, width, height);
+void SdlRenderer::drawArt(const DrawCommand& command, const ArtPlace& at, const Affine2& toOutput) {
+    if (at.width < 1 || at.height < 1 || command.color.a <= 0) return;
+    ArtTextures::Picture picture = mArt.find(*at.art, at.width, at.height, at.border);
     if (!picture.texture) {
         ++mRasterisedWhileDrawing;
-        picture = mArt.prepare(*command.sprite, width, height);
+        picture = mArt.prepare(*at.art, at.width, at.height, at.border);
     }
     SDL_Texture* texture = picture.texture;
     if (!texture) return;
@@ -172,40 +187,66 @@ void SdlRenderer::drawArt(const DrawCommand& command, const Affine2& toOutput) {
     const SDL_Color tint = toSdl(command.color);
     // Opaque pictures are copied without blending: the same pixels, a plain copy for a software renderer.
     SDL_SetTextureBlendMode(texture, picture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (copied) {
+    if (at.copied) {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        // A picture a pixel off the place (a moving sprite's rounding) is copied at its own size: no stretching.
-        SDL_Rect target = place;
-        if (std::abs(picture.width - place.w) <= 1 && std::abs(picture.height - place.h) <= 1)
-            target.w = picture.width, target.h = picture.height;
-        SDL_RenderCopy(mRenderer, texture, nullptr, &target);
+        copyFilled(command, texture, picture, at.place);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    static const ShapeGeometry::Polygon kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    addTexturedQuad(command, toOutput);
+    SDL_RenderGeometry(mRenderer, texture, mArtVertices.data(), static_cast<int>(mArtVertices.size()),
+                       mArtIndices.data(), static_cast<int>(mArtIndices.size()));
+}
+
+void SdlRenderer::copyFilled(const DrawCommand& command, SDL_Texture* texture, const ArtTextures::Picture& picture,
+                             const SDL_Rect& place) {
+    if (command.fillAmount >= 1) {
+        // A picture a pixel off the place (a moving sprite's rounding) is copied at its own size: no stretching.
+        SDL_Rect target = place;
+        if (std::abs(picture.width - target.w) <= 1 && std::abs(picture.height - target.h) <= 1)
+            target.w = picture.width, target.h = picture.height;
+        SDL_RenderCopy(mRenderer, texture, nullptr, &target);
+        return;
+    }
+    // The filled part: from the left, or from the bottom.
+    SDL_Rect from{0, 0, picture.width, picture.height}, to = place;
+    const float amount = std::max(command.fillAmount, 0.0f);
+    if (command.fillMethod == FillMethod::Horizontal) {
+        to.w = static_cast<int>(std::lround(place.w * amount));
+        from.w = static_cast<int>(std::lround(picture.width * amount));
+    } else {
+        to.h = static_cast<int>(std::lround(place.h * amount));
+        from.h = static_cast<int>(std::lround(picture.height * amount));
+        to.y += place.h - to.h;
+        from.y = picture.height - from.h;
+    }
+    if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopy(mRenderer, texture, &from, &to);
+}
+
+void SdlRenderer::addTexturedQuad(const DrawCommand& command, const Affine2& toOutput) {
+    const SDL_Color tint = toSdl(command.color);
     const Rect& r = command.rect;
+    mArtVertices.clear();
+    mArtIndices.clear();
     for (const auto& piece : ShapeGeometry::clipToFill(kSquare, command.fillMethod, command.fillAmount)) {
-        mArtVertices.clear();
+        const int first = static_cast<int>(mArtVertices.size());
         for (Vec2 u : piece)
             mArtVertices.push_back(vertex(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}), tint,
                                           {command.flipX ? 1 - u.x : u.x, 1 - u.y}));
-        mArtIndices.clear();
-        for (int i = 1; i + 1 < static_cast<int>(mArtVertices.size()); ++i)
-            mArtIndices.insert(mArtIndices.end(), {0, i, i + 1});
-        SDL_RenderGeometry(mRenderer, texture, mArtVertices.data(), static_cast<int>(mArtVertices.size()),
-                           mArtIndices.data(), static_cast<int>(mArtIndices.size()));
+        for (int i = first + 1; i + 1 < static_cast<int>(mArtVertices.size()); ++i)
+            mArtIndices.insert(mArtIndices.end(), {first, i, i + 1});
     }
 }
 
-bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput) {
-    if (!upright(toOutput) || command.fillAmount < 1) return false;
-    const Rect& r = command.rect;
-    const Vec2 lowerLeft = toOutput.apply(r.min()), upperRight = toOutput.apply(r.max());
+void SdlRenderer::drawSolid(const DrawCommand& command, const Affine2& toOutput) {
     const SDL_Color tint = toSdl(command.color);
-    if (!command.sprite && command.cornerRadius <= 0) {
+    if (tint.a == 0) return;
+    const Rect& r = command.rect;
+    if (upright(toOutput) && command.fillAmount >= 1) {
         // The pixels the rectangle's two triangles would cover: from each edge's pixel to the next edge's.
+        const Vec2 lowerLeft = toOutput.apply(r.min()), upperRight = toOutput.apply(r.max());
         const int left = static_cast<int>(std::floor(lowerLeft.x)), top = static_cast<int>(std::floor(upperRight.y));
         const SDL_Rect fill{left, top, static_cast<int>(std::floor(upperRight.x)) - left,
                             static_cast<int>(std::floor(lowerLeft.y)) - top};
@@ -213,67 +254,12 @@ bool SdlRenderer::drawCached(const DrawCommand& command, const Affine2& toOutput
         SDL_SetRenderDrawBlendMode(mRenderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(mRenderer, tint.r, tint.g, tint.b, tint.a);
         SDL_RenderFillRect(mRenderer, &fill);
-        return true;
-    }
-    // At the whole pixel of its corner, as the renderer places vertices: within a pixel of the shapes themselves.
-    const SDL_Rect place{static_cast<int>(std::floor(lowerLeft.x)), static_cast<int>(std::floor(upperRight.y)),
-                         static_cast<int>(std::lround(upperRight.x - lowerLeft.x)),
-                         static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
-    if (place.w < 1 || place.h < 1) return false;
-    flush();
-    // A solid rectangle fades as a whole; each shape of a faded sprite shows the ones below it.
-    const Uint8 fade = command.sprite ? 255 : tint.a;
-    const Uint8 drawnAlpha = command.sprite ? tint.a : 255;
-    const std::uint32_t drawnTint = tint.r << 24 | tint.g << 16 | tint.b << 8 | drawnAlpha;
-    const SpriteCache::Key key{.sprite = command.sprite,
-                               .width = place.w,
-                               .height = place.h,
-                               .cornerRadius = command.sprite ? 0 : command.cornerRadius * toOutput.a,
-                               .flipX = command.flipX,
-                               .tint = drawnTint};
-    const SpriteCache::Picture* picture = mSprites.get(key, [&] {
-        DrawCommand drawn = command;
-        drawn.color.a = drawnAlpha / 255.0f;
-        // Nudged off the pixel edges, so rounding errors cannot drop the last row or column.
-        constexpr float kNudge = 1e-3f;
-        const float sx = static_cast<float>(place.w) / r.width, sy = static_cast<float>(place.h) / r.height;
-        addTriangles(drawn, {sx, 0, 0, -sy, kNudge - r.x * sx, kNudge + place.h + r.y * sy});
-        flush();
-    });
-    if (!picture) return false;
-    SDL_SetTextureAlphaMod(picture->texture, fade);
-    // Opaque pictures are copied without blending: the same pixels, a plain copy for a software renderer.
-    SDL_SetTextureBlendMode(picture->texture,
-                            picture->opaque && fade == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(mRenderer, picture->texture, nullptr, &place);
-    return true;
-}
-
-void SdlRenderer::addTriangles(const DrawCommand& command, const Affine2& toOutput) {
-    const Vec2 localSize = command.rect.size();
-    const Vec2 pixels = toOutput.scale().scaled(localSize);
-    const int segments = segmentsFor(std::max(pixels.x, pixels.y));
-    if (!command.sprite) {
-        const float r = command.cornerRadius;
-        const Vec2 radius{localSize.x != 0 ? r / localSize.x : 0, localSize.y != 0 ? r / localSize.y : 0};
-        addPolygon(ShapeGeometry::roundRect({0, 0, 1, 1}, radius, std::max(2, segments / 4)), command, toOutput,
-                   command.color);
         return;
     }
-    for (const SpriteShape& shape : command.sprite->shapes)
-        addPolygon(ShapeGeometry::outline(shape, localSize, segments), command, toOutput, shape.color * command.color);
-}
-
-void SdlRenderer::addPolygon(const std::vector<Vec2>& unitPolygon, const DrawCommand& command, const Affine2& toOutput,
-                             Color color) {
-    if (color.a <= 0 || unitPolygon.size() < 3) return;
-    const SDL_Color c = toSdl(color);
-    const auto& polygon = command.flipX ? ShapeGeometry::flippedX(unitPolygon) : unitPolygon;
-    const Rect& r = command.rect;
-    for (const auto& piece : ShapeGeometry::clipToFill(polygon, command.fillMethod, command.fillAmount)) {
+    for (const auto& piece : ShapeGeometry::clipToFill(kSquare, command.fillMethod, command.fillAmount)) {
         mPlaced.clear();
         for (Vec2 u : piece) mPlaced.push_back(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}));
-        addConvex(mPlaced, c);
+        addConvex(mPlaced, tint);
     }
 }
 

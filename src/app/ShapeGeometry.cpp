@@ -35,56 +35,6 @@ ShapeGeometry::Polygon clipConvex(ShapeGeometry::Polygon polygon, const std::vec
 
 }  // namespace
 
-ShapeGeometry::Polygon ShapeGeometry::outline(const SpriteShape& shape, Vec2 localSize, int segments) {
-    switch (shape.kind) {
-        case SpriteShape::Kind::Rect:
-            return roundRect(shape.area, {}, 0);
-        case SpriteShape::Kind::RoundRect: {
-            Vec2 size = shape.area.size().scaled(localSize);
-            float r = shape.cornerRadius * std::min(std::fabs(size.x), std::fabs(size.y));
-            Vec2 radius{localSize.x != 0 ? r / std::fabs(localSize.x) : 0,
-                        localSize.y != 0 ? r / std::fabs(localSize.y) : 0};
-            return roundRect(shape.area, radius, std::max(2, segments / 4));
-        }
-        case SpriteShape::Kind::Ellipse:
-            return ellipse(shape.area, segments);
-        case SpriteShape::Kind::Polygon:
-            return shape.points;
-    }
-    return {};
-}
-
-ShapeGeometry::Polygon ShapeGeometry::roundRect(const Rect& area, Vec2 radius, int segmentsPerCorner) {
-    const Vec2 lo = area.min(), hi = area.max();
-    radius = {std::clamp(radius.x, 0.0f, area.width / 2), std::clamp(radius.y, 0.0f, area.height / 2)};
-    if (radius.x <= 0 || radius.y <= 0 || segmentsPerCorner <= 0) return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-    const Vec2 centers[] = {{hi.x - radius.x, lo.y + radius.y},
-                            {hi.x - radius.x, hi.y - radius.y},
-                            {lo.x + radius.x, hi.y - radius.y},
-                            {lo.x + radius.x, lo.y + radius.y}};
-    Polygon points;
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = -kPi / 2 + corner * kPi / 2;
-        for (int i = 0; i <= segmentsPerCorner; ++i)
-            points.push_back(onEllipse(centers[corner], radius, start + (kPi / 2) * i / segmentsPerCorner));
-    }
-    return points;
-}
-
-ShapeGeometry::Polygon ShapeGeometry::ellipse(const Rect& area, int segments) {
-    segments = std::max(segments, 8);
-    Polygon points;
-    for (int i = 0; i < segments; ++i)
-        points.push_back(onEllipse(area.center(), area.size() / 2, 2 * kPi * i / segments));
-    return points;
-}
-
-ShapeGeometry::Polygon ShapeGeometry::flippedX(const Polygon& polygon) {
-    Polygon out(polygon.rbegin(), polygon.rend());
-    for (Vec2& p : out) p.x = 1 - p.x;
-    return out;
-}
-
 std::vector<ShapeGeometry::Polygon> ShapeGeometry::clipToFill(const Polygon& polygon, FillMethod method, float amount) {
     if (amount >= 1) return {polygon};
     if (amount <= 0) return {};

@@ -14,6 +14,7 @@
 #include "merge/TafangGetDiamond.h"
 #include "merge/TafangGetMoreCar.h"
 #include "merge/TafangLevelUp.h"
+#include "merge/TafangNewCarShow.h"
 #include "merge/TafangOffline.h"
 #include "merge/TafangRanking.h"
 #include "merge/TafangSetName.h"
@@ -45,6 +46,7 @@ bool MergePanelPlayer::act() {
     }
     PanelManager* panels = PanelManager::current();
     if (!panels) return false;
+    if (GameObject* panel = open<TafangNewCarShow>(*panels)) return mHands.tap(panel);
     if (GameObject* panel = open<TafangActiveNewCar>(*panels)) return celebrate(*panel);
     if (GameObject* panel = open<TafangLevelUp>(*panels)) return celebrate(*panel);
     if (GameObject* panel = open<TafangOffline>(*panels)) return tapFirst(*panel, {"Window/Video", "Window/Clam"});

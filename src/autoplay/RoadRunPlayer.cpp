@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/WorldShape.h"
+#include "progression/FirstNamePrompt.h"
 #include "road/GameOverWindow.h"
 #include "road/HeroManager.h"
 #include "road/MainUIManager.h"
@@ -101,7 +102,16 @@ bool RoadRunPlayer::openMenu() {
     // A first start asks for the language first; the self-play answers as a Chinese player.
     mHands.tap("Canvas/LanguageInit/Frame/Chinese");
     if (!mHands.tap("Canvas/Road")) return false;
-    return waitForScene(MainUIManager::kMenuScene) && MainUIManager::inst();
+    if (!waitForScene(MainUIManager::kMenuScene) || !MainUIManager::inst()) return false;
+    // A profile with a best endless score and no nickname is asked for one; the self-play goes on without.
+    constexpr int kSlideFrames = 30;
+    const std::string nameWindow = std::string("Canvas/") + FirstNamePrompt::kWindow;
+    if (mHands.waitUntil([&engine, &nameWindow] { return engine.scenes().find(nameWindow) != nullptr; }, 2)) {
+        mHands.wait(kSlideFrames);
+        mHands.tap(nameWindow + "/Panel/Close");
+        mHands.wait(kSlideFrames);
+    }
+    return true;
 }
 
 void RoadRunPlayer::buyUpgrades() {

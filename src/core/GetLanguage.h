@@ -337,8 +337,28 @@ public:
         profileMemoryOnly = 319,
         noOtherPlayers = 320,
         runTime = 321,
+        nameSavedLater = 322,
+        houseAdTitle = 323,
+        houseAdLine = 324,
+        carName1 = 325,
+        carName2 = 326,
+        carName3 = 327,
+        carName4 = 328,
+        carName5 = 329,
+        carName6 = 330,
+        carName7 = 331,
+        carName8 = 332,
+        firstNameInfo = 333,
+        noNameYet = 334,
+        carJeep = 335,
+        carBuggy = 336,
+        carTank = 337,
+        carHover = 338,
+        carFortress = 339,
+        mergeCarName = 340,
+        tapToContinue = 341,
     };
-    static constexpr int kKeyCount = 322;
+    static constexpr int kKeyCount = 342;
 
     static GetLanguage& GetInst();
 

@@ -353,6 +353,26 @@ struct LanguageConfig {
     std::string profileMemoryOnly;
     std::string noOtherPlayers;
     std::string runTime;
+    std::string nameSavedLater;
+    std::string houseAdTitle;
+    std::string houseAdLine;
+    std::string carName1;
+    std::string carName2;
+    std::string carName3;
+    std::string carName4;
+    std::string carName5;
+    std::string carName6;
+    std::string carName7;
+    std::string carName8;
+    std::string firstNameInfo;
+    std::string noNameYet;
+    std::string carJeep;
+    std::string carBuggy;
+    std::string carTank;
+    std::string carHover;
+    std::string carFortress;
+    std::string mergeCarName;
+    std::string tapToContinue;
     // The large-number units, smallest first; empty: the built-in Chinese units.
     std::vector<NumberUnit> numberUnits;
 };
@@ -403,7 +423,9 @@ struct LanguageConfig {
         languageLabel, qqGroup, dailyTab, wrongCode, usedCode, adTitle, cloudNetwork, cloudTimeout, cloudBadReply,   \
         cloudBadRequest, cloudNoPermission, cloudForbidden, cloudExists, cloudTooLarge, cloudServerError,            \
         cloudUnavailable, cloudUnknown, distanceUnit, awards, profileReadOnly, profileNewer, profileWriteFailing,    \
-        profileMemoryOnly, noOtherPlayers, runTime
+        profileMemoryOnly, noOtherPlayers, runTime, nameSavedLater, houseAdTitle, houseAdLine, carName1, carName2,   \
+        carName3, carName4, carName5, carName6, carName7, carName8, firstNameInfo, noNameYet, carJeep, carBuggy,     \
+        carTank, carHover, carFortress, mergeCarName, tapToContinue
 
 // One text of a language table: a value that is not a text is logged and dropped alone (the code's own text
 // stands in), so one bad value does not cost the whole table.

@@ -15,6 +15,11 @@ std::string LanguageText::SetLanguage(LanguageTextEnum member) {
     return text;
 }
 
+void LanguageText::setLanguageTextEnum(LanguageTextEnum member) {
+    mLanguageTextEnum = member;
+    if (isActiveAndEnabled()) SetLanguage(member);
+}
+
 void LanguageText::onEnable() {
     SetLanguage(mLanguageTextEnum);
     mSubscription = LanguageSwitch::languageChanged().subscribe(

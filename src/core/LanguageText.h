@@ -23,7 +23,9 @@ public:
     const std::vector<std::string>& formatStrs() const { return mFormatStrs; }
     void setFormatStrs(std::vector<std::string> formatStrs) { mFormatStrs = std::move(formatStrs); }
     LanguageTextEnum languageTextEnum() const { return mLanguageTextEnum; }
-    void setLanguageTextEnum(LanguageTextEnum member) { mLanguageTextEnum = member; }
+    // Shows the new key's text at once while enabled, so a label given its key after it was added (a builder
+    // adds the component, then sets the key) never shows the default key's text, not even for a frame.
+    void setLanguageTextEnum(LanguageTextEnum member);
 
     // Remembers the key and shows its text (formatted with isFormat) on the label; gives the unformatted
     // text, empty when no table is loaded.

@@ -1,6 +1,8 @@
 #include "core/LimbDivision.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace gb {
 namespace {
@@ -8,46 +10,151 @@ namespace {
 using Limbs = LimbMath::Limbs;
 using View = LimbMath::View;
 constexpr std::uint32_t kBase = LimbMath::kBase;
-// A quotient or divisor shorter than this many limbs is found by long division.
-constexpr std::size_t kNewtonLimbs = 300;
-// A reciprocal of this many limbs or fewer comes from one long division.
-constexpr std::size_t kExactReciprocalLimbs = 16;
+// A quotient shorter than this many limbs is found by long division.
+constexpr std::size_t kRecursiveLimbs = 60;
+// Dividends shorter than this many limbs are divided in buffers on the stack.
+constexpr std::size_t kStackLimbs = 32;
 constexpr std::uint32_t kOne[] = {1};
 
-// 10^(9k): a one followed by k zero limbs.
-Limbs power(std::size_t k) {
-    Limbs value(k + 1, 0);
-    value[k] = 1;
-    return value;
-}
-
-// Multiplies the limbs by scale in place and appends the carry limb.
-void scaleInPlace(Limbs& limbs, std::uint32_t scale) {
+// x * scale into out, x.size() + 1 limbs.
+template <class T>
+void scaleInto(View x, std::uint32_t scale, std::span<T> out) {
     std::uint64_t carry = 0;
-    for (std::uint32_t& limb : limbs) {
-        const std::uint64_t column = std::uint64_t{limb} * scale + carry;
-        limb = static_cast<std::uint32_t>(column % kBase);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const std::uint64_t column = std::uint64_t{x[i]} * scale + carry;
+        out[i] = static_cast<T>(column % kBase);
         carry = column / kBase;
     }
-    limbs.push_back(static_cast<std::uint32_t>(carry));
+    out[x.size()] = static_cast<T>(carry);
 }
 
-// u[0..n] -= qhat * v[0..n) (v taken as n limbs and a zero); true when the result went below zero, in which
-// case u holds it plus B^(n+1). The products' high and low halves are split apart from the borrow, so the only
-// chain from limb to limb is the borrow itself.
-bool multiplySubtract(std::uint32_t* u, const Limbs& v, std::uint64_t qhat) {
-    std::uint32_t previousHigh = 0;
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i <= v.size(); ++i) {
-        const std::uint64_t product = i < v.size() ? qhat * v[i] : 0;
-        const auto high = static_cast<std::uint32_t>(product / kBase);
-        const auto low = static_cast<std::uint32_t>(product - std::uint64_t{high} * kBase);
-        const std::int64_t column = std::int64_t{u[i]} - low - previousHigh - borrow;
-        borrow = (column < 0 ? 1 : 0) + (column < -std::int64_t{kBase} ? 1 : 0);
-        u[i] = static_cast<std::uint32_t>(column + borrow * kBase);
-        previousHigh = high;
+// Remainder limbs of the long division: signed and allowed to run far outside [0, B) between settlings.
+using Wide = std::vector<std::int64_t>;
+// Rows subtracted between two settlings. A row adds at most (B + 10^5) * (B - 1) to a limb's magnitude, a
+// settled limb stays below B + 10^10 and a scaled dividend limb not yet settled below B^2, so nine rows
+// still fit 63 bits.
+constexpr std::size_t kRowsPerSettle = 8;
+
+// w[0..n) -= digit * v (or += for a negative digit), limb by limb without carries; |digit| < 2^32.
+void subtractRow(std::int64_t* w, View v, std::int64_t digit) {
+    const auto factor = static_cast<std::uint32_t>(digit < 0 ? -digit : digit);
+    if (digit >= 0) {
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            w[i] -= static_cast<std::int64_t>(std::uint64_t{factor} * v[i]);
+        }
+    } else {
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            w[i] += static_cast<std::int64_t>(std::uint64_t{factor} * v[i]);
+        }
     }
-    return borrow != 0;
+}
+
+// Brings w[0..count) back below B in magnitude, carrying into w[1..count]; the value is unchanged.
+void settle(std::int64_t* w, std::size_t count) {
+    for (std::size_t i = count; i-- > 0;) {
+        const std::int64_t carry = w[i] / kBase;
+        w[i] -= carry * kBase;
+        w[i + 1] += carry;
+    }
+}
+
+// As settle, leaving w[0..count) in [0, B).
+void settleExactly(std::int64_t* w, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        std::int64_t carry = w[i] / kBase;
+        w[i] -= carry * kBase;
+        if (w[i] < 0) {
+            w[i] += kBase;
+            --carry;
+        }
+        w[i + 1] += carry;
+    }
+}
+
+// Quotient digits in about [-10^5, B + 10^5] carried into base-B limbs, with a limb for the last carry; their
+// value is positive.
+Limbs carryDigits(std::span<const std::int64_t> digits) {
+    Limbs limbs(digits.size() + 1, 0);
+    std::int64_t carry = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        std::int64_t column = digits[i] + carry;
+        carry = column / kBase;
+        column -= carry * kBase;
+        if (column < 0) {
+            column += kBase;
+            --carry;
+        }
+        limbs[i] = static_cast<std::uint32_t>(column);
+    }
+    limbs.back() = static_cast<std::uint32_t>(carry);
+    return limbs;
+}
+
+// Long division (Knuth, TAOCP vol. 2, 4.3.1, algorithm D) in place: w holds the dividend (limbs below B^2, not
+// necessarily settled) and a zero limb above it, v is normalised. Leaves the quotient's digits in w[n..] (signed: see
+// carryDigits) and the remainder in w[0..n). Each digit is estimated in floating point from the remainder's three top
+// limbs. The remainder's limbs are signed and settled only every few rows, so a row is a plain multiply-subtract the
+// compiler vectorises. An estimate may be one too large or too small; the remainder then lies just outside [0, v) and
+// the next digit comes out just below 0 or just above B - 1, so only the last remainder needs a correction.
+void longDivision(std::span<std::int64_t> remainder, View v) {
+    const std::size_t n = v.size();
+    const std::size_t m = remainder.size() - 1 - n;
+    constexpr double kLimb = kBase;
+    const double top = (v[n - 1] * kLimb + v[n - 2]) * kLimb + (n > 2 ? v[n - 3] : 0);
+    const double inverse = kLimb / top;
+    for (std::size_t j = m + 1; j-- > 0;) {
+        std::int64_t* w = remainder.data() + j;
+        const double estimate = ((static_cast<double>(w[n]) * kLimb + static_cast<double>(w[n - 1])) * kLimb +
+                                 static_cast<double>(w[n - 2])) *
+                                inverse;
+        auto digit = static_cast<std::int64_t>(estimate);  // toward zero, then down: the floor
+        digit -= static_cast<double>(digit) > estimate ? 1 : 0;
+        subtractRow(w, v, digit);
+        // The top two limbs' value is within about 10^10 of the remainder's top limb: fold it down. The
+        // product may pass 63 bits on its own, so the sum is taken modulo 2^64.
+        w[n - 1] =
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(w[n - 1]) + static_cast<std::uint64_t>(w[n]) * kBase);
+        w[n] = digit;  // the limb is done with: digit j goes in its place
+        if ((m - j) % kRowsPerSettle == kRowsPerSettle - 1) {
+            settle(w, n - 1);
+        }
+    }
+    std::int64_t* w = remainder.data();
+    settleExactly(w, n - 1);
+    if (w[n - 1] < 0) {
+        // Just below zero: one divisor back.
+        subtractRow(w, v, -1);
+        settleExactly(w, n - 1);
+        --w[n];
+    } else if (!std::lexicographical_compare(std::reverse_iterator(w + n), std::reverse_iterator(w), v.rbegin(),
+                                             v.rend())) {
+        // At least v: one divisor more.
+        subtractRow(w, v, 1);
+        settleExactly(w, n - 1);
+        ++w[n];
+    }
+}
+
+// high * B^shift + low.
+Limbs joined(View high, View low, std::size_t shift) {
+    high = LimbMath::significant(high);
+    low = LimbMath::significant(low);
+    Limbs out(std::max(shift + high.size(), low.size()), 0);
+    std::copy(low.begin(), low.end(), out.begin());
+    std::copy(high.begin(), high.end(), out.begin() + static_cast<std::ptrdiff_t>(shift));
+    return out;
+}
+
+// t -= q * low * B^shift, where low is the divisor's lowest limbs: while that would go below zero, the divisor
+// times B^shift goes back into t and the quotient q one down.
+void subtractProduct(Limbs& t, Limbs& q, View low, View divisor, std::size_t shift) {
+    const Limbs product = LimbMath::multiply(q, low);
+    t.resize(std::max({t.size(), product.size() + shift, divisor.size() + shift}) + 1, 0);
+    while (LimbMath::compare(View(t).subspan(shift), product) < 0) {
+        LimbMath::addShifted(t, divisor, shift);
+        LimbMath::subtract(q, kOne);
+    }
+    LimbMath::subtract(std::span(t).subspan(shift), product);
 }
 
 }  // namespace
@@ -61,10 +168,54 @@ Limbs LimbDivision::divide(View u, View v) {
     if (v.size() == 1) {
         return divideBySmall(u, v[0]);
     }
-    if (std::min(u.size() - v.size() + 1, v.size()) < kNewtonLimbs) {
-        return divideLong(u, v);
+    // Both scaled so the divisor's top limb is at least B / 2; the quotient stays the same.
+    const std::uint32_t scale = kBase / (v.back() + 1);
+    if (u.size() < kStackLimbs) {
+        std::array<std::uint32_t, kStackLimbs> vn;
+        scaleInto(v, scale, std::span<std::uint32_t>(vn));
+        // The dividend's limbs scaled but not settled: long division settles them with its rows.
+        std::array<std::int64_t, kStackLimbs> w;
+        const std::span<std::int64_t> dividend = std::span(w).first(u.size() + 1);
+        for (std::size_t i = 0; i < u.size(); ++i) {
+            dividend[i] = std::int64_t{u[i]} * scale;
+        }
+        dividend[u.size()] = 0;
+        longDivision(dividend, View(vn).first(v.size()));
+        Limbs quotient = carryDigits(dividend.subspan(v.size()));
+        LimbMath::dropHighZeros(quotient);
+        return quotient;
     }
-    return divideByReciprocal(u, v);
+    Limbs vn(v.size() + 1);
+    scaleInto(v, scale, std::span<std::uint32_t>(vn));
+    vn.pop_back();  // the scale never carries out of the divisor's top limb
+    Limbs un(u.size() + 1);
+    scaleInto(u, scale, std::span<std::uint32_t>(un));
+    LimbMath::dropHighZeros(un);
+
+    // un < B^(n + m - 1) <= vn * B^m; a long quotient in blocks of at most n limbs from the top, each block a
+    // division of the last remainder and the next limbs by vn.
+    const std::size_t n = vn.size();
+    const std::size_t m = un.size() - n + 1;
+    if (m <= n) {
+        Limbs quotient = std::move(divideNormalised(un, vn, m).quotient);
+        LimbMath::dropHighZeros(quotient);
+        return quotient;
+    }
+    Limbs quotient(m, 0);
+    Limbs remainder(un.begin() + static_cast<std::ptrdiff_t>(m), un.end());
+    for (std::size_t position = m; position > 0;) {
+        const std::size_t block = (position - 1) % n + 1;
+        position -= block;
+        const auto first = un.begin() + static_cast<std::ptrdiff_t>(position);
+        Limbs part(first, first + static_cast<std::ptrdiff_t>(block));
+        part.insert(part.end(), remainder.begin(), remainder.end());
+        Result result = divideNormalised(part, vn, block);
+        const View digits = LimbMath::significant(result.quotient);
+        std::copy(digits.begin(), digits.end(), quotient.begin() + static_cast<std::ptrdiff_t>(position));
+        remainder = std::move(result.remainder);
+    }
+    LimbMath::dropHighZeros(quotient);
+    return quotient;
 }
 
 Limbs LimbDivision::divideBySmall(View u, std::uint32_t v) {
@@ -79,101 +230,41 @@ Limbs LimbDivision::divideBySmall(View u, std::uint32_t v) {
     return quotient;
 }
 
-// Schoolbook long division on normalised operands (Knuth, TAOCP vol. 2, 4.3.1, algorithm D).
-Limbs LimbDivision::divideLong(View u, View v) {
-    const std::size_t n = v.size();
-    const std::size_t m = u.size() - n;
-    const std::uint32_t scale = kBase / (v.back() + 1);
-    Limbs un;
-    un.reserve(u.size() + 1);
-    un.assign(u.begin(), u.end());
-    scaleInPlace(un, scale);
-    Limbs vn;
-    vn.reserve(n + 1);
-    vn.assign(v.begin(), v.end());
-    scaleInPlace(vn, scale);
-    vn.pop_back();  // the scale never carries out of the divisor's top limb
-
-    Limbs quotient(m + 1, 0);
-    const std::uint64_t top = vn[n - 1];
-    const std::uint64_t next = vn[n - 2];
-    for (std::size_t j = m + 1; j-- > 0;) {
-        const std::uint64_t numerator = std::uint64_t{un[j + n]} * kBase + un[j + n - 1];
-        std::uint64_t qhat = numerator / top;
-        std::uint64_t rhat = numerator % top;
-        while (qhat >= kBase || qhat * next > rhat * kBase + un[j + n - 2]) {
-            --qhat;
-            rhat += top;
-            if (rhat >= kBase) {
-                break;
-            }
-        }
-        if (multiplySubtract(un.data() + j, vn, qhat)) {
-            --qhat;
-            std::uint32_t carry = 0;
-            for (std::size_t i = 0; i <= n; ++i) {
-                const std::uint32_t column = un[i + j] + (i < n ? vn[i] : 0) + carry;
-                carry = column >= kBase ? 1 : 0;
-                un[i + j] = column - carry * kBase;
-            }
-        }
-        quotient[j] = static_cast<std::uint32_t>(qhat);
+LimbDivision::Result LimbDivision::divideNormalised(View u, View v, std::size_t m) {
+    u = LimbMath::significant(u);
+    if (LimbMath::compare(u, v) < 0) {
+        return {{}, Limbs(u.begin(), u.end())};
     }
-    LimbMath::dropHighZeros(quotient);
-    return quotient;
+    return m < kRecursiveLimbs ? divideLong(u, v) : divideRecursive(u, v, m);
 }
 
-Limbs LimbDivision::exactReciprocal(View x, std::size_t k) {
-    const Limbs numerator = power(k);
-    return x.size() == 1 ? divideBySmall(numerator, x[0]) : divideLong(numerator, x);
+LimbDivision::Result LimbDivision::divideLong(View u, View v) {
+    Wide w(u.size() + 1, 0);
+    std::copy(u.begin(), u.end(), w.begin());
+    longDivision(w, v);
+    const auto n = static_cast<std::ptrdiff_t>(v.size());
+    return {carryDigits(std::span(w).subspan(v.size())), Limbs(w.begin(), w.begin() + n)};
 }
 
-// With y = B^k / x and r = y - e below it, one Newton step r + r (B^k - x r) / B^k = y - e^2 / y stays below y
-// and doubles the correct limbs; the first r comes from the same step at half the precision.
-Limbs LimbDivision::reciprocal(View x, std::size_t k) {
-    const std::size_t h = x.size();
-    const std::size_t precision = k - h + 1;
-    if (h > precision + 1) {
-        // Limbs of x beyond the precision only move the result by less than one: round x up and drop them.
-        const std::size_t dropped = h - (precision + 1);
-        Limbs top(x.begin() + static_cast<std::ptrdiff_t>(dropped), x.end());
-        top.push_back(0);
-        LimbMath::addShifted(top, kOne, 0);
-        LimbMath::dropHighZeros(top);
-        return reciprocal(top, k - dropped);
-    }
-    if (precision <= kExactReciprocalLimbs) {
-        return exactReciprocal(x, k);
-    }
-    const std::size_t shift = precision - (precision / 2 + 2);
-    const Limbs start = reciprocal(x, k - shift);
-    Limbs error = power(k - shift);
-    LimbMath::subtract(error, LimbMath::multiply(x, start));
-    const Limbs correction = LimbMath::multiply(start, error);
-    Limbs result(shift + start.size() + 1, 0);
-    std::copy(start.begin(), start.end(), result.begin() + static_cast<std::ptrdiff_t>(shift));
-    const std::size_t cut = k - 2 * shift;
-    if (correction.size() > cut) {
-        LimbMath::addShifted(result, View(correction).subspan(cut), 0);
-    }
-    LimbMath::dropHighZeros(result);
-    return result;
-}
+// Recursive division (Burnikel and Ziegler; Brent and Zimmermann, Modern Computer Arithmetic, 1.4.3): the
+// quotient's high half from the dividend's top by the divisor's top, corrected by the product with the
+// divisor's low limbs, then the low half the same way from what is left.
+LimbDivision::Result LimbDivision::divideRecursive(View u, View v, std::size_t m) {
+    const std::size_t k = m / 2;
+    const View low = v.first(k);
+    const View high = v.subspan(k);
+    Result upper = divideNormalised(u.size() > 2 * k ? u.subspan(2 * k) : View{}, high, m - k);
+    Limbs rest = joined(upper.remainder, u.first(std::min(u.size(), 2 * k)), 2 * k);
+    subtractProduct(rest, upper.quotient, low, v, k);
+    Result lower = divideNormalised(View(rest).subspan(k), high, k);
+    Limbs remainder = joined(lower.remainder, View(rest).first(k), k);
+    subtractProduct(remainder, lower.quotient, low, v, 0);
 
-// q = u r / B^m is at most a few units below the quotient; the remainder's check brings it up.
-Limbs LimbDivision::divideByReciprocal(View u, View v) {
-    const std::size_t m = u.size();
-    const Limbs scaled = LimbMath::multiply(u, reciprocal(v, m));
-    Limbs quotient(scaled.begin() + static_cast<std::ptrdiff_t>(std::min(m, scaled.size())), scaled.end());
-    quotient.push_back(0);
-    Limbs remainder(u.begin(), u.end());
-    LimbMath::subtract(remainder, LimbMath::multiply(quotient, v));
-    while (LimbMath::compare(remainder, v) >= 0) {
-        LimbMath::subtract(remainder, v);
-        LimbMath::addShifted(quotient, kOne, 0);
-    }
-    LimbMath::dropHighZeros(quotient);
-    return quotient;
+    const View lowDigits = LimbMath::significant(lower.quotient);
+    Limbs quotient(k + upper.quotient.size(), 0);
+    std::copy(lowDigits.begin(), lowDigits.end(), quotient.begin());
+    std::copy(upper.quotient.begin(), upper.quotient.end(), quotient.begin() + static_cast<std::ptrdiff_t>(k));
+    return {std::move(quotient), std::move(remainder)};
 }
 
 }  // namespace gb

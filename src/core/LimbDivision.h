@@ -4,8 +4,8 @@
 
 namespace gb {
 
-// Truncating division of base-10^9 limb integers (see LimbMath). Short quotients or divisors use long division;
-// long ones multiply by a reciprocal found by Newton's iteration, so they cost a few products.
+// Truncating division of base-10^9 limb integers (see LimbMath). Short quotients come from long division; long
+// ones from recursive division, which splits the quotient in halves and costs a few of LimbMath's products.
 class LimbDivision {
 public:
     using Limbs = LimbMath::Limbs;
@@ -15,13 +15,16 @@ public:
     static Limbs divide(View u, View v);
 
 private:
+    struct Result {
+        Limbs quotient;
+        Limbs remainder;
+    };
+
     static Limbs divideBySmall(View u, std::uint32_t v);
-    // Requires v to have at least two limbs and u at least as many as v.
-    static Limbs divideLong(View u, View v);
-    // A value at most floor(B^k / x) and at most a few units below it; requires k >= x's limbs.
-    static Limbs reciprocal(View x, std::size_t k);
-    static Limbs divideByReciprocal(View u, View v);
-    static Limbs exactReciprocal(View x, std::size_t k);
+    // Requires v to have at least two limbs and a top limb of at least B / 2, and u < v * B^m.
+    static Result divideNormalised(View u, View v, std::size_t m);
+    static Result divideLong(View u, View v);
+    static Result divideRecursive(View u, View v, std::size_t m);
 };
 
 }  // namespace gb

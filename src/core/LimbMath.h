@@ -22,11 +22,13 @@ public:
     // -1, 0 or 1 as a is below, equal to or above b.
     static int compare(View a, View b);
     // acc += x * 10^(9 * shift); acc must be long enough to hold the sum.
-    static void addShifted(Limbs& acc, View x, std::size_t shift);
+    static void addShifted(std::span<std::uint32_t> acc, View x, std::size_t shift);
     // acc -= x; requires acc >= x.
-    static void subtract(Limbs& acc, View x);
+    static void subtract(std::span<std::uint32_t> acc, View x);
     // The product, a.size() + b.size() limbs: schoolbook for short operands, Karatsuba above.
     static Limbs multiply(View a, View b);
+    // The product into out, which has a.size() + b.size() limbs.
+    static void multiplyInto(View a, View b, std::span<std::uint32_t> out);
 
 private:
     static void schoolbook(View a, View b, std::span<std::uint32_t> out);

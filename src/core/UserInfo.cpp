@@ -78,6 +78,11 @@ float readDerivedStat(const char* key) {
     return 0;
 }
 
+void storeDerivedStat(float& field, const char* key, float value) {
+    field = value;
+    settings().setFloat(key, value);
+}
+
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t begin = 0;
@@ -250,8 +255,7 @@ void UserInfo::UpdateEventCounter(EventCounter counter, int amount) {
 }
 
 void UserInfo::setAddPowerPercent(float value) {
-    mAddPowerPercent = value;
-    settings().setFloat(ADDPOWER, value);
+    storeDerivedStat(mAddPowerPercent, ADDPOWER, value);
 }
 
 void UserInfo::setCritPercent(int value) {
@@ -260,38 +264,31 @@ void UserInfo::setCritPercent(int value) {
 }
 
 void UserInfo::setAddCrit(float value) {
-    mAddCrit = value;
-    settings().setFloat(ADDCRIT, value);
+    storeDerivedStat(mAddCrit, ADDCRIT, value);
 }
 
 void UserInfo::setAddShootSpeed(float value) {
-    mAddShootSpeed = value;
-    settings().setFloat(ADDSHOOTSPEED, value);
+    storeDerivedStat(mAddShootSpeed, ADDSHOOTSPEED, value);
 }
 
 void UserInfo::setAddExpPersent(float value) {
-    mAddExpPersent = value;
-    settings().setFloat(ADDEXPPERSENT, value);
+    storeDerivedStat(mAddExpPersent, ADDEXPPERSENT, value);
 }
 
 void UserInfo::setAddMoneyPersent(float value) {
-    mAddMoneyPersent = value;
-    settings().setFloat(ADDMONEYPERSENT, value);
+    storeDerivedStat(mAddMoneyPersent, ADDMONEYPERSENT, value);
 }
 
 void UserInfo::setAddRecover(float value) {
-    mAddRecover = value;
-    settings().setFloat(ADDRECOVER, value);
+    storeDerivedStat(mAddRecover, ADDRECOVER, value);
 }
 
 void UserInfo::setAddSale(float value) {
-    mAddSale = value;
-    settings().setFloat(ADDSALE, value);
+    storeDerivedStat(mAddSale, ADDSALE, value);
 }
 
 void UserInfo::setAddOfflinePersent(float value) {
-    mAddOfflinePersent = value;
-    settings().setFloat(ADDOFFLINEPERSENT, value);
+    storeDerivedStat(mAddOfflinePersent, ADDOFFLINEPERSENT, value);
 }
 
 void UserInfo::LoadDerivedStats() {

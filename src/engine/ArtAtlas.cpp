@@ -15,13 +15,18 @@ bool isSvg(const std::filesystem::directory_entry& entry) {
     return entry.is_regular_file(ec) && entry.path().extension() == ".svg";
 }
 
-Vec2 sizeOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+// The file's natural size and slice border.
+void measure(Sprite& sprite) {
+    std::ifstream in(sprite.file, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
-    if (auto size = SvgSize::parse(content.str())) return *size;
-    Log::error("ArtAtlas: no readable size in '" + file.string() + "', using 100x100");
-    return ArtAtlas::kFallbackSize;
+    const std::string svg = content.str();
+    if (auto size = SvgSize::parse(svg)) {
+        sprite.size = *size;
+        sprite.slice = SvgSize::slice(svg).value_or(0);
+        return;
+    }
+    Log::error("ArtAtlas: no readable size in '" + sprite.file.string() + "', using 100x100");
 }
 
 }  // namespace
@@ -45,8 +50,9 @@ Sprite ArtAtlas::sprite(const std::filesystem::path& folder, std::string_view na
     Sprite s;
     s.name = std::string(name);
     s.file = folder / (s.name + ".svg");
+    s.size = kFallbackSize;
     std::error_code ec;
-    s.size = std::filesystem::is_regular_file(s.file, ec) ? sizeOf(s.file) : kFallbackSize;
+    if (std::filesystem::is_regular_file(s.file, ec)) measure(s);
     return s;
 }
 

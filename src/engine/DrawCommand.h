@@ -5,6 +5,7 @@
 
 #include "engine/Affine2.h"
 #include "engine/Color.h"
+#include "engine/FrameStyle.h"
 #include "engine/Rect.h"
 #include "engine/Sprite.h"
 
@@ -24,8 +25,8 @@ enum class TextAlignment {
 
 enum class FillMethod { Horizontal, Vertical, Radial };
 
-// One thing to draw: a sprite (or a solid, optionally rounded, rectangle) or a text in a local rectangle,
-// placed in the world by toWorld. Recorded by draw(); the front end turns it into pixels.
+// One thing to draw: a sprite, a solid rectangle, a rounded rectangle (drawn from the frame art of its style) or a
+// text in a local rectangle, placed in the world by toWorld. Recorded by draw(); the front end turns it into pixels.
 struct DrawCommand {
     enum class Kind { Sprite, Text };
     Kind kind = Kind::Sprite;
@@ -34,8 +35,9 @@ struct DrawCommand {
     Color color;
     int order = 0;  // drawn in ascending order; ties keep hierarchy order
 
-    const Sprite* sprite = nullptr;  // null: a solid rectangle
-    float cornerRadius = 0;          // solid rectangle, in local units
+    const Sprite* sprite = nullptr;        // null: a solid rectangle
+    float cornerRadius = 0;                // rectangle without a sprite, in local units
+    FrameStyle frame = FrameStyle::Panel;  // rounded rectangle
     bool flipX = false;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;

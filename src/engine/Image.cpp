@@ -19,6 +19,7 @@ void Image::fill(DrawCommand& c) const {
     c.kind = DrawCommand::Kind::Sprite;
     c.sprite = mSprite;
     c.cornerRadius = mCornerRadius;
+    c.frame = mFrameStyle;
     c.fillMethod = mFillMethod;
     c.fillAmount = mFillAmount;
     if (!mPreserveAspect || !mSprite || mSprite->size.x <= 0 || mSprite->size.y <= 0) return;

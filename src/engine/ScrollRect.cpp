@@ -82,12 +82,21 @@ void ScrollRect::onEndDrag(const PointerEventData& data) {
     if (!mDragging) return;
     mDragging = false;
     if (!mPaging || !mContent) return;
+    setPage(pageAfterSwipe(pointerInView(data.worldPosition).x - mDragStartPointer.x));
+}
+
+int ScrollRect::pageAfterSwipe(float swipe) const {
     float pw = pageWidth();
-    float swipe = pointerInView(data.worldPosition).x - mDragStartPointer.x;
     int pages = 0;
     if (pw > 0 && std::fabs(swipe) > kSwipeFraction * pw)
         pages = std::max(1, static_cast<int>(std::round(std::fabs(swipe) / pw))) * (swipe < 0 ? 1 : -1);
-    setPage(mPage + pages);
+    return std::clamp(mPage + pages, 0, pageCount() - 1);
+}
+
+int ScrollRect::dragTargetPage() const {
+    if (!mDragging || !mContent) return mPage;
+    // The content follows the pointer, so the scroll made so far is the swipe.
+    return pageAfterSwipe(mDragStartScroll.x - scrollPosition().x);
 }
 
 Rect ScrollRect::contentInView() const {

@@ -38,6 +38,8 @@ public:
     // Moves to the page (clamped), sliding there unless animate is false.
     void setPage(int page, bool animate = true);
     Event<int>& onPageChanged() { return mOnPageChanged; }
+    // The page a release now would turn to (the current page when no drag is under way).
+    int dragTargetPage() const;
 
     // How far the content is scrolled from its left and from its top, in viewport units.
     Vec2 scrollPosition() const;
@@ -58,6 +60,8 @@ private:
     // Moves the content by a vector in viewport space.
     void moveContent(Vec2 viewDelta);
     Vec2 clampCorrection() const;
+    // The page a horizontal swipe of `swipe` viewport units (negative: towards the next page) turns to.
+    int pageAfterSwipe(float swipe) const;
     void approachPage(float dt);
     void ensureMask();
 

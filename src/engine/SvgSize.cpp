@@ -47,9 +47,8 @@ std::optional<Vec2> viewBoxSize(std::string_view box) {
     return Vec2{values[2], values[3]};
 }
 
-}  // namespace
-
-std::optional<Vec2> SvgSize::parse(std::string_view svg) {
+// The text of the root <svg ...> element up to its '>', or nothing.
+std::optional<std::string_view> rootElement(std::string_view svg) {
     size_t start = svg.find("<svg");
     while (start != std::string_view::npos && start + 4 < svg.size() && svg[start + 4] != ' ' &&
            svg[start + 4] != '\n' && svg[start + 4] != '\t' && svg[start + 4] != '\r')
@@ -57,7 +56,15 @@ std::optional<Vec2> SvgSize::parse(std::string_view svg) {
     if (start == std::string_view::npos) return std::nullopt;
     const size_t end = svg.find('>', start);
     if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view element = svg.substr(start, end - start);
+    return svg.substr(start, end - start);
+}
+
+}  // namespace
+
+std::optional<Vec2> SvgSize::parse(std::string_view svg) {
+    const auto root = rootElement(svg);
+    if (!root) return std::nullopt;
+    const std::string_view element = *root;
     auto width = attribute(element, "width"), height = attribute(element, "height");
     if (width && height) {
         auto w = length(*width), h = length(*height);
@@ -65,6 +72,13 @@ std::optional<Vec2> SvgSize::parse(std::string_view svg) {
     }
     if (auto box = attribute(element, "viewBox")) return viewBoxSize(*box);
     return std::nullopt;
+}
+
+std::optional<float> SvgSize::slice(std::string_view svg) {
+    const auto root = rootElement(svg);
+    if (!root) return std::nullopt;
+    const auto value = attribute(*root, "data-slice");
+    return value ? length(*value) : std::nullopt;
 }
 
 }  // namespace gb

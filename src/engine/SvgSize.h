@@ -12,6 +12,9 @@ namespace gb {
 class SvgSize {
 public:
     static std::optional<Vec2> parse(std::string_view svg);
+    // The nine-slice border the root element declares in `data-slice` (user units); nothing when it declares
+    // none or no positive number.
+    static std::optional<float> slice(std::string_view svg);
 };
 
 }  // namespace gb

@@ -13,6 +13,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
+#include "merge/Door.h"
 #include "merge/TafangAIBorn.h"
 #include "merge/TafangAICar.h"
 #include "merge/TafangBullet.h"
@@ -72,6 +73,10 @@ void registerWarCar(Resources& resources) {
         auto root = uiRoot("TafangMyCar", {150, 150});
         picture(*root, resources.sprite("Atals/Heros", "1"));
         auto& car = root->addComponent<TafangMyCar>();
+        GameObject& glow = uiChild(*root, "BoostGlow", {0, -105}, {96, 120});
+        picture(glow, resources.sprite(kEffectAtlas, "boostGlow"));
+        glow.setActive(false);
+        car.boostGlow = &glow;
         car.bulletPos = uiChild(*root, "bulletPos", {0, 80}, {10, 10}).rectTransform();
         GameObject& lv = uiChild(*root, "lv", {0, -62}, {80, 36});
         car.lvText = &label(lv, 28, Color::white());
@@ -159,9 +164,23 @@ void registerEffects(Resources& resources) {
         effect(*root, 0.8f, 0.4f, 1.6f);
         return root;
     });
+    resources.registerTemplate(Door::kMergeBurstPath, [&resources] {
+        auto root = uiRoot("TafangMergeBurst", {320, 320});
+        picture(*root, resources.sprite(kEffectAtlas, "mergeBurst1"));
+        TafangEffect& burst = effect(*root, 0.5f, 0.8f, 1.4f);
+        for (int frame = 1; frame <= Door::kMergeBurstFrames; ++frame)
+            burst.frames.push_back(resources.sprite(kEffectAtlas, "mergeBurst" + std::to_string(frame)));
+        return root;
+    });
     resources.registerTemplate(TafangAICar::kCoinFlyPath, [&resources] {
         auto root = uiRoot("TafangCoinFly", {44, 44});
         picture(*root, resources.sprite("Atals/Money", "Coin"));
+        return root;
+    });
+    resources.registerTemplate(TafangAICar::kCoinBurstPath, [&resources] {
+        auto root = uiRoot("TafangCoinBurst", {150, 150});
+        picture(*root, resources.sprite("Atals/Money", "CoinBurst"));
+        effect(*root, 0.45f, 0.4f, 1.3f);
         return root;
     });
     resources.registerTemplate("AttackedEft", [&resources] {

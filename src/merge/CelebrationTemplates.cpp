@@ -24,6 +24,7 @@
 #include "merge/SkillItem.h"
 #include "merge/TafangActiveNewCar.h"
 #include "merge/TafangLevelUp.h"
+#include "merge/TafangNewCarShow.h"
 #include "merge/UiBuild.h"
 
 namespace gb {
@@ -104,10 +105,12 @@ Image& reel(GameObject& parent, Vec2 centre, Text& info, T& panel) {
 template <class T>
 void rewards(GameObject& window, float y, T& panel, Handle<Button> T::*video, Handle<Text> T::*claim) {
     GameObject& area = UiBuild::rect(window, "Rewards", {0, y}, {860, 400});
-    UiBuild::image(area, "CoinIcon", {-300, 100}, {70, 70}, UiBuild::kGold, 35).setRaycastTarget(false);
-    panel.CoinRewardText = &UiBuild::label(area, "CoinReward", {-140, 100}, {260, 90}, "X0", 56, UiBuild::kGold);
-    UiBuild::image(area, "DiamondIcon", {110, 100}, {60, 60}, kDiamond, 10).setRaycastTarget(false);
-    panel.DiamondRewardText = &UiBuild::label(area, "DiamondReward", {260, 100}, {240, 90}, "X0", 56, kDiamond);
+    Text& coins = UiBuild::label(area, "CoinReward", {-190, 100}, {300, 90}, "X0", 56, UiBuild::kGold);
+    UiBuild::currencyBefore(coins, "Coin", 70);
+    panel.CoinRewardText = &coins;
+    Text& diamonds = UiBuild::label(area, "DiamondReward", {210, 100}, {280, 90}, "X0", 56, kDiamond);
+    UiBuild::currencyBefore(diamonds, "Diamond", 66);
+    panel.DiamondRewardText = &diamonds;
     Button& plain =
         UiBuild::button(area, "Clam", {-200, -80}, kButton, GetLanguage::Text(Key::claim, "领取"), 44, kPlain);
     panel.*claim = plain.gameObject().findChild("Text")->getComponent<Text>();
@@ -168,6 +171,33 @@ std::unique_ptr<GameObject> buildActiveNewCar() {
     return root;
 }
 
+std::unique_ptr<GameObject> buildNewCarShow() {
+    auto root = std::make_unique<GameObject>("TafangNewCarShow", GameObject::Kind::Ui);
+    root->rectTransform()->stretch();
+    root->addComponent<Image>().setColor(Color::hex(0x000000, 0.8f));
+    root->addComponent<Button>();
+    TafangNewCarShow& panel = root->addComponent<TafangNewCarShow>();
+    Image& rays = UiBuild::image(*root, "Rays", {0, 140}, {1000, 1000}, Color::white());
+    rays.setSprite(Engine::current().resources().sprite("Atals/TafangEffects", "showcaseRays"));
+    rays.setRaycastTarget(false);
+    panel.Rays = &rays.transform();
+    UiBuild::label(*root, "Title", {0, 700}, {1000, 110}, GetLanguage::Text(Key::newCarTitle, "解锁新战车"), 72,
+                   UiBuild::kGold)
+        .setBold(true);
+    Image& car = UiBuild::image(*root, "Car", {0, 140}, {560, 560}, Color::white());
+    car.setPreserveAspect(true);
+    car.setRaycastTarget(false);
+    panel.CarImage = &car;
+    UiBuild::image(*root, "LevelBack", {-250, 380}, {140, 140}, UiBuild::kAccent, 70).setRaycastTarget(false);
+    panel.LevelText = &UiBuild::label(*root, "Level", {-250, 380}, {140, 140}, "1", 76);
+    panel.LevelText->setBold(true);
+    panel.NameText = &UiBuild::label(*root, "Name", {0, -250}, {1000, 100}, "", 64);
+    panel.NameText->setBold(true);
+    UiBuild::label(*root, "Hint", {0, -420}, {1000, 70}, GetLanguage::Text(Key::tapToContinue, "点击继续"), 40,
+                   Color::hex(0xB8C2D6));
+    return root;
+}
+
 // The gift box crosses the screen from the right with a bob and closes itself at the far side.
 std::shared_ptr<AnimatorController> flightController() {
     AnimatorController::State state;
@@ -206,6 +236,7 @@ std::unique_ptr<GameObject> buildGiftBox() {
 void CelebrationTemplates::registerAll(Resources& resources) {
     resources.registerTemplate(std::string(TafangLevelUp::kTemplatePath), buildLevelUp);
     resources.registerTemplate(std::string(TafangActiveNewCar::kTemplatePath), buildActiveNewCar);
+    resources.registerTemplate(std::string(TafangNewCarShow::kTemplatePath), buildNewCarShow);
     resources.registerTemplate(std::string(BOX01::kTemplatePath), buildGiftBox);
 }
 

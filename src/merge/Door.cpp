@@ -24,6 +24,9 @@ namespace gb {
 namespace {
 
 constexpr int kTopCarID = 20;
+constexpr const char* kEffectPool = "Cars";
+constexpr float kPopScale = 0.6f;  // the new car springs from this size past its own and back
+constexpr float kPopTime = 0.35f;
 
 bool isBox(Door::DoorType type) {
     return type == Door::DoorType::BOX || type == Door::DoorType::FLYBOX;
@@ -93,10 +96,7 @@ void Door::MergeOrOpen(int value) {
     mCarID = value + 1;
     ChangeSprite();
     AnimationEnd();
-    if (car) {
-        car->transform().setLocalScale(1.25f);
-        Tweens::localScale(car->transform(), {1, 1}, 0.25f);
-    }
+    PlayMerge();
     StoredSettings& settings = Engine::current().settings();
     if (settings.getInt(UserInfo::ACTIVECARID, 0) >= mCarID) return;
     settings.setInt(UserInfo::ACTIVECARID, mCarID);
@@ -104,6 +104,14 @@ void Door::MergeOrOpen(int value) {
     if (auto* manager = GameInst<TafangUIManager>::Inst(); manager && manager->studyIndex() == 1)
         settings.setInt(UserInfo::STUDY, 2);
     MergePanels::openActiveNewCar(mCarID);
+    MergePanels::openNewCarShow(mCarID);
+}
+
+void Door::PlayMerge() {
+    Engine::current().pools().spawn(kEffectPool, kMergeBurstPath, &gameObject(), transform().position());
+    if (!car) return;
+    car->transform().setLocalScale(kPopScale);
+    Tweens::localScale(car->transform(), {1, 1}, kPopTime).setEase(Ease::OutBack);
 }
 
 void Door::ChangeSprite() {

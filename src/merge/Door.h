@@ -19,6 +19,9 @@ class Door : public Component {
 public:
     enum class DoorType { None = 0, DoorCar = 1, WarCar = 2, BOX = 3, FLYBOX = 4 };
     static constexpr const char* kTemplatePath = "UI/Door";
+    // The flash played over a slot where two cars join, drawn in frames "mergeBurst1".."mergeBurst4".
+    static constexpr const char* kMergeBurstPath = "Effects/TafangMergeBurst";
+    static constexpr int kMergeBurstFrames = 4;
 
     DoorType curDoorType = DoorType::None;
     Handle<Image> car;      // the draggable garage car picture (carries doorCar)
@@ -48,6 +51,8 @@ private:
     void Fill(int value);
     void Clear();
     void MergeOrOpen(int value);
+    // The merge burst over the slot and the new car's pop.
+    void PlayMerge();
 
     int mCarID = 0;
 };

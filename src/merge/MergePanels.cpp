@@ -13,6 +13,7 @@
 #include "merge/TafangGetDiamond.h"
 #include "merge/TafangGetMoreCar.h"
 #include "merge/TafangLevelUp.h"
+#include "merge/TafangNewCarShow.h"
 #include "merge/TafangOffline.h"
 #include "merge/TafangRanking.h"
 #include "merge/TafangSetName.h"
@@ -47,6 +48,12 @@ void MergePanels::openLevelUp() {
 void MergePanels::openActiveNewCar(int newCarID) {
     TafangActiveNewCarData::newCarID = newCarID;
     open<TafangActiveNewCar>();
+}
+
+void MergePanels::openNewCarShow(int newCarID) {
+    PanelManager* panels = PanelManager::current();
+    if (TafangNewCarShow* show = panels ? panels->open<TafangNewCarShow>(PanelLayer::AlwaysTop) : nullptr)
+        show->Show(newCarID);
 }
 
 void MergePanels::openOffline() {

@@ -7,6 +7,8 @@ class MergePanels {
 public:
     static void openLevelUp();
     static void openActiveNewCar(int newCarID);
+    // The showcase of a car id made for the first time, over every other window.
+    static void openNewCarShow(int newCarID);
     static void openOffline();
     static void openGiftBox();
     static void openShop();

@@ -27,6 +27,7 @@
 #include "merge/BattleStripTemplates.h"
 #include "merge/Door.h"
 #include "merge/HomeSceneBuilder.h"
+#include "merge/TafangBoostBadge.h"
 #include "merge/TafangDoorCar.h"
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
@@ -92,14 +93,6 @@ std::unique_ptr<GameObject> buildDoor() {
     return root;
 }
 
-// A balance's icon: the coin or diamond art of "Atals/Money".
-void currencyIcon(GameObject& bar, std::string name, const char* sprite, Vec2 centre, float size) {
-    Image& icon = UiBuild::image(bar, std::move(name), centre, {size, size}, Color::white());
-    icon.setSprite(Engine::current().resources().sprite("Atals/Money", sprite));
-    icon.setPreserveAspect(true);
-    icon.setRaycastTarget(false);
-}
-
 std::unique_ptr<GameObject> buildTopBar() {
     auto root = std::make_unique<GameObject>("TafangTopUI", GameObject::Kind::Ui);
     root->rectTransform()->stretch();
@@ -122,10 +115,10 @@ std::unique_ptr<GameObject> buildTopBar() {
     top.NameText->setBlankAllowed(true);  // a player without a nickname
 
     UiBuild::image(bar, "MoneyBack", {150, 0}, {300, 80}, UiBuild::kPanel, 40);
-    currencyIcon(bar, "Coin", "Coin", {30, 0}, 56);
+    UiBuild::currencyIcon(bar, "Coin", "Coin", {30, 0}, 56);
     top.MoneyText = &UiBuild::label(bar, "Money", {175, 0}, {220, 80}, "0", 44, UiBuild::kGold);
     UiBuild::image(bar, "DiamondBack", {410, 0}, {190, 80}, UiBuild::kPanel, 40);
-    currencyIcon(bar, "Gem", "Diamond", {340, 0}, 52);
+    UiBuild::currencyIcon(bar, "Gem", "Diamond", {340, 0}, 52);
     top.DiamondText = &UiBuild::label(bar, "Diamond", {425, 0}, {140, 80}, "0", 40, Color::hex(0x7FD6FF));
     top.FPSText = &UiBuild::label(*root, "FPS", {460, 740}, {120, 30}, "", 22);
     top.FPSText->setBlankAllowed(true);  // nothing writes it
@@ -174,9 +167,13 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
                                         GetLanguage::Text(Key::speedBoosting, "加速中 x2"), 64, UiBuild::kAccent);
     manager.speedText->setBold(true);
     manager.speedText->gameObject().setActive(false);
-    GameObject& gameSpeed =
-        UiBuild::image(canvas, "GameSpeed", {-450, kTopBarBottom - 70}, {150, 80}, UiBuild::kAccent, 30).gameObject();
-    UiBuild::label(gameSpeed, "Text", {0, 0}, {150, 80}, "x2", 44).setBold(true);
+    Image& badge = UiBuild::image(canvas, "GameSpeed", {-450, kTopBarBottom - 80}, {130, 130}, Color::white());
+    badge.setSprite(Engine::current().resources().sprite("Atals/TafangEffects", "boostBadge"));
+    badge.setRaycastTarget(false);
+    GameObject& gameSpeed = badge.gameObject();
+    UiBuild::label(gameSpeed, "Text", {0, 14}, {110, 56}, "x2", 44).setBold(true);
+    gameSpeed.addComponent<TafangBoostBadge>().secondsText =
+        &UiBuild::label(gameSpeed, "Seconds", {0, -30}, {90, 40}, "", 30, Color::hex(0x90CAF9));
     gameSpeed.setActive(false);
     manager.gameSpeedImage = &gameSpeed;
 
@@ -225,7 +222,7 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     car.setPreserveAspect(true);
     car.setRaycastTarget(false);
     manager.carImage = &car;
-    UiBuild::image(build.gameObject(), "Coin", {20, 0}, {40, 40}, UiBuild::kGold, 20).setRaycastTarget(false);
+    UiBuild::currencyIcon(build.gameObject(), "Coin", "Coin", {20, 0}, 44);
     manager.needMoneyText = &UiBuild::label(build.gameObject(), "NeedMoney", {95, 0}, {150, 110}, "0", 44);
     manager.needMoneyText->setBold(true);
     Handle<TafangUIManager> handle = &manager;

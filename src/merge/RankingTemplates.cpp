@@ -39,7 +39,7 @@ std::unique_ptr<GameObject> buildRankingItem() {
     UiBuild::label(*root, "Rank", {-420, 0}, {100, 84}, "--", 36, kRowText).setBold(true);
     UiBuild::label(*root, "Name", {-190, 0}, {340, 84}, "--", 34, kRowText);
     GameObject& score = UiBuild::rect(*root, "Score", {120, 0}, {240, 84});
-    UiBuild::image(score, "Coin", {-95, 0}, {40, 40}, UiBuild::kGold, 20).setRaycastTarget(false);
+    UiBuild::currencyIcon(score, "Coin", "Coin", {-95, 0}, 40);
     UiBuild::label(score, "Text", {25, 0}, {190, 84}, "--", 34, kRowText);
     UiBuild::label(*root, "Location", {330, 0}, {200, 84}, "--", 26, kRowText);
     UiBuild::label(*root, "LV", {430, 0}, {100, 84}, "--", 28, kRowText)
@@ -94,7 +94,7 @@ std::unique_ptr<GameObject> buildRanking() {
     panel.LVText->setBlankAllowed(true);  // nothing writes it
     // Filled once the player has a leaderboard row.
     panel.NameText->setBlankAllowed(true);
-    UiBuild::image(mine, "Coin", {80, 0}, {44, 44}, UiBuild::kGold, 22).setRaycastTarget(false);
+    UiBuild::currencyIcon(mine, "Coin", "Coin", {80, 0}, 44);
     panel.ScoreText = &UiBuild::label(mine, "Score", {260, 0}, {300, 140}, "", 40, UiBuild::kGold);
     panel.ScoreText->setBlankAllowed(true);
     return root;

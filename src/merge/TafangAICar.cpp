@@ -105,6 +105,7 @@ void TafangAICar::FlyCoin(TafangUIManager& manager) {
     GameObject* layer = counter ? counter->gameObject().parent() : nullptr;
     if (!layer) return;
     PoolManager& pools = Engine::current().pools();
+    pools.spawn(kPool, kCoinBurstPath, layer, transform().position());
     GameObject* coin = pools.spawn(kPool, kCoinFlyPath, layer, transform().position());
     if (!coin) return;
     Handle<GameObject> flying = coin;

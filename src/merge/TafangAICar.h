@@ -22,13 +22,16 @@ class TafangAICar : public Component, public PointerDownHandler, public PoolList
 public:
     // Physics layer of the oil tanker's blast: whatever it touches dies and pays.
     static constexpr int kOilBlastLayer = 17;
-    // World units per second it drives down.
-    static constexpr float kSpeed = 0.05f;
+    // World units per second it drives down: slow enough that the war cars wear a tough enemy down before it reaches
+    // the missile line, whose barrage clears the lanes without paying a coin.
+    static constexpr float kSpeed = 0.028f;
     // Anchored height at or below which it asks for the missile barrage.
     static constexpr float kMissileHeight = 200;
     // The coin a paid kill sends up to the money counter, and its flight time.
     static constexpr const char* kCoinFlyPath = "Effects/TafangCoinFly";
     static constexpr float kCoinFlyTime = 0.6f;
+    // The burst of coins and sparkles where a paid kill's coin starts.
+    static constexpr const char* kCoinBurstPath = "Effects/TafangCoinBurst";
     // The damage number rising from a hit: a critical hit's larger and red, an ordinary one's smaller and white.
     static constexpr Color kCritNumber = Color::hex(0xFF1744);
     static constexpr Color kHitNumber = Color::hex(0xFFFFFF);

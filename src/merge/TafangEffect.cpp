@@ -1,8 +1,11 @@
 #include "merge/TafangEffect.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
 #include "engine/PoolManager.h"
 #include "engine/RectTransform.h"
 #include "engine/Tweens.h"
@@ -17,6 +20,7 @@ void TafangEffect::onSpawned() {
             mGraphics.emplace_back(g);
             mColors.push_back(g->color());
         }
+        mImage = getComponent<Image>();
     }
     Tweens::killAll(gameObject());
     if (RectTransform* rt = rectTransform()) mStart = rt->anchoredPosition();
@@ -27,6 +31,10 @@ void TafangEffect::onSpawned() {
 }
 
 void TafangEffect::show(float progress) {
+    if (!frames.empty() && mImage) {
+        const auto last = static_cast<int>(frames.size()) - 1;
+        mImage->setSprite(frames[static_cast<size_t>(std::clamp(static_cast<int>(progress * frames.size()), 0, last))]);
+    }
     transform().setLocalScale(startScale + (endScale - startScale) * progress);
     if (RectTransform* rt = rectTransform()) rt->setAnchoredPosition(mStart + drift * progress);
     for (size_t i = 0; i < mGraphics.size(); ++i)

@@ -11,15 +11,19 @@
 namespace gb {
 
 class Graphic;
+class Image;
+struct Sprite;
 
-// A short pooled effect (hit spark, explosion): each time it is spawned it grows from startScale to endScale,
-// drifts by drift (anchored units) and fades out over duration, then goes back to the pool.
+// A short pooled effect (hit spark, explosion, merge burst): each time it is spawned it grows from startScale to
+// endScale, drifts by drift (anchored units) and fades out over duration, then goes back to the pool. An effect
+// with frames shows them in turn on its own image, each for an equal share of the duration.
 class TafangEffect : public Component, public PoolListener {
 public:
     float duration = 0.5f;
     float startScale = 0.5f;
     float endScale = 1.5f;
     Vec2 drift;
+    std::vector<const Sprite*> frames;
 
     void onSpawned() override;
 
@@ -28,6 +32,7 @@ private:
 
     std::vector<Handle<Graphic>> mGraphics;  // every graphic of the effect, with its colour as built
     std::vector<Color> mColors;
+    Handle<Image> mImage;  // shows the frames
     Vec2 mStart;
 };
 

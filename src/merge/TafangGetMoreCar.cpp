@@ -26,7 +26,10 @@ void TafangGetMoreCar::onShow() {
 }
 
 void TafangGetMoreCar::GetMoreCarSuccess() {
-    if (TafangUIManager* manager = Manager()) manager->flyBoxCount += kBoxes;
+    if (TafangUIManager* manager = Manager()) {
+        TafangTimers& timers = manager->timers();
+        timers.setFlyBoxCount(timers.flyBoxCount() + kBoxes);
+    }
     close();
 }
 

@@ -116,7 +116,9 @@ void TafangMyCar::ApplySkill(int skill) {
 }
 
 void TafangMyCar::update(float dt) {
-    if (DataInst<UserInfo>::Inst().isPause) return;
+    const UserInfo& user = DataInst<UserInfo>::Inst();
+    if (boostGlow) boostGlow->setActive(user.gameSpeed > 1);
+    if (user.isPause) return;
     Fire(dt);
     Aim(dt);
 }

@@ -8,6 +8,7 @@
 namespace gb {
 
 class Door;
+class GameObject;
 class RectTransform;
 class Text;
 class TafangUIManager;
@@ -29,6 +30,7 @@ public:
 
     Handle<RectTransform> bulletPos;
     Handle<Text> lvText;
+    Handle<GameObject> boostGlow;  // the trail behind the car while the speed boost runs
     Handle<Transform> ai;
     Handle<Door> door;
     int place = 0;  // in the formation, chosen when the car is sent in

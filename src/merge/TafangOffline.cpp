@@ -24,15 +24,16 @@ void TafangOffline::onInit(const std::any& /*data*/) {
         DoubleText->setText(
             GetLanguage::Format(GetLanguage::LanguageTextEnum::offlineFactor, "{0} 倍", {std::to_string(factor)}));
     const ComputeStringInt power = manager->doublePower(manager->expLV());
-    const ComputeStringInt earned = ComputeStringInt(manager->offlineCoinCount) * power;
+    const ComputeStringInt earned = ComputeStringInt(manager->timers().offlineCoinCount()) * power;
     const ComputeStringInt cap = ComputeStringInt(kMaxSeconds) * power;
     const ComputeStringInt capped = NumberTool::IsGreater(cap.ToString(), earned.ToString()) ? cap : earned;
     const float bonus = 1.0f + DataInst<UserInfo>::Inst().addOfflinePersent();
     mReward = ComputeStringInt((ComputeStringFloat(capped.ToString()) * bonus).IntPart()).ToString();
     doubleReward = ComputeStringInt((ComputeStringFloat(mReward) * ComputeStringFloat(factor)).IntPart()).ToString();
-    ShowLog(manager->offlineCoinCount + " s away: " + mReward + " coins, " + doubleReward + " with the video");
+    ShowLog(manager->timers().offlineCoinCount() + " s away: " + mReward + " coins, " + doubleReward +
+            " with the video");
     if (MovieRewardText) MovieRewardText->setText(NumberTool::NumFormat(doubleReward));
-    if (OfflineTimeText) OfflineTimeText->setText(manager->tatalHours);
+    if (OfflineTimeText) OfflineTimeText->setText(manager->timers().tatalHours());
     if (OfflineRewardText) OfflineRewardText->setText(NumberTool::NumFormat(mReward));
 }
 

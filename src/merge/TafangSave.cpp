@@ -5,6 +5,7 @@
 
 #include "core/StoredDate.h"
 #include "core/UserInfo.h"
+#include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
@@ -20,11 +21,9 @@ void TafangSave::Remember(const std::vector<Handle<Door>>& doors) {
 
 void TafangSave::Save(StoredSettings& store, TafangUIManager& manager) {
     Remember(manager.doors);
-    manager.dateOfNow = Engine::current().clock().now();
-    if (!manager.DateOfExit.empty())
-        manager.dateOfExit = DateTime::parse(manager.DateOfExit).value_or(DateTime::minValue());
+    const DateTime now = Engine::current().clock().now();
     const Values values{manager.money(), manager.diamond(), manager.exp(),
-                        manager.expLV(), mDoorData,         manager.flyBoxCount};
+                        manager.expLV(), mDoorData,         manager.timers().flyBoxCount()};
     Log::info("TafangSave: writing save " + Digest(values) + " at level " + std::to_string(values.level));
     StoredWriteGroup group(store);
     store.setString(UserInfo::MYCOIN, values.money);
@@ -33,8 +32,7 @@ void TafangSave::Save(StoredSettings& store, TafangUIManager& manager) {
     store.setInt(UserInfo::EXPLV, values.level);
     store.setString(UserInfo::DOORDATA, values.doors);
     store.setInt(UserInfo::FLYBOXCOUNT, values.flyBoxes);
-    if (manager.DateOfExit.empty() || manager.dateOfNow > manager.dateOfExit)
-        StoredDate::write(UserInfo::DateOfExit, manager.dateOfNow);
+    if (manager.timers().ExitDateMovesTo(now)) StoredDate::write(UserInfo::DateOfExit, now);
 }
 
 std::string TafangSave::Digest(const Values& values) {

@@ -21,6 +21,7 @@
 #include "merge/TafangRegistration.h"
 #include "merge/TafangTopUI.h"
 #include "merge/TafangUIManager.h"
+#include "services/CloudPendingName.h"
 #include "services/CloudQuery.h"
 #include "services/CloudReply.h"
 #include "services/CloudRow.h"
@@ -77,6 +78,14 @@ void TafangSetName::onInit(const std::any& data) {
     if (ErrorText) ErrorText->gameObject().setActive(false);
     if (NamenInputField)
         NamenInputField->onEndEdit().addListener(*this, [this](const std::string& typed) { EndEdit(typed); });
+    const auto kept = CloudPendingName::pending(Engine::current().settings());
+    if (kept && kept->objectId == user().NimboObjectID()) ShowPending(kept->name);
+    CloudPendingName::settled().subscribe(*this, [this](const std::string& name) {
+        lastName = user().UserName();
+        if (name != lastName) return ShowError(Key::renameFailed, "改名失败");
+        if (ErrorText) ErrorText->gameObject().setActive(false);
+        if (NamenInputField) NamenInputField->setTextWithoutNotify(name);
+    });
     if (CancelButton) CancelButton->onClick().addListener(*this, [this] { ClickCancel(); });
     if (OKButton) OKButton->onClick().addListener(*this, [this] { ClickOK(); });
 }
@@ -87,6 +96,14 @@ void TafangSetName::ShowError(GetLanguage::LanguageTextEnum message, std::string
         ErrorText->gameObject().setActive(true);
     }
     if (NamenInputField) NamenInputField->setTextWithoutNotify(lastName);
+}
+
+void TafangSetName::ShowPending(const std::string& name) {
+    if (ErrorText) {
+        ErrorText->setText(GetLanguage::Text(Key::nameSavedLater, "联网后自动保存"));
+        ErrorText->gameObject().setActive(true);
+    }
+    if (NamenInputField) NamenInputField->setTextWithoutNotify(name);
 }
 
 void TafangSetName::EndEdit(const std::string& typed) {
@@ -163,7 +180,10 @@ void TafangSetName::Write(const std::string& name) {
     } else {
         nimbo->updateRow(CloudTable::Gearbrawl, id, row, target, [self, name, id](const CloudReply& reply) {
             if (!reply.ok()) {
-                if (self) self->ShowError(Key::serverFailed, "服务器连接失败");
+                if (self && CloudPendingName::holds(Engine::current().settings(), name))
+                    self->ShowPending(name);
+                else if (self)
+                    self->ShowError(Key::serverFailed, "服务器连接失败");
                 Log::warning("查询失败, 失败原因为： " + reply.error);
                 if (reply.error.find("object not found for " + id) != std::string::npos) user().setNimboObjectID("");
                 return;

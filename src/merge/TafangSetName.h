@@ -19,7 +19,8 @@ struct CloudReply;
 
 // The nickname panel: a typed name is checked (not empty, network, the forbidden-word lists under
 // "minganci", unique among the leaderboard rows) and written to the player's row. The name is stored and shown
-// in the top bar only once the service accepted it.
+// in the top bar only once the service accepted it; a write kept to be sent again (CloudPendingName) shows that
+// name with the line saying so.
 class TafangSetName : public Panel {
 public:
     static constexpr std::string_view kTemplatePath = "UI/TafangSetName";
@@ -48,6 +49,7 @@ public:
 private:
     // Shows the localised error line (`chinese` before a table is loaded) and puts lastName back.
     void ShowError(GetLanguage::LanguageTextEnum message, std::string_view chinese);
+    void ShowPending(const std::string& name);
     void CheckUnique(const std::string& name);
     void Write(const std::string& name);
     // Refuses a name held by another row; else writes it.

@@ -64,10 +64,7 @@ std::unique_ptr<GameObject> row(const char* name) {
 Text& priceButton(GameObject& row, Handle<Button>& button, const char* currency) {
     button = &UiBuild::button(row, "Buy", {350, 0}, {240, 110}, "", 40, UiBuild::kButton);
     GameObject& face = button->gameObject();
-    Image& icon = UiBuild::image(face, "Currency", {-72, 0}, {56, 56}, Color::white());
-    icon.setSprite(Engine::current().resources().sprite("Atals/Money", currency));
-    icon.setPreserveAspect(true);
-    icon.setRaycastTarget(false);
+    UiBuild::currencyIcon(face, "Currency", currency, {-72, 0}, 56);
     Text& price = *face.findChild("Text")->getComponent<Text>();
     price.rectTransform()->setAnchoredPosition({28, 0});
     price.rectTransform()->setSizeDelta({160, 110});

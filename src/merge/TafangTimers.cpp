@@ -6,7 +6,6 @@
 #include "core/GetLanguage.h"
 #include "core/NumberTool.h"
 #include "core/UserInfo.h"
-#include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
@@ -24,56 +23,63 @@ int activeCarID() {
 
 void TafangTimers::Tick(TafangUIManager& m, float dt) {
     TickBoxes(m, dt);
-    if (m.isSpeed()) m.setSpeedTime(m.speedTime() - dt);
-    if (m.isContinueCoin()) m.setContinueCoinTimes(m.continueCoinTimes() - dt);
+    if (m.isSpeed()) m.setSpeedTime(mSpeedTime - dt);
+    if (m.isContinueCoin()) m.setContinueCoinTimes(mContinueCoinTimes - dt);
 }
 
 void TafangTimers::TickBoxes(TafangUIManager& m, float dt) {
-    m.times += dt;
-    if (m.times >= m.createBoxTime) {
-        m.times = 0;
+    mTimes += dt;
+    if (mTimes >= createBoxTime) {
+        mTimes = 0;
         m.PlaceBox(Door::DoorType::BOX, activeCarID() - 10);
     }
-    if (m.flyBoxCount != 0) {
+    if (mFlyBoxCount != 0) {
         if (m.PlaceBox(Door::DoorType::FLYBOX, activeCarID() - 3)) {
-            --m.flyBoxCount;
-            m.flyTimes = 0;
-            m.times = 0;
+            --mFlyBoxCount;
+            mFlyTimes = 0;
+            mTimes = 0;
         }
         return;
     }
-    m.flyTimes += dt;
-    if (m.flyTimes >= m.createFlyBoxTime) {
-        m.flyTimes = 0;
+    mFlyTimes += dt;
+    if (mFlyTimes >= createFlyBoxTime) {
+        mFlyTimes = 0;
         MergePanels::openGiftBox();
     }
 }
 
-void TafangTimers::CheckOffline(TafangUIManager& m) {
-    m.dateOfNow = Engine::current().clock().now();
-    m.DateOfExit = Engine::current().settings().getString(UserInfo::DateOfExit);
-    if (m.DateOfExit.empty()) return;
-    const auto parsed = DateTime::parse(m.DateOfExit);
+void TafangTimers::CheckOffline() {
+    mDateOfNow = Engine::current().clock().now();
+    mDateOfExitText = Engine::current().settings().getString(UserInfo::DateOfExit);
+    if (mDateOfExitText.empty()) return;
+    const auto parsed = DateTime::parse(mDateOfExitText);
     if (!parsed) {
-        Log::warning("TafangUIManager: stored DateOfExit '" + m.DateOfExit + "' does not parse; no offline time");
-        m.DateOfExit.clear();
+        Log::warning("TafangUIManager: stored DateOfExit '" + mDateOfExitText + "' does not parse; no offline time");
+        mDateOfExitText.clear();
         return;
     }
-    m.dateOfExit = *parsed;
-    const std::string seconds = DateDiff(m, m.dateOfNow, m.dateOfExit);
-    if (m.dateOfNow > m.dateOfExit && NumberTool::IsGreater("300", seconds) && m.isOffline &&
-        m.offlineCoinCount != "0" && !MergePanels::isOfflineOpen()) {
-        m.offlineCoinCount = seconds;
+    mDateOfExit = *parsed;
+    const std::string seconds = DateDiff(mDateOfNow, mDateOfExit);
+    if (mDateOfNow > mDateOfExit && NumberTool::IsGreater("300", seconds) && mIsOffline && mOfflineCoinCount != "0" &&
+        !MergePanels::isOfflineOpen()) {
+        mOfflineCoinCount = seconds;
         MergePanels::openOffline();
     }
 }
 
-std::string TafangTimers::DateDiff(TafangUIManager& m, const DateTime& DateTime1, const DateTime& DateTime2) {
+std::string TafangTimers::DateDiff(const DateTime& DateTime1, const DateTime& DateTime2) {
     const std::int64_t span = std::abs(DateTime::secondsBetween(DateTime2, DateTime1));
-    m.tatalHours = GetLanguage::Format(
+    mTatalHours = GetLanguage::Format(
         GetLanguage::LanguageTextEnum::offlineTime, "{0}小时{1}分钟{2}秒",
         {std::to_string(span / 3600 % 24), std::to_string(span / 60 % 60), std::to_string(span % 60)});
     return std::to_string(span);
+}
+
+bool TafangTimers::ExitDateMovesTo(const DateTime& now) {
+    mDateOfNow = now;
+    if (mDateOfExitText.empty()) return true;
+    mDateOfExit = DateTime::parse(mDateOfExitText).value_or(DateTime::minValue());
+    return mDateOfNow > mDateOfExit;
 }
 
 }  // namespace gb

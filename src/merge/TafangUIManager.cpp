@@ -34,8 +34,8 @@
 #include "merge/TafangDoorCar.h"
 #include "merge/TafangSpeed.h"
 #include "merge/TafangStudy.h"
-#include "merge/TafangTimers.h"
 #include "merge/TafangTopUI.h"
+#include "services/CloudPendingName.h"
 #include "services/CloudReply.h"
 #include "services/CloudRow.h"
 #include "services/CloudTable.h"
@@ -183,7 +183,7 @@ void TafangUIManager::setIsSpeed(bool value) {
 }
 
 void TafangUIManager::setSpeedTime(float value) {
-    mSpeedTime = value;
+    mTimers.setSpeedTime(value);
     if (value <= 0) {
         if (mIsSpeed) setIsSpeed(false);
         return;
@@ -196,11 +196,11 @@ void TafangUIManager::setIsContinueCoin(bool value) {
     if (continueCoinEft) continueCoinEft->setActive(value);
     if (continueCoinTimeText) continueCoinTimeText->gameObject().setActive(value);
     user().gameMoney = value ? 5 : 1;
-    if (value) setContinueCoinTimes(mContinueCoinTimes + 200);
+    if (value) setContinueCoinTimes(continueCoinTimes() + 200);
 }
 
 void TafangUIManager::setContinueCoinTimes(float value) {
-    mContinueCoinTimes = value;
+    mTimers.setContinueCoinTimes(value);
     if (value <= 0) {
         if (mIsContinueCoin) setIsContinueCoin(false);
         return;
@@ -281,7 +281,7 @@ void TafangUIManager::CreateCar(int carID, const std::array<std::string, 3>& buy
         SetGameTip(TipInfo::NODOOR);
         return;
     }
-    times = 0;
+    mTimers.setTimes(0);
     SpendCoin(buyNeedMoney[2]);
     door->setCarID(carID);
     const int step = studyIndex();
@@ -494,11 +494,10 @@ void TafangUIManager::awake() {
         settings().setInt(UserInfo::ACTIVECARID, activeCarID);
     setWarCarCount(0);
     RestoreDoors();
-    flyBoxCount = settings().getInt(UserInfo::FLYBOXCOUNT, 0);
-    if (flyBoxCount < 0) {
+    const int flyBoxCount = settings().getInt(UserInfo::FLYBOXCOUNT, 0);
+    if (flyBoxCount < 0)
         Log::warning("TafangUIManager: stored FLYBOXCOUNT " + std::to_string(flyBoxCount) + " is negative; 0");
-        flyBoxCount = 0;
-    }
+    mTimers.setFlyBoxCount(std::max(flyBoxCount, 0));
     setStudyIndex(settings().getInt(UserInfo::STUDY, 0));
     mSave.Remember(doors);
     mLoaded = true;
@@ -550,6 +549,9 @@ void TafangUIManager::OpenTopBar() {
     expImage = top->ExpImage;
     const std::string name = user().UserName();
     if (!name.empty() && top->NameText) top->NameText->setText(name);
+    CloudPendingName::settled().subscribe(*top, [top = Handle<TafangTopUI>(top)](const std::string&) {
+        if (top && top->NameText) top->NameText->setText(user().UserName());
+    });
 }
 
 void TafangUIManager::RestoreDoors() {
@@ -570,7 +572,7 @@ void TafangUIManager::RestoreDoors() {
 void TafangUIManager::update(float dt) {
     if (studyIndex() < endStudyIndex) return;
     OpenPendingNamePrompt();
-    TafangTimers::Tick(*this, dt);
+    mTimers.Tick(*this, dt);
 }
 
 bool TafangUIManager::PlaceBox(Door::DoorType type, int carID) {
@@ -596,11 +598,11 @@ void TafangUIManager::SaveDate() {
 }
 
 void TafangUIManager::GetOffline() {
-    TafangTimers::CheckOffline(*this);
+    mTimers.CheckOffline();
 }
 
 std::string TafangUIManager::DateDiff(const DateTime& DateTime1, const DateTime& DateTime2) {
-    return TafangTimers::DateDiff(*this, DateTime1, DateTime2);
+    return mTimers.DateDiff(DateTime1, DateTime2);
 }
 
 void TafangUIManager::ApplyTutorialExitFixes() {

@@ -7,13 +7,13 @@
 
 #include "core/ComputeStringInt.h"
 #include "engine/Component.h"
-#include "engine/DateTime.h"
 #include "engine/Handle.h"
 #include "merge/Door.h"
 #include "merge/TafangEconomy.h"
 #include "merge/TafangLocationInfo.h"
 #include "merge/TafangRegistration.h"
 #include "merge/TafangSave.h"
+#include "merge/TafangTimers.h"
 #include "services/AgeCheckService.h"
 
 namespace gb {
@@ -25,10 +25,10 @@ class RectTransform;
 class Text;
 class Transform;
 
-// Controller of the merge war-car mode: experience and level as decimal texts, garage slots, the timers' values
-// (car boxes, gift box, speed and coin boosts, offline earnings), the top bar's labels and the tips. The wallet
-// and prices are its TafangEconomy, the clocks run in TafangTimers, the save is its TafangSave. Reached through
-// GameInst<TafangUIManager>.
+// Controller of the merge war-car mode: experience and level as decimal texts, garage slots, the boosts' labels,
+// the top bar's labels and the tips. The wallet and prices are its TafangEconomy, the clocks and their values
+// (car boxes, gift box, speed and coin boosts, offline time) its TafangTimers, the save is its TafangSave.
+// Reached through GameInst<TafangUIManager>.
 class TafangUIManager : public Component {
 public:
     enum class TipInfo { NOMONEY = 0, NODIAMOND = 1, NODOOR = 2, NOWARCAR = 3 };
@@ -64,19 +64,8 @@ public:
     std::vector<Handle<Transform>> aiCars;  // enemy cars alive, oldest first
     std::vector<Handle<Door>> doors;        // garage slots in order
     int endStudyIndex = 6;
-    float createBoxTime = 30;
-    float times = 0;
-    float createFlyBoxTime = 50;
-    float flyTimes = 0;
-    int flyBoxCount = 0;
     bool isMissile = true;
     std::string missileTemplate = "TafangMissile";
-    DateTime dateOfNow;
-    std::string DateOfExit;
-    DateTime dateOfExit;
-    std::string offlineCoinCount;
-    bool isOffline = true;
-    std::string tatalHours;
     AgeCheckService ageCheckService;
     // The location result, supplied by the location bridge; messgae() reads it when the bridge says it is ready.
     std::function<TafangLocationInfo()> locationInfo;
@@ -98,16 +87,20 @@ public:
     void setWarCarCount(int value);
     bool isSpeed() const { return mIsSpeed; }
     void setIsSpeed(bool value);
-    float speedTime() const { return mSpeedTime; }
+    float speedTime() const { return mTimers.speedTime(); }
     void setSpeedTime(float value);
     bool isContinueCoin() const { return mIsContinueCoin; }
     void setIsContinueCoin(bool value);
-    float continueCoinTimes() const { return mContinueCoinTimes; }
+    float continueCoinTimes() const { return mTimers.continueCoinTimes(); }
     void setContinueCoinTimes(float value);
     int studyIndex();
     void setStudyIndex(int value);
     int studyCreateCarCount() const;
     void setStudyCreateCarCount(int value);
+
+    // The box, boost and offline clocks.
+    TafangTimers& timers() { return mTimers; }
+    const TafangTimers& timers() const { return mTimers; }
 
     // Economy (decimal texts; spending does not check the balance).
     void AddCoin(const ComputeStringInt& addcoin);
@@ -181,10 +174,9 @@ private:
     TafangRegistration mRegistration;
     TafangEconomy mEconomy;
     TafangSave mSave;
+    TafangTimers mTimers;
     bool mIsSpeed = false;
-    float mSpeedTime = 0;
     bool mIsContinueCoin = false;
-    float mContinueCoinTimes = 0;
     int mWarCarCount = 0;
     int mExpLV = 1;
     std::string mExp = "0";

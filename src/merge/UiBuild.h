@@ -22,12 +22,17 @@ public:
     static constexpr Color kAccent = Color::hex(0xF0A431);
     static constexpr Color kLabel = Color::hex(0xF4F6FA);
     static constexpr Color kGold = Color::hex(0xFFD24A);
+    static constexpr const char* kMoneyAtlas = "Atals/Money";
 
     static GameObject& rect(GameObject& parent, std::string name, Vec2 centre, Vec2 size);
     static GameObject& stretched(GameObject& parent, std::string name);
     static Image& image(GameObject& parent, std::string name, Vec2 centre, Vec2 size, Color color, float radius = 0);
     static Text& label(GameObject& parent, std::string name, Vec2 centre, Vec2 size, const std::string& content,
                        float fontSize, Color color = kLabel);
+    // The art of a currency ("Coin", "Diamond" or "Life" of "Atals/Money"), a picture that takes no touch.
+    static Image& currencyIcon(GameObject& parent, std::string name, const char* currency, Vec2 centre, float size);
+    // A currency icon "<label's name>Icon" kept just before `amount` (see CurrencyAmount).
+    static Image& currencyBefore(Text& amount, const char* currency, float size);
     // A rounded image with a button and a centred label named "Text".
     static Button& button(GameObject& parent, std::string name, Vec2 centre, Vec2 size, const std::string& caption,
                           float fontSize, Color color = kButton);

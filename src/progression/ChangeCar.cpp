@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ScrollRect.h"
@@ -102,8 +103,9 @@ void ChangeCar::start() {
     }
     mItemID = std::clamp(StoredCar(), 1, std::max<int>(1, static_cast<int>(mRows.size())));
     sr->setPage(mItemID - 1, false);
-    if (GameObject* row = Row(mItemID)) SetSelectColor(true, *row);
+    ShowCentredLook(mItemID);
     SetFinity(IsOwned(mItemID));
+    RefreshArrows();
     sr->onPageChanged().addListener(*this, [this](int page) { OnPageChanged(page); });
 }
 
@@ -113,11 +115,33 @@ GameObject* ChangeCar::Row(int carID) const {
     return nullptr;
 }
 
+void ChangeCar::update(float /*dt*/) {
+    ScrollRect* sr = mSr.get();
+    const Input& input = Engine::current().input();
+    if (!sr) return;
+    ShowCentredLook(sr->dragTargetPage() + 1);
+    if (input.selected()) return;
+    const int step = input.typedKey(Key::Left) ? -1 : input.typedKey(Key::Right) ? 1 : 0;
+    if (step != 0) sr->setPage(sr->currentPage() + step);
+}
+
 void ChangeCar::OnPageChanged(int page) {
-    if (GameObject* old = Row(mItemID)) SetSelectColor(false, *old);
     mItemID = page + 1;
-    if (GameObject* now = Row(mItemID)) SetSelectColor(true, *now);
+    ShowCentredLook(mItemID);
+    RefreshArrows();
     SetDragEnd();
+}
+
+void ChangeCar::ShowCentredLook(int carID) {
+    if (carID == mLookID) return;
+    if (GameObject* old = Row(mLookID)) SetSelectColor(false, *old);
+    if (GameObject* now = Row(carID)) SetSelectColor(true, *now);
+    mLookID = carID;
+}
+
+void ChangeCar::RefreshArrows() {
+    if (Button* previous = mPrevious.get()) previous->gameObject().setActive(mItemID > 1);
+    if (Button* next = mNext.get()) next->gameObject().setActive(mItemID < static_cast<int>(mRows.size()));
 }
 
 void ChangeCar::SetIsHave(GameObject& row, bool isHave) {
@@ -127,7 +151,8 @@ void ChangeCar::SetIsHave(GameObject& row, bool isHave) {
     const CarConfig* car = GetConfig::GetInst().carsConfig().GetIDCfg(carOf(row));
     if (!car) return;
     if (GameObject* price = part(row, CarItem::kLocked, CarItem::kPrice))
-        if (Text* label = price->getComponent<Text>()) label->setText("X" + std::to_string(car->price));
+        if (Text* label = price->getComponent<Text>())
+            label->setText(std::string("X").append(std::to_string(car->price)));
     if (GameObject* icon = part(row, CarItem::kLocked, CarItem::kIcon))
         if (Image* image = icon->getComponent<Image>())
             image->setSprite(ProgressionArt::MoneySprite(car->priceType == 1));

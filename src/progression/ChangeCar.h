@@ -8,11 +8,14 @@
 
 namespace gb {
 
+class Button;
 class GameObject;
 
 // The car-change screen: a strip of car rows paged one car per swipe (ScrollRect paging). The centred car is
 // the one shown; an owned car becomes the stored CAR that the next run uses, a car not owned shows its price and
 // can be bought (in coins or diamonds) while centred. Each row pictures its main gun level and its sub gun.
+// Besides the swipe, the arrow buttons (shown where there is a car to turn to) and the Left and Right keys turn
+// one page.
 class ChangeCar : public Component {
 public:
     static constexpr float kRowWidth = 560;
@@ -24,11 +27,16 @@ public:
     static int ShownCarID();
 
     void setScrollRect(ScrollRect* sr) { mSr = sr; }
+    void setArrows(Button* previous, Button* next) {
+        mPrevious = previous;
+        mNext = next;
+    }
     int itemID() const { return mItemID; }
     const std::vector<Handle<GameObject>>& rows() const { return mRows; }
 
     void awake() override;
     void start() override;
+    void update(float dt) override;
     void onDestroy() override;
 
     void SetIsHave(GameObject& row, bool isHave);
@@ -44,6 +52,9 @@ public:
 
 private:
     void OnPageChanged(int page);
+    // Gives the car's row the centred look and the row that had it the side look.
+    void ShowCentredLook(int carID);
+    void RefreshArrows();
     GameObject* Row(int carID) const;
     static bool IsOwned(int carID);
     static void SetFinity(bool interactable);
@@ -52,8 +63,11 @@ private:
     static Handle<ChangeCar> sInst;
 
     Handle<ScrollRect> mSr;
+    Handle<Button> mPrevious;
+    Handle<Button> mNext;
     std::vector<Handle<GameObject>> mRows;
     int mItemID = 1;
+    int mLookID = 0;  // the row with the centred look: during a swipe, the car a release would centre
 };
 
 }  // namespace gb

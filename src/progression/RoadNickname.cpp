@@ -1,6 +1,7 @@
 #include "progression/RoadNickname.h"
 
 #include <optional>
+#include <string>
 
 #include "core/DataInst.h"
 #include "core/LanguageText.h"
@@ -13,6 +14,7 @@
 #include "progression/ForbiddenWords.h"
 #include "road/MainUIManager.h"
 #include "services/CloudError.h"
+#include "services/CloudPendingName.h"
 #include "services/CloudReply.h"
 #include "services/CloudTable.h"
 #include "services/GameScore.h"
@@ -32,8 +34,14 @@ void refreshBadge() {
 
 void RoadNickname::start() {
     mLastName = settings().getString(UserInfo::NAME);
-    if (InputField* input = mWidgets.userName.get()) input->setTextWithoutNotify(mLastName);
-    if (LanguageText* tip = mWidgets.nameTipText.get()) tip->gameObject().setActive(false);
+    ShowAccepted();
+    const auto kept = CloudPendingName::pending(settings());
+    if (kept && kept->objectId == settings().getString(UserInfo::OBJECTID)) ShowPending(kept->name);
+    CloudPendingName::settled().subscribe(*this, [this](const std::string& kept) {
+        mLastName = settings().getString(UserInfo::NAME);
+        if (kept == mLastName) return ShowAccepted();
+        Fail(Key::failedName);
+    });
 }
 
 CloudTable* RoadNickname::cloud() {
@@ -49,7 +57,9 @@ void RoadNickname::SetName(const std::string& typed) {
     }
     const std::string name = GameScore::CleanName(typed);
     if (name.empty()) return Fail(Key::failedNameNull);
-    if (name == mLastName && !settings().getString(UserInfo::OBJECTID).empty()) return ShowAccepted();
+    if (name == mLastName && !settings().getString(UserInfo::OBJECTID).empty() &&
+        !CloudPendingName::pending(settings()))
+        return ShowAccepted();
     if (!Engine::current().platform().isNetworkReachable()) return Fail(Key::failedNameNetwork);
     ForbiddenWords::AppendTo(SentiWordsList);
     if (const std::string word = ForbiddenWords::FindIn(name, SentiWordsList); !word.empty()) {
@@ -91,13 +101,16 @@ void RoadNickname::Save(const std::string& name) {
         RoadNickname* nickname = self.get();
         if (!nickname) return;
         nickname->mBusy = false;
+        if (refused && CloudPendingName::holds(settings(), name)) return nickname->ShowPending(name);
         if (refused) return nickname->Fail(*refused);
         nickname->mLastName = name;
         nickname->ShowAccepted();
     };
     mBusy = true;
     if (objectId.empty()) {
-        row.set(GameScore::score, "");
+        // The row starts with the best endless score kept while the player had none.
+        const int best = settings().getInt(UserInfo::BESTSCORE);
+        row.set(GameScore::score, best > 0 ? std::to_string(best) : "");
         table->createRow(CloudTable::Gearbrawl, row, nullptr, done);
     } else {
         table->updateRow(CloudTable::Gearbrawl, objectId, row, nullptr, done);
@@ -134,9 +147,22 @@ void RoadNickname::StoreName(const std::string& name) {
     refreshBadge();
 }
 
+bool RoadNickname::isRefused() const {
+    const LanguageText* tip = mWidgets.nameTipText.get();
+    return tip && tip->gameObject().activeSelf();
+}
+
 void RoadNickname::ShowAccepted() {
     if (InputField* input = mWidgets.userName.get()) input->setTextWithoutNotify(mLastName);
     if (LanguageText* tip = mWidgets.nameTipText.get()) tip->gameObject().setActive(false);
+}
+
+void RoadNickname::ShowPending(const std::string& name) {
+    if (LanguageText* tip = mWidgets.nameTipText.get()) {
+        tip->gameObject().setActive(true);
+        tip->SetLanguage(Key::nameSavedLater);
+    }
+    if (InputField* input = mWidgets.userName.get()) input->setTextWithoutNotify(name);
 }
 
 void RoadNickname::Fail(Key key) {

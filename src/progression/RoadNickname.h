@@ -17,8 +17,9 @@ struct CloudReply;
 
 // The road mode's nickname on the settings window: screened against the forbidden words, unique among the
 // leaderboard rows (the player's own row does not count), then written to the player's row (created on the
-// first name). NAME changes only once the service has accepted the name; every refusal shows its line and
-// puts the last accepted name back into the input. One request at a time.
+// first name, with the best endless score kept until then). NAME changes only once the service has accepted the
+// name; every refusal shows its line and puts the last accepted name back into the input, except a write kept to
+// be sent again (CloudPendingName), which shows that name with the line saying so. One request at a time.
 class RoadNickname : public Component {
 public:
     struct Widgets {
@@ -35,6 +36,8 @@ public:
     const std::string& lastName() const { return mLastName; }
     const std::vector<std::string>& SentiWords() const { return SentiWordsList; }
     bool isBusy() const { return mBusy; }
+    // The last name sent was refused and its error line is shown.
+    bool isRefused() const;
 
 private:
     using Key = GetLanguage::LanguageTextEnum;
@@ -46,6 +49,7 @@ private:
                                           const std::string& objectId);
     static void StoreName(const std::string& name);
     void ShowAccepted();
+    void ShowPending(const std::string& name);
     void Fail(Key key);
     CloudTable* cloud();
 

@@ -131,6 +131,36 @@ void SettingManager::start() {
     if (RectTransform* items = mWidgets.itemsTrans.get()) items->setAnchoredPosition({0, 0});
 }
 
+void SettingManager::update(float /*dt*/) {
+    if (!mIsWaitingName || IsNameSaving()) return;
+    mIsWaitingName = false;
+    // A refused name shows its line in the window, which stays open.
+    if (!settings().getString(UserInfo::OBJECTID).empty()) CloseFirstName();
+}
+
+bool SettingManager::IsNameSaving() const {
+    const RoadNickname* nickname = getComponent<RoadNickname>();
+    return nickname && nickname->isBusy();
+}
+
+void SettingManager::ClickInitSetNameOK() {
+    click();
+    if (IsNameSaving()) {
+        mIsWaitingName = true;
+        return;
+    }
+    if (!settings().getString(UserInfo::OBJECTID).empty()) return CloseFirstName();
+    // A refused name already says why on its error line.
+    const RoadNickname* nickname = getComponent<RoadNickname>();
+    if (nickname && nickname->isRefused()) return;
+    if (MainUIManager* menu = MainUIManager::inst()) menu->ClickCreateWindow("NoNameTip");
+}
+
+void SettingManager::CloseFirstName() {
+    if (RectTransform* rect = rectTransform()) UserInfo::CloseWindow(*rect);
+    if (MainUIManager* menu = MainUIManager::inst()) menu->SetTopUI();
+}
+
 void SettingManager::SetVolume(float v) {
     settings().setFloat(UserInfo::SOUND, v);
     reapplyVolumes();

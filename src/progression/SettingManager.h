@@ -17,7 +17,8 @@ class Toggle;
 
 // The settings window of the road menu and, in battle, the pause window: sound and music volumes, steering
 // sensitivity, vibration and banner switches, the language, and (through RoadNickname and RedeemCode on the
-// same object) the nickname and the redeem code; in battle also continue, restart and home.
+// same object) the nickname and the redeem code; in battle also continue, restart and home. The first-name window
+// is the same component with the nickname alone and an OK button.
 class SettingManager : public Component {
 public:
     struct Widgets {
@@ -44,8 +45,12 @@ public:
     int languageID() const { return mLanguageID; }
     bool isSpeedUpSound() const { return mIsSpeedUpSound; }
 
+    // The build hides the road nickname (Chinese builds play without the leaderboard name).
+    static bool IsChineseBuild();
+
     void awake() override;
     void start() override;
+    void update(float dt) override;
     void onDestroy() override;
 
     void SetVolume(float v);
@@ -58,6 +63,9 @@ public:
     void SetName(const std::string& name);
     void SetDuihuanma(const std::string& code);
     void ClickRestore() {}
+    // The first-name window's OK: closes the window once the name has its leaderboard row (waiting for a save
+    // under way), else opens the hint "UI/NoNameTip".
+    void ClickInitSetNameOK();
 
     void ClickCloseWindow();
     void ClickPauseContinue();
@@ -69,7 +77,8 @@ public:
 private:
     void ApplyLanguage();
     void ShowSensitivity(float v);
-    static bool IsChineseBuild();
+    bool IsNameSaving() const;
+    void CloseFirstName();
 
     static Handle<SettingManager> inst;
 
@@ -77,6 +86,7 @@ private:
     LanguageType mLanguageType = LanguageType::ENGLISH;
     int mLanguageID = 0;
     bool mIsSpeedUpSound = false;
+    bool mIsWaitingName = false;
 };
 
 }  // namespace gb

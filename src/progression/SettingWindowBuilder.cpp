@@ -75,6 +75,14 @@ InputField& input(GameObject& parent, const std::string& placeholder, float y = 
     return field;
 }
 
+// The nickname's error line under its input, shown with the refusal's text.
+LanguageText& tipLine(GameObject& nameRow) {
+    Text& tip = RoadUi::label(nameRow, "Tip", "", {kControlX, -42}, {420, 52}, 26, Color::hex(0xFF6B6B));
+    LanguageText& text = tip.gameObject().addComponent<LanguageText>();
+    text.setIsInit(false);
+    return text;
+}
+
 // The settings rows under "Panel/Items"; returns the window's behaviour with its widgets set.
 SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     SettingManager& manager = root.addComponent<SettingManager>();
@@ -124,10 +132,7 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     GameObject& name = row(items, "Name", 116);
     caption(name, "昵称", Key::name, 20);
     w.userName = &input(name, "...", 20);
-    Text& tip = RoadUi::label(name, "Tip", "", {kControlX, -38}, {420, 40}, 26, Color::hex(0xFF6B6B));
-    LanguageText& tipText = tip.gameObject().addComponent<LanguageText>();
-    tipText.setIsInit(false);
-    nickname.setWidgets({w.userName, &tipText});
+    nickname.setWidgets({w.userName, &tipLine(name)});
 
     GameObject& code = row(items, "Code");
     caption(code, "兑换码", Key::giftCode);
@@ -177,11 +182,50 @@ std::unique_ptr<GameObject> pauseWindow() {
     return root;
 }
 
+// The first-name window: why a name is asked, the nickname input with its error line, and OK.
+std::unique_ptr<GameObject> firstNameWindow() {
+    auto root = std::make_unique<GameObject>("SetName", GameObject::Kind::Ui);
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::enterNickname, "请输入昵称"));
+    panel.rectTransform()->setSizeDelta({900, 900});
+    SettingManager& manager = root->addComponent<SettingManager>();
+    root->addComponent<CloudTable>();
+    RoadNickname& nickname = root->addComponent<RoadNickname>();
+
+    Text& info =
+        RoadUi::label(panel, "Info", GetLanguage::Text(Key::firstNameInfo, "起一个昵称，你的最佳成绩就能登上排行榜"),
+                      {0, 190}, {780, 130}, 38);
+    info.setWrap(true);
+    GameObject& name = row(panel, "Name", 116);
+    name.rectTransform()->setAnchoredPosition({0, 20});
+    caption(name, "昵称", Key::name, 20);
+    SettingManager::Widgets w;
+    w.userName = &input(name, GetLanguage::Text(Key::nicknameHint, "昵称"), 20);
+    nickname.setWidgets({w.userName, &tipLine(name)});
+    manager.setWidgets(std::move(w));
+
+    RoadUi::button(panel, "OK", GetLanguage::Text(Key::ok, "确定"), {0, -150}, {320, 110}, RoadUi::kGo)
+        .onClick()
+        .addListener(manager, [&manager] { manager.ClickInitSetNameOK(); });
+    return root;
+}
+
+// The hint of a first-name window closed without a name.
+std::unique_ptr<GameObject> noNameTip() {
+    auto root = std::make_unique<GameObject>("NoNameTip", GameObject::Kind::Ui);
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::tips, "提示"));
+    panel.rectTransform()->setSizeDelta({800, 560});
+    RoadUi::label(panel, "Info", GetLanguage::Text(Key::noNameYet, "请先设置一个昵称"), {0, 20}, {700, 120}, 40)
+        .setWrap(true);
+    return root;
+}
+
 }  // namespace
 
 void SettingWindowBuilder::registerTemplates(Resources& resources) {
     resources.registerTemplate("UI/Setting", settingWindow);
     resources.registerTemplate("UI/Pause", pauseWindow);
+    resources.registerTemplate("UI/SetName", firstNameWindow);
+    resources.registerTemplate("UI/NoNameTip", noNameTip);
 }
 
 }  // namespace gb

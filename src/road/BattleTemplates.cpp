@@ -20,6 +20,7 @@
 #include "road/GOManager.h"
 #include "road/HeroImageManager.h"
 #include "road/HeroManager.h"
+#include "road/MatchUIManger.h"
 #include "road/PropManager.h"
 #include "road/RoadCarArt.h"
 #include "road/RoadProps.h"
@@ -159,6 +160,12 @@ void BattleTemplates::registerAll(Resources& resources) {
     resources.registerTemplate("AI_bullet02",
                                [&resources] { return bullet(resources, "AI_bullet02", "EnemyBullet", false); });
     resources.registerTemplate("Explosion02", [&resources] { return explosion(resources); });
+    resources.registerTemplate(MatchUIManger::kCoinBurst, [&resources] {
+        auto burst = std::make_unique<GameObject>("CoinBurst", GameObject::Kind::World);
+        picture(*burst, resources, "Atals/Money", "CoinBurst", {2.4f, 2.4f}, kEffectOrder);
+        burst->addComponent<Explosion>().setDuration(0.4f);
+        return burst;
+    });
     resources.registerTemplate(Shooting::kMuzzleEffect, [&resources] {
         auto flash = std::make_unique<GameObject>("bulletFire", GameObject::Kind::World);
         picture(*flash, resources, BattleArt::kBattleAtlas, "Flash", {0.7f, 0.7f}, kCarOrder + 3);

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "progression/AchievementWindowBuilder.h"
+#include "progression/FirstNamePrompt.h"
 #include "progression/SignDot.h"
 #include "road/CarSceneManager.h"
 #include "road/DrageMap.h"
@@ -60,17 +61,16 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
     RoadUi::button(bar, "Home", GetLanguage::Text(Key::homePage, "主页"), {-390, 0}, {220, 110}, RoadUi::kDim, 38)
         .onClick()
         .addListener(menu, [&menu] { menu.ClickHome(); });
-    RoadUi::box(bar, "CoinIcon", {-200, 0}, {70, 70}, RoadUi::kAccent, 35);
+    RoadUi::moneyIcon(bar, "CoinIcon", "Coin", {-200, 0}, 70);
     w.myMoney = &RoadUi::label(bar, "Coin", "0", {-80, 0}, {170, 80}, 44, RoadUi::kInk, true);
-    GameObject& gem = RoadUi::box(bar, "DiamondIcon", {50, 0}, {56, 56}, Color::hex(0x4CC9F0), 8);
-    gem.transform().setLocalRotation(45);
+    RoadUi::moneyIcon(bar, "DiamondIcon", "Diamond", {50, 0}, 66);
     w.myDiamondText = &RoadUi::label(bar, "Diamond", "0", {160, 0}, {170, 80}, 44, RoadUi::kInk, true);
     RoadUi::button(bar, "Setting", GetLanguage::Text(Key::setting, "设置"), {400, 0}, {180, 110}, RoadUi::kDim, 38)
         .onClick()
         .addListener(menu, [&menu] { menu.ClickSetting(); });
 
     GameObject& lives = RoadUi::anchoredBox(canvas, "Lives", {0.5f, 1}, {-170, -260}, {700, 110}, RoadUi::kPanel, 30);
-    RoadUi::box(lives, "Heart", {-300, 0}, {76, 76}, Color::hex(0xE63946), 38);
+    RoadUi::moneyIcon(lives, "Heart", "Life", {-300, 0}, 76);
     GameObject& track = RoadUi::box(lives, "Bar", {-60, 0}, {340, 44}, Color::hex(0x111820), 22);
     GameObject& fill = RoadUi::box(track, "Fill", {0, 0}, {340, 44}, Color::hex(0xE63946), 22);
     w.lifeSlider = fill.getComponent<Image>();
@@ -171,26 +171,37 @@ void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widg
 #endif
 }
 
-// Level positions on the map: one row per chapter, winding left and right.
+// The level map: one row per chapter across the screen's width, winding left and right, its caption above it.
+constexpr float kLevelPitch = 200;
+constexpr float kRowPitch = 300;
+constexpr float kRowEnd = kLevelPitch * (MainUIManager::kLevelsPerChapter - 1) / 2;
+
+float rowY(int row) {
+    return -200.0f + kRowPitch * static_cast<float>(row);
+}
+
 Vec2 levelPosition(int id) {
     const int row = (id - 1) / MainUIManager::kLevelsPerChapter, column = (id - 1) % MainUIManager::kLevelsPerChapter;
     const int x = row % 2 == 0 ? column : MainUIManager::kLevelsPerChapter - 1 - column;
-    return {-700.0f + 350.0f * static_cast<float>(x), -200.0f + 210.0f * static_cast<float>(row)};
+    return {-kRowEnd + kLevelPitch * static_cast<float>(x), rowY(row)};
 }
 
 void buildLevelMap(GameObject& section, MainUIManager& menu) {
     CarSceneManager& manager = section.addComponent<CarSceneManager>();
-    GameObject& map = RoadUi::box(section, "Map", {0, 0}, {2660, 3700}, Color::hex(0x3F6B3A));
-    map.addComponent<DrageMap>();
+    // Anchored low, so the selected level's row sits above the info panel with the rows after it in view.
+    GameObject& map = RoadUi::anchoredBox(section, "Map", {0.5f, 0.23f}, {0, 0}, {1080, 4700}, Color::hex(0x3F6B3A));
+    // The map is as wide as the screen: it scrolls up and down only.
+    DrageMap& drag = map.addComponent<DrageMap>();
+    drag.minX = drag.maxX = 0;
     for (int row = 0; row < kChapters; ++row) {
-        const float y = -200.0f + 210.0f * static_cast<float>(row);
-        RoadUi::box(map, "Road", {0, y}, {1400, 40}, kRoad).getComponent<Image>()->setRaycastTarget(false);
+        const float y = rowY(row);
+        RoadUi::box(map, "Road", {0, y}, {2 * kRowEnd, 40}, kRoad).getComponent<Image>()->setRaycastTarget(false);
         if (row + 1 < kChapters)
-            RoadUi::box(map, "Bend", {row % 2 == 0 ? 700.0f : -700.0f, y + 105}, {40, 250}, kRoad)
+            RoadUi::box(map, "Bend", {row % 2 == 0 ? kRowEnd : -kRowEnd, y + kRowPitch / 2}, {40, kRowPitch}, kRoad)
                 .getComponent<Image>()
                 ->setRaycastTarget(false);
         RoadUi::label(map, "Chapter", GetLanguage::Format(Key::chapterNumber, "第{0}章", {std::to_string(row + 1)}),
-                      {-950, y}, {260, 80}, 44, RoadUi::kAccent, true);
+                      {0, y + 125}, {600, 70}, 44, RoadUi::kAccent, true);
     }
     Resources& resources = Engine::current().resources();
     GameObject& arrow = RoadUi::box(map, "Arrow", {0, 0}, {90, 110}, Color::white());
@@ -232,14 +243,18 @@ void buildChapterButtons(GameObject& mapSection, MainUIManager& menu, MenuSectio
     GameObject& row =
         RoadUi::anchoredBox(mapSection, "Chapters", {0.5f, 1}, {0, -260}, {1040, 120}, RoadUi::kPanel, 30);
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
-        RoadUi::button(row, "Chapter" + std::to_string(chapter),
-                       GetLanguage::Format(Key::chapterNumber, "第{0}章", {std::to_string(chapter)}),
-                       {-430.0f + 172.0f * static_cast<float>(chapter - 1), 0}, {160, 90}, RoadUi::kDim, 36)
-            .onClick()
-            .addListener(menu, [&menu, &levels, chapter] {
-                menu.sectionOpen(chapter);
-                menu.sectionOpen(levels);
-            });
+        Button& tab = RoadUi::button(row, "Chapter" + std::to_string(chapter),
+                                     GetLanguage::Format(Key::chapterNumber, "第{0}章", {std::to_string(chapter)}),
+                                     {-430.0f + 172.0f * static_cast<float>(chapter - 1), 0}, {164, 90}, RoadUi::kDim);
+        // One line, smaller where the caption is long ("Chapter 6").
+        Text& caption = *tab.gameObject().findChild("Text")->getComponent<Text>();
+        caption.setWrap(false);
+        caption.rectTransform()->setSizeDelta({150, 90});
+        RoadUi::fitToWidth(caption, 36);
+        tab.onClick().addListener(menu, [&menu, &levels, chapter] {
+            menu.sectionOpen(chapter);
+            menu.sectionOpen(levels);
+        });
     }
 }
 
@@ -275,6 +290,7 @@ void MainSceneBuilder::build(Scene& scene) {
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
     canvas.addComponent<Canvas>();
     MainUIManager& menu = canvas.addComponent<MainUIManager>();
+    canvas.addComponent<FirstNamePrompt>();
     MainUIManager::Widgets widgets;
 
     buildBackground(canvas);

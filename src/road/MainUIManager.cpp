@@ -18,6 +18,7 @@
 #include "road/InitScript.h"
 #include "road/MenuSection.h"
 #include "road/UIManagerData.h"
+#include "services/CloudPendingName.h"
 
 namespace gb {
 namespace {
@@ -70,6 +71,7 @@ void MainUIManager::start() {
         if (Text* label = mWidgets.myDiamondText.get()) label->setText(std::to_string(diamond));
     });
     InitScript::lifesChanged().subscribe(*this, [this](int) { RefreshLives(); });
+    CloudPendingName::settled().subscribe(*this, [this](const std::string&) { SetTopUI(); });
     user.setMyCoin(user.myCoin());
     user.setMyDiamond(user.myDiamond());
     RefreshLives();

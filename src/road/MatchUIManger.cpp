@@ -117,11 +117,12 @@ void MatchUIManger::update(float dt) {
     ShowReadouts();
 }
 
-// A coin rises from the car to the coin counter.
+// Coins burst from the car and one rises to the coin counter.
 void MatchUIManger::FlyCoin() {
     GameObject* icon = mCoinIcon.get();
     HeroManager* hero = HeroManager::Inst();
     if (!icon || !hero) return;
+    RoadPool::Spawn(kCoinBurst, hero->transform().position());
     GameObject& coin = gameObject().createChild("FlyingCoin", GameObject::Kind::Ui);
     coin.rectTransform()->setSizeDelta({64, 64});
     Image& image = coin.addComponent<Image>();

@@ -24,6 +24,8 @@ class MatchUIManger : public Component {
 public:
     static constexpr float kDistancePerRoadUnit = 0.005f;
     static constexpr float kCoinFlight = 0.45f;
+    // The burst of coins and sparkles where a coin is picked up.
+    static constexpr const char* kCoinBurst = "Effects/CoinBurst";
     // The size of the figures on the top bar; a long figure is drawn smaller to stay inside its box.
     static constexpr float kFigureFontSize = 40;
 

@@ -72,7 +72,8 @@ std::unique_ptr<GameObject> overWindow() {
                                     RoadUi::kAccent, over, &OVER::ClickCoin)
                                  .gameObject();
     over.diamondCountText = &RoadUi::label(panel, "DiamondCount", "2/2", {220, -100}, {300, 60}, 40);
-    over.needCoin = &RoadUi::label(panel, "NeedCoin", "X1", {220, 90}, {300, 60}, 40, RoadUi::kAccent);
+    over.needCoin = &RoadUi::label(panel, "NeedCoin", "X1", {250, 90}, {200, 60}, 40, RoadUi::kAccent);
+    RoadUi::moneyIcon(panel, "NeedDiamond", "Diamond", {196, 90}, 48);
     action(panel, "Stop", GetLanguage::Text(Key::stopCountdown, "暂停倒计时"), {0, -260}, RoadUi::kDim, over,
            &OVER::ClickContinue);
     action(panel, "Cancel", GetLanguage::Text(Key::giveUp, "放弃"), {0, -440}, RoadUi::kDim, over, &OVER::ClickCancel);

@@ -1,8 +1,10 @@
 #include "road/RoadUi.h"
 
 #include "core/GetLanguage.h"
+#include "engine/Engine.h"
 #include "engine/EscapeKeyButton.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "road/WindowCloser.h"
 
 namespace gb {
@@ -12,6 +14,14 @@ using Key = GetLanguage::LanguageTextEnum;
 GameObject& RoadUi::box(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color,
                         float cornerRadius) {
     return anchoredBox(parent, std::move(name), {0.5f, 0.5f}, position, size, color, cornerRadius);
+}
+
+Image& RoadUi::moneyIcon(GameObject& parent, std::string name, const char* art, Vec2 position, float size) {
+    Image& icon = *box(parent, std::move(name), position, {size, size}, Color::white()).getComponent<Image>();
+    icon.setSprite(Engine::current().resources().sprite("Atals/Money", art));
+    icon.setPreserveAspect(true);
+    icon.setRaycastTarget(false);
+    return icon;
 }
 
 GameObject& RoadUi::anchoredBox(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
@@ -53,6 +63,7 @@ void RoadUi::fitToWidth(Text& label, float fontSize) {
 Button& RoadUi::button(GameObject& parent, std::string name, const std::string& caption, Vec2 position, Vec2 size,
                        Color color, float fontSize) {
     GameObject& object = box(parent, std::move(name), position, size, color, size.y / 2);
+    object.getComponent<Image>()->setFrameStyle(FrameStyle::Button);
     label(object, "Text", caption, {0, 0}, size, fontSize, kInk, true);
     return object.addComponent<Button>();
 }

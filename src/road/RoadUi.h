@@ -24,6 +24,8 @@ public:
     // A child rectangle with a solid (rounded) image.
     static GameObject& box(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color,
                            float cornerRadius = 0);
+    // The coin, diamond or life art ("Coin", "Diamond", "Life" of "Atals/Money"), not catching the pointer.
+    static Image& moneyIcon(GameObject& parent, std::string name, const char* art, Vec2 position, float size);
     // The same anchored at a point of the parent (0..1 on both axes).
     static GameObject& anchoredBox(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
                                    Color color, float cornerRadius = 0);

@@ -15,11 +15,13 @@ public:
     static constexpr const char* kBannerName = "AdBanner";
     static constexpr int kOverlayOrder = 1000;
     static constexpr int kBannerOrder = 900;
+    static constexpr const char* kHouseAdAtlas = "Atals/HouseAd";
 
     // A dark full-screen backdrop that takes every touch, the title, the countdown label "Countdown" and the
     // button "Close".
     static AdOverlay& buildOverlay(Scene& scene, const std::string& title);
-    // A small bar along the bottom of the screen.
+    // The network's own house banner along the bottom of the screen: the art "Banner" of kHouseAdAtlas, a
+    // headline "Title", a line "Line" and the ad mark "Tag", in the player's language.
     static GameObject& buildBanner(Scene& scene);
 };
 

@@ -13,7 +13,7 @@ class StoredSettings;
 // Leaderboard saves (score, time, level of the player's own row) that failed for a reason that passes (no
 // network, a time-out, the service busy or down) are kept in the stored setting CLOUDPENDING and sent again
 // later by CloudTable; a newer save of the same keys replaces them and a save the service refuses for good is
-// dropped with a log line. Names are not kept: their window shows the failure and the player tries again.
+// dropped with a log line. Nicknames are kept apart (CloudPendingName).
 class CloudPendingScores {
 public:
     static constexpr const char* CLOUDPENDING = "CLOUDPENDING";

@@ -28,7 +28,8 @@ public:
     // Writes only the keys set in values; reply.row() holds the new objectId and createdAt.
     void createRow(std::string_view table, const CloudRow& values, Component* target, Callback callback);
     // Writes only the keys set in values; keys left unset keep their stored values. A leaderboard save that fails
-    // for a passing reason is kept and sent again every kRetrySeconds of play (CloudPendingScores).
+    // for a passing reason is kept and sent again every kRetrySeconds of play (CloudPendingScores, and
+    // CloudPendingName for its nickname).
     void updateRow(std::string_view table, std::string_view objectId, const CloudRow& values, Component* target,
                    Callback callback);
     // Writes values only when every key of conditions holds that value; reply.changed tells whether it did.
@@ -39,6 +40,9 @@ public:
 
 private:
     void retryPending(float dt);
+    // `again`: the kept nickname sent again.
+    static void updateLeaderboardRow(std::string_view objectId, const CloudRow& values, bool again, Component* target,
+                                     Callback callback);
     static void send(CloudRequest request, Component* target, Callback callback);
 };
 

@@ -15,9 +15,11 @@ namespace gb {
 namespace {
 
 struct CurlCloser {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+
+// Kept-alive connections older than this are not reused: the service closes idle ones after 30 s.
+constexpr long kMaxConnectionAgeSeconds = 20;
 
 size_t collect(char* data, size_t size, size_t count, void* out) {
     auto& body = *static_cast<std::string*>(out);
@@ -33,6 +35,28 @@ HttpCloudBackend::HttpCloudBackend(Options options) : mOptions(std::move(options
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+void HttpCloudBackend::HandleCloser::operator()(void* handle) const {
+    curl_easy_cleanup(handle);
+}
+
+HttpCloudBackend::TransferHandle HttpCloudBackend::takeHandle() {
+    {
+        std::lock_guard lock(mMutex);
+        if (!mIdle.empty()) {
+            TransferHandle handle = std::move(mIdle.back());
+            mIdle.pop_back();
+            curl_easy_reset(handle.get());  // the options go; the connection stays
+            return handle;
+        }
+    }
+    return TransferHandle(curl_easy_init());
+}
+
+void HttpCloudBackend::giveBack(TransferHandle handle) {
+    std::lock_guard lock(mMutex);
+    mIdle.push_back(std::move(handle));
+}
+
 CloudReply HttpCloudBackend::execute(const CloudRequest& request) {
     if (!CloudSchema::table(request.table))
         return CloudReply::failure(CloudError::BadRequest, {}, "unknown table '" + request.table + "'");
@@ -40,7 +64,7 @@ CloudReply HttpCloudBackend::execute(const CloudRequest& request) {
         request.kind != CloudRequest::Kind::Create && !CloudSchema::isValidId(request.objectId))
         return CloudReply::failure(CloudError::BadRequest, {}, "bad row id");
 
-    std::unique_ptr<CURL, CurlCloser> curl(curl_easy_init());
+    TransferHandle curl = takeHandle();
     if (!curl) return CloudReply::failure(CloudError::Network, {}, "no HTTP handle");
     std::unique_ptr<curl_slist, CurlCloser> headers;
     auto header = [&](const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); };
@@ -67,8 +91,10 @@ CloudReply HttpCloudBackend::execute(const CloudRequest& request) {
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     if (!mOptions.caFile.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, mOptions.caFile.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_MAXAGE_CONN, kMaxConnectionAgeSeconds);
 
     const CURLcode code = curl_easy_perform(handle);
+    giveBack(std::move(curl));
     if (code != CURLE_OK) {
         Log::warning(std::string("cloud: ") + CloudWire::method(request) + " " + request.table + ": " +
                      curl_easy_strerror(code));

@@ -86,11 +86,11 @@ constexpr int kBalanceMinutes = 30;
 constexpr int kBalanceMinutes = 3;
 #endif
 
-// The balance goal: car 10 within the first half hour, a new car at least every four minutes, no minute of the
-// first twenty after the tutorial earning less than a tenth of the build price, and a battle strip that shows a few
-// enemies and never one war car over another.
+// The balance goal: car 10 within the first half hour, a new car at least every four minutes, no minute after the
+// tutorial earning less than a tenth of the build price, and a battle strip that shows a few enemies and never one
+// war car over another.
 TEST_F(AutoPlayerTest, HalfAnHourFromAFreshProfileReachesCarTenWithoutALongWall) {
-    constexpr int kCarTenBy = 30, kLongestWait = 4, kIncomeMinutes = 20;
+    constexpr int kCarTenBy = 30, kLongestWait = 4, kIncomeMinutes = kBalanceMinutes;
     const AutoPlaySummary summary = play(kBalanceMinutes);
 
     const int car10 = summary.minuteReached(10);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/ComputeStringInt.h"
 #include "core/DivideByZeroError.h"
@@ -223,6 +225,60 @@ TEST(ComputeStringIntTest, LongOperandsAgreeWithGmp) {
             EXPECT_EQ((ComputeStringInt(dividend) / ComputeStringInt(divisor)).Body(),
                       mpz_class(mpz_class(dividend) / mpz_class(divisor)).get_str())
                 << length << " digits";
+        }
+    }
+}
+
+// Divisions around the sizes where the method changes (dividends held on the stack, recursive division of long
+// quotients, long quotients taken in blocks) with divisors whose top limbs stress the digit estimates and
+// dividends whose remainders sit at the edges.
+TEST(ComputeStringIntTest, DivisionAgreesWithGmpAroundItsCutOvers) {
+    struct Size {
+        int dividendDigits;
+        int divisorDigits;
+    };
+    const Size sizes[] = {{30, 18},     {279, 27},    {279, 144},    {288, 144},   {297, 144},  {297, 270},
+                          {575, 18},    {1062, 531},  {1080, 540},   {1098, 549},  {1350, 810}, {2700, 450},
+                          {2700, 1350}, {6300, 2700}, {10800, 5400}, {18000, 2700}};
+    test::RandomDecimal random(31337);
+    const auto randomText = [&random](int digits) {
+        std::string text(1, static_cast<char>('1' + random.uniform(0, 8)));
+        while (text.size() < static_cast<std::size_t>(digits)) {
+            text += static_cast<char>('0' + random.uniform(0, 9));
+        }
+        return text;
+    };
+    const auto divisors = [&randomText](int digits) {
+        const auto length = static_cast<std::size_t>(digits);
+        return std::vector<std::string>{
+            randomText(digits),
+            std::string(length, '9'),
+            "1" + std::string(length - 1, '0'),
+            "1" + std::string(length - 2, '0') + "1",
+            "5" + std::string(length - 1, '0'),
+            "4" + std::string(length - 1, '9'),
+            "999999999" + std::string(length - 9, '0'),
+        };
+    };
+    for (const Size& size : sizes) {
+        for (const std::string& divisorText : divisors(size.divisorDigits)) {
+            const mpz_class divisor(divisorText);
+            const mpz_class quotientPart(randomText(size.dividendDigits - size.divisorDigits));
+            const mpz_class dividends[] = {
+                mpz_class(randomText(size.dividendDigits)),
+                mpz_class(std::string(static_cast<std::size_t>(size.dividendDigits), '9')),
+                divisor * quotientPart,
+                divisor * quotientPart + divisor - 1,
+                divisor * quotientPart - 1,
+                mpz_class(divisor * 2 + 1),
+                mpz_class(divisor * 2 - 1),
+            };
+            for (const mpz_class& dividend : dividends) {
+                SCOPED_TRACE(std::to_string(size.dividendDigits) + " / " + std::to_string(size.divisorDigits) +
+                             " digits, divisor " + divisorText.substr(0, 12) + "...");
+                EXPECT_EQ((ComputeStringInt(dividend.get_str()) / ComputeStringInt(divisorText)).Body(),
+                          mpz_class(dividend / divisor).get_str());
+            }
         }
     }
 }

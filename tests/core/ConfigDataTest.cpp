@@ -166,7 +166,7 @@ TEST_F(ConfigDataTest, OnlyTheAchievementDescriptionsAreFormatTexts) {
         "getsprintEffect", "killBOSS",
         // the merge mode's texts with a number or a name in them
         "offlineTime", "carPower", "carShootSpeed", "coinFactor", "offlineFactor", "moreCarInfo", "studyCreateCar",
-        "rankingBoard", "queryFailed", "saveFailed",
+        "rankingBoard", "queryFailed", "saveFailed", "mergeCarName",
         // the road mode's numbered labels
         "chapterNumber", "levelNumber", "dayNumber", "watchForDiamonds"};
     for (const char* file : {"english", "chinese", "korea"}) {

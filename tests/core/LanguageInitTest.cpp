@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "LanguageFixture.h"
 #include "core/LanguageInit.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
 
 namespace gb {
 namespace {
@@ -64,6 +67,33 @@ TEST_F(LanguageInitTest, PickingALanguageStoresItCompletesTheFirstStartAndCloses
         EXPECT_FALSE(chooserShown());
         EXPECT_EQ(openChooser(), nullptr) << "not again once chosen";
     }
+}
+
+// The first screen a new player sees is drawn from the game's art: its backdrop, emblem and one plate a language.
+TEST_F(LanguageInitTest, TheChooserIsDrawnFromTheGamesArt) {
+    struct Case {
+        const char* object;
+        const char* art;
+    };
+    const Case cases[] = {{"", "Backdrop"},
+                          {"/Logo", "Logo"},
+                          {"/Frame/Chinese", "ButtonChinese"},
+                          {"/Frame/English", "ButtonEnglish"},
+                          {"/Frame/Korean", "ButtonKorean"}};
+    const std::filesystem::path art = engine().resources().root() / "Atals/LanguageChooser";
+    std::filesystem::create_directories(art);
+    std::filesystem::copy(std::filesystem::path(GB_RESOURCE_DIR) / "Atals/LanguageChooser", art);
+    loadMenu(LanguageType::MULTI, nullptr);
+    ASSERT_NE(openChooser(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.art);
+        GameObject* object = engine().scenes().find(std::string(kWindow) + c.object);
+        ASSERT_NE(object, nullptr);
+        const Sprite* sprite = object->getComponent<Image>()->sprite();
+        EXPECT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite, engine().resources().sprite("Atals/LanguageChooser", c.art));
+    }
+    EXPECT_EQ(shown(std::string(kWindow) + "/Title"), "齿轮大乱斗");
 }
 
 TEST_F(LanguageInitTest, TheChooserClosesEvenWhenTheChosenTableFailsToLoad) {

@@ -93,7 +93,7 @@ TEST_F(ResourcesTest, AtlasIsBuiltOnceAndNamesItsSprites) {
     r.registerAtlas("Atals/Heros", [&] {
         ++builds;
         SpriteAtlas atlas;
-        atlas.add(Sprite{"1", {120, 80}, {}, {}});
+        atlas.add(Sprite{"1", {120, 80}, {}});
         return atlas;
     });
     ASSERT_NE(r.sprite("Atals/Heros", "1"), nullptr);
@@ -157,6 +157,24 @@ TEST(SvgSizeTest, ReadsWidthAndHeightOrTheViewBox) {
             EXPECT_EQ(*size, *c.size) << c.svg;
         }
     }
+}
+
+// Only the root element's own data-slice counts: a child's, a negative one or one in other units is none.
+TEST(SvgSizeTest, ReadsTheRootSliceBorder) {
+    struct Case {
+        const char* svg;
+        std::optional<float> slice;
+    };
+    const Case cases[] = {
+        {R"(<svg data-slice="32" width="96" height="96">)", 32.0f},
+        {R"(<svg width="96" height="96" data-slice='12.5px'>)", 12.5f},
+        {R"(<svg width="96" height="96"><rect data-slice="8"/></svg>)", std::nullopt},
+        {R"(<svg data-slice="-3" width="96" height="96">)", std::nullopt},
+        {R"(<svg data-slice="10%" width="96" height="96">)", std::nullopt},
+        {R"(<svg xdata-slice="10" width="96" height="96">)", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SvgSize::slice(c.svg), c.slice) << c.svg;
 }
 
 }  // namespace

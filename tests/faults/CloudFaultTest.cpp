@@ -3,10 +3,13 @@
 
 #include "core/NumberTool.h"
 #include "engine/Input.h"
+#include "engine/InputField.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "faults/CloudFaultFixture.h"
+#include "services/CloudPendingName.h"
+#include "services/CloudPendingScores.h"
 
 namespace gb::test {
 namespace {
@@ -19,6 +22,9 @@ protected:
             ASSERT_TRUE(driver->tapObject("Canvas/Ranking"));
         }
         ASSERT_NE(panels().get<TafangSetName>(), nullptr);
+        GameObject* field = engine->scenes().activeScene().find(kInput);
+        if (InputField* input = field ? field->getComponent<InputField>() : nullptr)
+            input->setTextWithoutNotify("");  // the player clears the field first
         ASSERT_TRUE(driver->typeText(kInput, name));
         driver->pressKey(Key::Enter);
         drain();
@@ -205,12 +211,32 @@ TEST_F(CloudFaultTest, AFailedNameWriteKeepsTheOldNameAndOnlyAMissingRowIsForgot
         SCOPED_TRACE(fault->name);
         fail(CloudCall::Update, *fault);
         enter("车神");
-        EXPECT_EQ(error(), fault->response.empty() ? "改名失败" : "服务器连接失败");
+        // Nothing listens: the name check fails first. A write failing for a reason that passes is kept.
+        const bool kept = !fault->response.empty() && CloudPendingScores::passes(fault->code);
+        EXPECT_EQ(error(), fault->response.empty() ? "改名失败" : kept ? "联网后自动保存" : "服务器连接失败");
+        EXPECT_EQ(CloudPendingName::holds(store(), "车神"), kept);
         EXPECT_EQ(user().UserName(), "");
         EXPECT_EQ(topText("Bar/Name"), "");
-        EXPECT_EQ(driver->text(std::string(kInput) + "/Text"), "");
+        EXPECT_EQ(driver->text(std::string(kInput) + "/Text"), kept ? "车神" : "");
         EXPECT_EQ(user().NimboObjectID(), fault->code == CloudError::NotFound ? "" : kRowId);
     }
+}
+
+TEST_F(CloudFaultTest, AKeptNameReachesTheTopBarOnceTheServiceTakesIt) {
+    registered();
+    heal();
+    loadAfterTutorial();
+    drain();
+    fail(CloudCall::Update, kCloudFaults[3]);  // 503
+    enter("车神");
+    ASSERT_TRUE(CloudPendingName::holds(store(), "车神"));
+    heal();
+    driver->step(65, 1.0f);  // a minute of play sends it again
+    drain();
+    EXPECT_EQ(user().UserName(), "车神");
+    EXPECT_EQ(topText("Bar/Name"), "车神");
+    EXPECT_EQ(error(), "<hidden>") << "the open panel follows the answer";
+    EXPECT_FALSE(store().hasKey(CloudPendingName::CLOUDPENDINGNAME));
 }
 
 TEST_F(CloudFaultTest, AFailedCreateOfANamedRowStoresNeitherRowNorName) {

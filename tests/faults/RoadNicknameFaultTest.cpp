@@ -8,6 +8,8 @@
 #include "progression/RoadNickname.h"
 #include "progression/SettingFixture.h"
 #include "progression/SettingManager.h"
+#include "services/CloudPendingName.h"
+#include "services/CloudPendingScores.h"
 
 namespace gb::test {
 namespace {
@@ -60,7 +62,10 @@ TEST_F(RoadNicknameFaultTest, AFailedServiceKeepsTheLastNameAndTheRow) {
     std::vector<Case> cases;
     for (const CloudFault& fault : kCloudFaults) {
         cases.push_back({CloudCall::FindName, &fault, Key::failedName, false});
-        cases.push_back({CloudCall::Update, &fault, Key::failedName, false});
+        // A write failing for a reason that passes is kept and sent again later; the line says so. Nothing
+        // listening: the name check fails first.
+        const bool kept = !fault.response.empty() && CloudPendingScores::passes(fault.code);
+        cases.push_back({CloudCall::Update, &fault, kept ? Key::nameSavedLater : Key::failedName, false});
     }
     cases.push_back({CloudCall::Update, &conflict, Key::failedNameHave, false});
     cases.push_back({CloudCall::Update, &missing, Key::failedName, true});  // last: the row is forgotten
@@ -69,10 +74,62 @@ TEST_F(RoadNicknameFaultTest, AFailedServiceKeepsTheLastNameAndTheRow) {
         server.fail(store(), c.call, *c.fault);
         enter("Speedy");
         EXPECT_EQ(tip(), textOf(c.shown));
-        EXPECT_EQ(input(), "Racer");
+        EXPECT_EQ(input(), c.shown == Key::nameSavedLater ? "Speedy" : "Racer");
+        if (c.call == CloudCall::Update) {
+            EXPECT_EQ(CloudPendingName::holds(store(), "Speedy"), c.shown == Key::nameSavedLater);
+        }
         EXPECT_EQ(store().getString(UserInfo::NAME), "Racer");
         EXPECT_EQ(store().getString(UserInfo::OBJECTID), c.forgetsRow ? "" : ScriptedCloudServer::kRowId);
         EXPECT_FALSE(busy()) << "the next edit may send again";
+    }
+}
+
+TEST_F(RoadNicknameFaultTest, AKeptNameIsSentAgainAfterARestartAndStoredOnlyOnceAccepted) {
+    server.heal(store());
+    enter("Racer");
+    ASSERT_EQ(store().getString(UserInfo::NAME), "Racer");
+
+    const CloudFault down = kCloudFaults[3];  // 503
+    const CloudFault taken{"409", FakeHttpServer::response(409, R"({"code":409,"error":"taken"})"), false,
+                           CloudError::Conflict};
+    struct Case {
+        const char* name;
+        const CloudFault* later;  // null: the service is back
+        bool accepted;
+        bool stillKept;
+    };
+    const Case cases[] = {{"Speedy", nullptr, true, false},
+                          {"Taken", &taken, false, false},
+                          {"Patient", &down, false, true},
+                          {"Newest", nullptr, true, false}};  // replaces the one still kept
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = store().getString(UserInfo::NAME);
+        server.fail(store(), CloudCall::Update, down);
+        enter(c.name);
+        ASSERT_EQ(tip(), textOf(Key::nameSavedLater));
+        ASSERT_EQ(store().getString(UserInfo::NAME), before) << "not stored before the service accepts it";
+
+        restart(kNow);
+        if (c.later)
+            server.fail(store(), CloudCall::Update, *c.later);
+        else
+            server.heal(store());
+        ASSERT_TRUE(openMenu());
+        MainUIManager::inst()->ClickSetting();
+        driver->step(30);
+        EXPECT_EQ(input(), c.name) << "the window shows the kept name as it opens";
+        EXPECT_EQ(tip(), textOf(Key::nameSavedLater));
+        driver->step(65, 1.0f);  // a minute of play sends it again
+        awaitCloud();
+
+        EXPECT_EQ(store().getString(UserInfo::NAME), c.accepted ? c.name : before);
+        EXPECT_EQ(user().UserName(), c.accepted ? c.name : before);
+        EXPECT_EQ(CloudPendingName::holds(store(), c.name), c.stillKept);
+        if (!c.stillKept) {
+            EXPECT_EQ(input(), c.accepted ? c.name : before);
+            EXPECT_EQ(tip(), c.accepted ? "" : textOf(Key::failedName)) << "the window follows the answer";
+        }
     }
 }
 

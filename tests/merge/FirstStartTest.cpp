@@ -184,6 +184,10 @@ TEST_F(FirstStartTest, EveryModeLeadsBackHome) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.tap);
         ASSERT_TRUE(driver->tapObject(s.tap));
+        if (scene() == "Home") {
+            EXPECT_EQ(label("Canvas/Merge/Text"), mergeCaption) << "from the first frame the screen is drawn";
+            EXPECT_EQ(label("Canvas/Road/Text"), roadCaption);
+        }
         driver->step();
         EXPECT_EQ(scene(), s.scene);
         if (scene() == "Home") {

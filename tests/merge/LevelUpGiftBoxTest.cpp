@@ -26,7 +26,7 @@ protected:
     }
     // Plays until the gift box opens, the timer wound on to its last moment after the first wait.
     bool stepUntilBox(bool wait = false) {
-        if (!wait) manager().flyTimes = manager().createFlyBoxTime - 0.1f;
+        if (!wait) manager().timers().setFlyTimes(TafangTimers::createFlyBoxTime - 0.1f);
         return driver->stepUntil([&] { return panels().isOpen<BOX01>(); }, 60 * 51);
     }
 };

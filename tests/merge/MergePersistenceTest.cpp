@@ -72,9 +72,9 @@ TEST_F(MergePersistenceTest, OfflineTimeIsOfferedFromFiveMinutes) {
         driver->setNow(kStart.addSeconds(c.away));
         const size_t lines = log.lines().size();
         engine->setApplicationPaused(false);
-        EXPECT_EQ(manager().offlineCoinCount, c.seconds);
+        EXPECT_EQ(manager().timers().offlineCoinCount(), c.seconds);
         if (c.offered) {
-            EXPECT_EQ(manager().tatalHours, c.hours);
+            EXPECT_EQ(manager().timers().tatalHours(), c.hours);
         }
         EXPECT_EQ(logged("TafangOffline", lines), c.offered);
         // A save after the clock was set back keeps the later exit time.
@@ -90,7 +90,7 @@ TEST_F(MergePersistenceTest, APausedWindowStandsStillAndTheOfflineRewardPaysTheP
     ASSERT_TRUE(dragToBattle(0));
     driver->step(60);
     const std::string money = manager().money();
-    const float boxTimer = manager().times;
+    const float boxTimer = manager().timers().times();
     engine->setApplicationPaused(true);
     // A desktop window keeps drawing frames while unfocused: ten minutes of them.
     for (int second = 1; second <= 600; ++second) {
@@ -98,9 +98,9 @@ TEST_F(MergePersistenceTest, APausedWindowStandsStillAndTheOfflineRewardPaysTheP
         driver->step(1, 1.0f);
     }
     EXPECT_EQ(manager().money(), money);
-    EXPECT_FLOAT_EQ(manager().times, boxTimer);
+    EXPECT_FLOAT_EQ(manager().timers().times(), boxTimer);
     engine->setApplicationPaused(false);
-    EXPECT_EQ(manager().offlineCoinCount, "600");
+    EXPECT_EQ(manager().timers().offlineCoinCount(), "600");
 }
 
 TEST_F(MergePersistenceTest, AColdStartAfterFiveMinutesOffersTheOfflineReward) {
@@ -126,7 +126,7 @@ TEST_F(MergePersistenceTest, AColdStartAfterFiveMinutesOffersTheOfflineReward) {
         driver->step();
         EXPECT_EQ(MergePanels::isOfflineOpen(), c.offered);
         if (c.offered) {
-            EXPECT_EQ(manager().offlineCoinCount, std::to_string(c.away));
+            EXPECT_EQ(manager().timers().offlineCoinCount(), std::to_string(c.away));
         }
     }
 }
@@ -137,7 +137,7 @@ TEST_F(MergePersistenceTest, BadExitTimeCountsAsAbsent) {
     putCar(0, 3);
     driver->step();
     engine->setApplicationPaused(false);
-    EXPECT_EQ(manager().offlineCoinCount, "");
+    EXPECT_EQ(manager().timers().offlineCoinCount(), "");
     EXPECT_TRUE(logged("DateOfExit"));
     engine->setApplicationPaused(true);
     EXPECT_EQ(store().getString(UserInfo::DateOfExit), kStart.toText());

@@ -42,7 +42,7 @@ std::string plus(const std::string& a, const std::string& b) {
 
 // Car boxes won: those placed in the garage and those still to place (one is placed per frame).
 int wonBoxes(const TafangUIManager& m) {
-    int boxes = m.flyBoxCount;
+    int boxes = m.timers().flyBoxCount();
     for (const auto& door : m.doors) boxes += door->curDoorType == Door::DoorType::FLYBOX;
     return boxes;
 }
@@ -50,7 +50,7 @@ int wonBoxes(const TafangUIManager& m) {
 const PanelCase kPanels[] = {
     {"offline", ADS::DOUBLEOFFLINE, "TafangOffline",
      [](TafangUIManager& m) {
-         m.offlineCoinCount = "1000";
+         m.timers().setOfflineCoinCount("1000");
          MergePanels::openOffline();
      },
      isOpen<TafangOffline>, closePanel<TafangOffline>,

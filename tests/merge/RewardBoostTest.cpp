@@ -89,15 +89,15 @@ TEST_F(RewardBoostTest, CarBoxesWonByVideoSurviveARestart) {
     ASSERT_TRUE(tapPanel("TafangGetMoreCar/Window/Video"));
     network->complete();
     driver->step(3);
-    ASSERT_EQ(manager().flyBoxCount, 4);
+    ASSERT_EQ(manager().timers().flyBoxCount(), 4);
 
     restart();
-    EXPECT_EQ(manager().flyBoxCount, 4);
+    EXPECT_EQ(manager().timers().flyBoxCount(), 4);
     door(0).setCarID(0);
     door(0).curDoorType = Door::DoorType::None;
     driver->step();
     EXPECT_EQ(door(0).curDoorType, Door::DoorType::FLYBOX);
-    EXPECT_EQ(manager().flyBoxCount, 3);
+    EXPECT_EQ(manager().timers().flyBoxCount(), 3);
 }
 
 TEST_F(RewardBoostTest, PlainButtonsPayOnlyTheCoinGift) {
@@ -138,7 +138,7 @@ TEST_F(RewardBoostTest, PlainButtonsPayOnlyTheCoinGift) {
         EXPECT_EQ(manager().diamond(), diamonds);
         EXPECT_FALSE(manager().isSpeed());
         EXPECT_FALSE(manager().isContinueCoin());
-        EXPECT_EQ(manager().flyBoxCount, 0);
+        EXPECT_EQ(manager().timers().flyBoxCount(), 0);
         EXPECT_EQ(c.paysGift, gift != nullptr);
     }
 }

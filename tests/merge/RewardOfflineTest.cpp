@@ -55,7 +55,7 @@ TEST_F(RewardOfflineTest, TheRewardCountsAtMost100000SecondsAndAddsTheOfflineBon
 
 TEST_F(RewardOfflineTest, TheVideoFactorIsDrawnAfreshOnEachOpening) {
     loadWithAds();
-    manager().offlineCoinCount = "1000";
+    manager().timers().setOfflineCoinCount("1000");
     std::set<int> factors;
     for (int i = 0; i < 20; ++i) {
         MergePanels::openOffline();

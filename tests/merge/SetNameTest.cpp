@@ -114,8 +114,9 @@ TEST_F(SetNameTest, AServiceErrorShowsTheTipAndChangesNothingLocally) {
         int code;
         const char* name;
         bool forgetsRow;
+        bool kept;  // sent again later; the line says so and the input keeps the new name
     };
-    const Case cases[] = {{CloudError::Server, "车神", false}, {CloudError::NotFound, "赛车手", true}};
+    const Case cases[] = {{CloudError::Server, "车神", false, true}, {CloudError::NotFound, "赛车手", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         startFresh();
@@ -129,8 +130,8 @@ TEST_F(SetNameTest, AServiceErrorShowsTheTipAndChangesNothingLocally) {
         enter("新名字");
         drain();
         failWith(0);
-        EXPECT_EQ(error(), "服务器连接失败");
-        EXPECT_EQ(driver->text(kInput + std::string("/Text")), c.name);
+        EXPECT_EQ(error(), c.kept ? "联网后自动保存" : "服务器连接失败");
+        EXPECT_EQ(driver->text(kInput + std::string("/Text")), c.kept ? "新名字" : c.name);
         EXPECT_EQ(user().UserName(), c.name);
         EXPECT_EQ(nameShown(), c.name);
         EXPECT_EQ(row(id)->getString(GameScore::playername), c.name);

@@ -4,6 +4,7 @@
 
 #include "merge/BOX01.h"
 #include "merge/StudyFixture.h"
+#include "merge/TafangNewCarShow.h"
 #include "merge/TafangSetName.h"
 #include "merge/TafangShop.h"
 
@@ -14,6 +15,7 @@ namespace {
 class StudyTutorialTest : public StudyFixture {
 protected:
     static constexpr int kSetUpFrames = 10;  // steps 2 to 4 frame their slot 0.1 s after they begin
+    static constexpr const char* kShowcase = "Canvas/AlwaysTop/TafangNewCarShow";
 
     struct Stage {
         const char* name;
@@ -110,6 +112,11 @@ TEST_F(StudyTutorialTest, AFreshPlayerIsLedThroughEveryStepAndRefusedEverythingE
     ASSERT_TRUE(dragToSlot(1, 0));
     EXPECT_EQ(ids(), (std::vector<int>{2, 0, 0, 0}));
     ASSERT_TRUE(panels().isOpen<TafangActiveNewCar>());
+    // The new car is showcased over the tutorial's mask, and a tap sends it away.
+    ASSERT_TRUE(panels().isOpen<TafangNewCarShow>());
+    EXPECT_TRUE(lit(kShowcase));
+    ASSERT_TRUE(driver->tapObject(kShowcase));
+    EXPECT_FALSE(panels().isOpen<TafangNewCarShow>());
     EXPECT_TRUE(lit(kNewCar));
     EXPECT_EQ(shownHand(), "");
     EXPECT_FALSE(hintShown());

@@ -1,4 +1,11 @@
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "core/LanguageSwitch.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/ScreenSpace.h"
 #include "progression/CarItem.h"
 #include "progression/ChangeCar.h"
 #include "progression/SettingFixture.h"
@@ -19,7 +26,139 @@ protected:
                                        *driver->screenPoint("Canvas/ChangeCar/Panel/Strip") - Vec2{150, 0}, 8));
         driver->step(60);
     }
+    // Whether the object's rectangle lies wholly inside the strip's view.
+    bool inView(const std::string& path) {
+        GameObject* object = find(path);
+        GameObject* strip = find(kStrip);
+        if (!object || !strip || !object->activeInHierarchy()) return false;
+        const Rect view = ScreenSpace::worldBounds(*strip->rectTransform());
+        const Rect r = ScreenSpace::worldBounds(*object->rectTransform());
+        return view.contains(r.min()) && view.contains(r.max());
+    }
+    // The cars of the table, read by a first opening of the screen.
+    int carCount() {
+        ChangeCar* cars = openCars();
+        return cars ? static_cast<int>(cars->rows().size()) : 0;
+    }
+    static std::string row(int car) { return std::string(kStrip) + "/Content/Car" + std::to_string(car); }
+
+    static constexpr const char* kStrip = "Canvas/ChangeCar/Panel/Strip";
 };
+
+TEST_F(CarChangeTest, TheNeighbouringCarsShowWithTheirNamesAndBonuses) {
+    const int last = carCount();
+    ASSERT_GE(last, 4);
+    for (int centred : {1, 4, last}) {
+        store().setInt(UserInfo::CarKey(centred), 1);
+        store().setInt(UserInfo::CAR, centred);
+        ChangeCar* cars = openCars();
+        ASSERT_TRUE(cars);
+        ASSERT_EQ(cars->itemID(), centred);
+        for (int car = 1; car <= last; ++car) {
+            const bool shown = std::abs(car - centred) <= 1;
+            for (const char* part : {"", "/Name", "/Bonuses"})
+                EXPECT_EQ(inView(row(car) + part), shown) << "car " << car << part << " beside car " << centred;
+        }
+    }
+}
+
+TEST_F(CarChangeTest, EachRowShowsItsCarsNameBonusesAndPrice) {
+    struct Case {
+        const char* language;
+        int car;
+        const char* name;
+        const char* bonus;
+        const char* value;
+        const char* price;
+        const char* icon;
+    };
+    for (const Case& c : {Case{UserInfo::ENGLISH, 4, "Thunder", "Life", "+20%", "X60", "Diamond"},
+                          Case{UserInfo::KOREA, 6, "바이퍼", "MainGun", "+30%", "X150", "Diamond"},
+                          Case{UserInfo::CHINESE, 2, "突击者", "Coins", "+5%", "X2000", "Coin"},
+                          Case{UserInfo::ENGLISH, 7, "Titan", "SubGun", "+30%", "X40000", "Coin"}}) {
+        ASSERT_TRUE(LanguageSwitch::ChangeLanguage(c.language));
+        ASSERT_TRUE(openCars());
+        const std::string r = row(c.car);
+        EXPECT_EQ(driver->text(r + "/Name"), c.name) << c.language;
+        EXPECT_EQ(driver->text(r + "/Bonuses/" + c.bonus + "/Value"), c.value) << c.car;
+        EXPECT_EQ(driver->text(r + "/Locked/Price"), c.price) << c.car;
+        const Sprite* icon = component<Image>(r + "/Locked/Icon")->sprite();
+        ASSERT_TRUE(icon) << c.car;
+        EXPECT_EQ(icon->name, c.icon) << c.car;
+    }
+}
+
+TEST_F(CarChangeTest, ArrowsKeysAndSwipesTurnOneCarAndStopAtTheEnds) {
+    const int last = carCount();
+    ASSERT_GE(last, 4);
+    struct Case {
+        const char* what;
+        int from;
+        std::function<void()> act;
+        int to;
+    };
+    auto tap = [this](const char* button) {
+        return [this, button] {
+            ASSERT_TRUE(driver->tapObject(std::string("Canvas/ChangeCar/Panel/") + button));
+            driver->step(40);
+        };
+    };
+    auto key = [this](Key k) {
+        return [this, k] {
+            driver->pressKey(k);
+            driver->step(40);
+        };
+    };
+    const Case cases[] = {
+        {"next arrow", 2, tap("Next"), 3},
+        {"previous arrow", 2, tap("Previous"), 1},
+        {"right key", 2, key(Key::Right), 3},
+        {"left key", 2, key(Key::Left), 1},
+        {"swipe", 2, [this] { swipeToNext(); }, 3},
+        {"left key at the first", 1, key(Key::Left), 1},
+        {"right key at the last", last, key(Key::Right), last},
+    };
+    for (const Case& c : cases) {
+        store().setInt(UserInfo::CarKey(c.from), 1);
+        store().setInt(UserInfo::CAR, c.from);
+        ChangeCar* cars = openCars();
+        ASSERT_TRUE(cars);
+        c.act();
+        EXPECT_EQ(cars->itemID(), c.to) << c.what;
+        // An arrow shows only where there is a car to turn to.
+        EXPECT_EQ(find("Canvas/ChangeCar/Panel/Previous")->activeSelf(), c.to > 1) << c.what;
+        EXPECT_EQ(find("Canvas/ChangeCar/Panel/Next")->activeSelf(), c.to < last) << c.what;
+    }
+}
+
+TEST_F(CarChangeTest, DuringASwipeTheCarAReleaseWouldCentreHasTheCentredLook) {
+    struct Case {
+        float move;  // screen pixels, negative towards the next car
+        int lookedWhileHeld;
+    };
+    for (const Case& c : {Case{-150, 3}, Case{-15, 2}, Case{150, 1}, Case{15, 2}}) {
+        store().setInt(UserInfo::CarKey(2), 1);
+        store().setInt(UserInfo::CAR, 2);
+        ChangeCar* cars = openCars();
+        ASSERT_TRUE(cars);
+        const Vec2 from = *driver->screenPoint(kStrip);
+        Input& input = engine->input();
+        input.pointerDown(0, from);
+        driver->step();
+        for (int i = 1; i <= 6; ++i) {
+            input.pointerMove(0, from + Vec2{c.move * static_cast<float>(i) / 6, 0});
+            driver->step();
+        }
+        for (int car = 1; car <= 3; ++car)
+            EXPECT_FLOAT_EQ(find(row(car))->transform().localScale().x, car == c.lookedWhileHeld ? 1.3f : 1.0f)
+                << "car " << car << " while a swipe of " << c.move << " is held";
+        EXPECT_EQ(cars->itemID(), 2) << "nothing is chosen before the release";
+        input.pointerUp(0, from + Vec2{c.move, 0});
+        driver->step(40);
+        EXPECT_EQ(cars->itemID(), c.lookedWhileHeld) << c.move;
+        EXPECT_FLOAT_EQ(find(row(c.lookedWhileHeld))->transform().localScale().x, 1.3f) << c.move;
+    }
+}
 
 TEST_F(CarChangeTest, ACarBoughtWithDiamondsIsSelectedForTheNextRun) {
     user().setMyDiamond(100);  // car 4 costs 60 diamonds

@@ -176,7 +176,21 @@ TEST_F(MenuTest, LevelMapMarksTheActiveLevelAndCentresOnIt) {
     EXPECT_EQ(item("1")->getComponent<Image>()->color(), Color::yellow());
     EXPECT_TRUE(item("2")->getComponent<LevelItem>()->lockLevel());
     EXPECT_TRUE(item("2")->find("Lock")->activeSelf());
-    EXPECT_EQ(anchored("Canvas/MapSection/Map"), Vec2(700, 200));
+    EXPECT_EQ(anchored("Canvas/MapSection/Map"), Vec2(0, 200)) << "centred on the level's row, never sideways";
+    const auto screen = engine->scenes().find("Canvas/MapSection")->rectTransform()->worldCorners();
+    for (const char* id : {"1", "2", "3", "4", "5", "10", "30"}) {
+        SCOPED_TRACE(id);
+        const auto corners = item(id)->rectTransform()->worldCorners();
+        EXPECT_GE(corners[0].x, screen[0].x) << "the whole row fits the screen's width";
+        EXPECT_LE(corners[2].x, screen[2].x);
+    }
+    // The first row above the info panel, the last one in reach below the chapter tabs.
+    const float infoTop = engine->scenes().find("Canvas/MapSection/Info")->rectTransform()->worldCorners()[1].y;
+    const float tabsBottom = engine->scenes().find("Canvas/MapSection/Chapters")->rectTransform()->worldCorners()[0].y;
+    EXPECT_GT(item("1")->rectTransform()->worldCorners()[0].y, infoTop);
+    for (int i = 0; i < 4; ++i) driver->drag({120, 300}, {120, 800});  // between two columns of levels
+    EXPECT_LT(item("30")->rectTransform()->worldCorners()[1].y, tabsBottom) << "dragged down to the last chapter";
+    EXPECT_EQ(anchored("Canvas/MapSection/Map").x, 0) << "a drag never moves the map sideways";
 
     const Vec2 third = item("3")->transform().position();
     item("3")->getComponent<Button>()->onClick().invoke(*item("3")->getComponent<Button>(), "onClick");

@@ -2,6 +2,8 @@
 
 #include "RoadEnemyFixture.h"
 #include "core/GetLanguage.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
 #include "road/GameOverWindow.h"
 #include "road/OVER.h"
 #include "road/Relife.h"
@@ -55,6 +57,9 @@ TEST_F(RoadEndTest, DiamondReviveChargesTheShownPriceOnce) {
         SCOPED_TRACE(step.shown);
         ASSERT_NE(open("UI/Relife"), nullptr);
         EXPECT_EQ(driver->text("Canvas/Hud/Relife/Panel/NeedCoin"), step.shown);
+        const Image* currency = engine->scenes().find("Canvas/Hud/Relife/Panel/NeedDiamond")->getComponent<Image>();
+        EXPECT_EQ(currency->sprite(), engine->resources().sprite("Atals/Money", "Diamond")) << "a price in diamonds";
+        EXPECT_NE(currency->sprite(), nullptr);
         OVER* over = OVER::inst;
         over->ClickCoin();
         over->ClickCoin();  // a second tap in the same frame

@@ -1,6 +1,9 @@
 #include "AdsFixture.h"
 #include "core/GetConfig.h"
 #include "core/UserInfo.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "services/AdScreens.h"
 #include "services/AdSettings.h"
 
 namespace gb::test {
@@ -102,6 +105,35 @@ TEST_F(AdsDesktopScreensTest, TheBannerIsABarAtTheBottomUnlessSwitchedOff) {
     engine->settings().setInt(UserInfo::ISAD, 1);
     ads->ShowBanner();
     EXPECT_EQ(engine->scenes().find("AdBanner"), nullptr);
+}
+
+// The banner is the network's house banner drawn from its art, its texts in the player's language.
+TEST_F(AdsDesktopScreensTest, TheBannerIsTheHouseBannerInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* mark;
+    };
+    const Case cases[] = {{UserInfo::CHINESE, "合成战车，守住防线！", "广告"},
+                          {UserInfo::ENGLISH, "Merge war cars, hold the line!", "Ad"},
+                          {UserInfo::KOREA, "전차를 합성해 방어선을 지켜라!", "광고"}};
+    start(ADTYPE::SCENE_NETWORK, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine->settings().setString(UserInfo::LANGUAGE, c.language);
+        ASSERT_TRUE(GetConfig::GetInst().GetLanguages());
+        ads->ShowBanner();
+        GameObject* bar = engine->scenes().find("AdBanner/Bar");
+        ASSERT_NE(bar, nullptr);
+        const Sprite* art = bar->getComponent<Image>()->sprite();
+        EXPECT_EQ(art, engine->resources().sprite(AdScreens::kHouseAdAtlas, "Banner"));
+        EXPECT_NE(art, nullptr);
+        EXPECT_EQ(driver->text("AdBanner/Bar/Title"), c.title);
+        EXPECT_EQ(driver->text("AdBanner/Bar/Tag/Label"), c.mark);
+        EXPECT_FALSE(driver->text("AdBanner/Bar/Line").value_or("").empty());
+        ads->HideBanner();
+        step();
+    }
 }
 
 }  // namespace

@@ -168,6 +168,76 @@ def spark():
     return s
 
 
+MERGE_BURST_FRAMES = 4
+
+
+def merge_burst(frame):
+    """The flash on a slot where two cars join: a golden ring that widens and thins, rays and stars flying out."""
+    import math
+    t = (frame + 0.5) / MERGE_BURST_FRAMES
+    s = Svg(240, 240)
+    c = 120
+    s.circle(c, c, 40 + 70 * t, s.glow("#fffbe0", "#ffd54f", 1.0 - 0.7 * t, 0.0), outline=False)
+    ring = 36 + 72 * t
+    width = 22 * (1 - t) + 4
+    s.add('<circle cx="%g" cy="%g" r="%g" fill="none" stroke="#ffe082" stroke-width="%g" opacity="%g"/>'
+          % (c, c, ring, width, 1.0 - 0.6 * t))
+    for i in range(8):
+        a = math.pi * 2 * i / 8 + 0.2 * frame
+        inner, outer = 20 + 60 * t, 50 + 66 * t
+        side = 0.16 * (1 - t) + 0.04
+        s.polygon([(c + inner * math.cos(a - side), c + inner * math.sin(a - side)),
+                   (c + outer * math.cos(a), c + outer * math.sin(a)),
+                   (c + inner * math.cos(a + side), c + inner * math.sin(a + side))],
+                  "#fff59d", outline=False, flat=True, opacity=1.0 - 0.5 * t)
+    for i in range(6):
+        a = math.pi * 2 * (i + 0.5) / 6 - 0.3 * frame
+        r, size = 30 + 80 * t, 12 * (1 - t) + 5
+        x, y = c + r * math.cos(a), c + r * math.sin(a)
+        s.polygon([(x, y - size), (x + size * 0.3, y - size * 0.3), (x + size, y), (x + size * 0.3, y + size * 0.3),
+                   (x, y + size), (x - size * 0.3, y + size * 0.3), (x - size, y), (x - size * 0.3, y - size * 0.3)],
+                  "#ffffff", outline=False, flat=True)
+    return s
+
+
+def boost_glow():
+    """The trail under a war car while the speed boost runs: a blue flame streaming down behind it."""
+    s = Svg(120, 200)
+    s.ellipse(60, 112, 54, 86, s.glow("#e1f5fe", "#29b6f6", 0.9, 0.0, mid=(0.5, "#4fc3f7", 0.55)), outline=False)
+    for x, length in ((36, 70), (60, 96), (84, 70)):
+        s.path("M%g,110 Q%g,%g %g,%g Q%g,%g %g,110 Z" % (x - 10, x - 8, 110 + length * 0.6, x, 110 + length,
+                                                          x + 8, 110 + length * 0.6, x + 10),
+               s.glow("#ffffff", "#81d4fa", 1.0, 0.2), outline=False)
+    return s
+
+
+def boost_badge():
+    """The round badge on the battle strip that counts the speed boost down: a dial ringed with ticks."""
+    import math
+    s = Svg(96, 96)
+    s.circle(48, 48, 44, "#1e88e5")
+    s.circle(48, 48, 34, "#0d2b52", outline=False, flat=True)
+    for i in range(7):
+        a = math.pi * (0.8 + 1.4 * i / 6)
+        s.add('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="#90caf9" stroke-width="3" stroke-linecap="round"/>'
+              % (48 + 28 * math.cos(a), 48 + 28 * math.sin(a), 48 + 34 * math.cos(a), 48 + 34 * math.sin(a)))
+    s.highlight(18, 10, 60, 20, r=10)
+    return s
+
+
+def showcase_rays():
+    """The light behind a new car shown large: sixteen soft golden rays around a bright centre."""
+    import math
+    s = Svg(600, 600)
+    for i in range(16):
+        a, side = math.pi * 2 * i / 16, math.pi / 28
+        s.polygon([(300, 300), (300 + 300 * math.cos(a - side), 300 + 300 * math.sin(a - side)),
+                   (300 + 300 * math.cos(a + side), 300 + 300 * math.sin(a + side))],
+                  "#ffe082", outline=False, flat=True, opacity=0.35)
+    s.circle(300, 300, 220, s.glow("#fffde7", "#ffca28", 0.95, 0.0), outline=False)
+    return s
+
+
 def bullet(level):
     """A glowing slug in the car's colour; the game sizes it by the car id."""
     color = CAR_COLORS[level - 1]
@@ -189,3 +259,8 @@ def build(root):
     save(root, "Atals/TafangEffects", "blast", blast("#ff7043", "#ffb74d"))
     save(root, "Atals/TafangEffects", "oilBlast", blast("#d50000", "#ff6d00"))
     save(root, "Atals/TafangEffects", "spark", spark())
+    for frame in range(MERGE_BURST_FRAMES):
+        save(root, "Atals/TafangEffects", "mergeBurst%d" % (frame + 1), merge_burst(frame))
+    save(root, "Atals/TafangEffects", "boostGlow", boost_glow())
+    save(root, "Atals/TafangEffects", "boostBadge", boost_badge())
+    save(root, "Atals/TafangEffects", "showcaseRays", showcase_rays())

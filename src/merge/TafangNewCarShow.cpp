@@ -1,0 +1,65 @@
+#include "merge/TafangNewCarShow.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/CarArt.h"
+#include "core/GetLanguage.h"
+#include "core/UserInfo.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/Tweens.h"
+
+namespace gb {
+namespace {
+
+using Key = GetLanguage::LanguageTextEnum;
+
+constexpr int kTiers = 4;
+constexpr float kPopScale = 0.5f;
+constexpr float kPopTime = 0.4f;
+constexpr float kRaysTurn = 12;  // degrees a second
+
+}  // namespace
+
+std::string TafangNewCarShow::CarName(int carID) {
+    static constexpr std::array<std::pair<Key, const char*>, 5> kFamilies{{{Key::carJeep, "吉普"},
+                                                                           {Key::carBuggy, "越野车"},
+                                                                           {Key::carTank, "坦克"},
+                                                                           {Key::carHover, "悬浮车"},
+                                                                           {Key::carFortress, "堡垒"}}};
+    static constexpr std::array<const char*, kTiers> kTierNames{"I", "II", "III", "IV"};
+    const int id = std::clamp(carID, 1, CarArt::kCarCount) - 1;
+    const auto& [family, chinese] = kFamilies[static_cast<size_t>(std::min(id / kTiers, 4))];
+    return GetLanguage::Format(Key::mergeCarName, "{0}{1}型",
+                               {GetLanguage::Text(family, chinese), kTierNames[static_cast<size_t>(id % kTiers)]});
+}
+
+void TafangNewCarShow::awake() {
+    if (auto* button = getComponent<Button>()) button->onClick().addListener(*this, [this] { close(); });
+}
+
+void TafangNewCarShow::Show(int carID) {
+    mCarID = carID;
+    mLeft = kShowSeconds;
+    if (CarImage) {
+        CarImage->setSprite(UserInfo::GetCarSprite(std::to_string(carID)));
+        Transform& car = CarImage->transform();
+        Tweens::killAll(car.gameObject());
+        car.setLocalScale(kPopScale);
+        Tweens::localScale(car, {1, 1}, kPopTime).setEase(Ease::OutBack);
+    }
+    if (LevelText) LevelText->setText(std::to_string(carID));
+    if (NameText) NameText->setText(CarName(carID));
+}
+
+void TafangNewCarShow::update(float dt) {
+    if (Rays) Rays->setLocalRotation(Rays->localRotation() + kRaysTurn * dt);
+    mLeft -= dt;
+    if (mLeft <= 0) close();
+}
+
+}  // namespace gb
