@@ -27,26 +27,32 @@ private:
 };
 
 // A non-owning reference that knows when its target is gone: get() is null after destruction was requested.
+// Handles belong to the main thread. get() reads the token's cell directly while the token lives (a plain load,
+// not the atomic increment and decrement of locking it), which makes it cheap enough for every per-frame check.
 template <class T>
 class Handle {
 public:
     Handle() = default;
     Handle(T* target) {  // NOLINT: implicit from a pointer, like a weak reference
-        if (target) mToken = static_cast<const Trackable*>(target)->mToken;
+        if (!target) return;
+        const std::shared_ptr<Trackable*>& token = static_cast<const Trackable*>(target)->mToken;
+        mToken = token;
+        mCell = token.get();
     }
 
-    T* get() const {
-        auto token = mToken.lock();
-        return token && *token ? static_cast<T*>(*token) : nullptr;
-    }
+    T* get() const { return mCell && !mToken.expired() && *mCell ? static_cast<T*>(*mCell) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    void reset() { mToken.reset(); }
+    void reset() {
+        mToken.reset();
+        mCell = nullptr;
+    }
     bool operator==(const Handle& o) const { return get() == o.get(); }
 
 private:
-    std::weak_ptr<Trackable*> mToken;
+    std::weak_ptr<Trackable*> mToken;  // keeps the cell's control block; expired once the target is freed
+    Trackable* const* mCell = nullptr;
 };
 
 }  // namespace gb

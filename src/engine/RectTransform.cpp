@@ -11,13 +11,18 @@ Rect RectTransform::parentRect() const {
 }
 
 Vec2 RectTransform::anchorSpan() const {
-    return parentRect().size().scaled(mAnchorMax - mAnchorMin);
+    return anchorSpanIn(parentRect());
 }
 
+Vec2 RectTransform::anchorSpanIn(const Rect& parent) const {
+    return parent.size().scaled(mAnchorMax - mAnchorMin);
+}
+
+// The parent's rectangle is looked up once: each lookup walks the whole parent chain.
 Vec2 RectTransform::anchorReference() const {
-    Rect pr = parentRect();
+    const Rect pr = parentRect();
     Vec2 lo = pr.min() + pr.size().scaled(mAnchorMin);
-    return lo + anchorSpan().scaled(mPivot);
+    return lo + anchorSpanIn(pr).scaled(mPivot);
 }
 
 Rect RectTransform::rect() const {

@@ -44,6 +44,7 @@ private:
     Vec2 anchorReference() const;
     Rect parentRect() const;
     Vec2 anchorSpan() const;
+    Vec2 anchorSpanIn(const Rect& parent) const;
 
     Vec2 mAnchorMin{0.5f, 0.5f};
     Vec2 mAnchorMax{0.5f, 0.5f};

@@ -1,6 +1,7 @@
 #include "merge/TafangAICar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/ComputeStringFloat.h"
@@ -27,6 +28,15 @@ namespace gb {
 namespace {
 
 constexpr const char* kPool = "Cars";
+
+// The blood bar's share: a float cannot show more than the values' leading digits, so values a double holds are
+// divided as doubles (no big-number division on every hit); longer ones take the exact quotient.
+float bloodShare(const std::string& cur, const std::string& max) {
+    const double part = std::strtod(cur.c_str(), nullptr), whole = std::strtod(max.c_str(), nullptr);
+    if (std::isfinite(part) && std::isfinite(whole) && whole != 0) return static_cast<float>(part / whole);
+    const ComputeStringFloat fraction = ComputeStringFloat(cur) / ComputeStringFloat(max);
+    return std::strtof(fraction.ToString().c_str(), nullptr);
+}
 constexpr float kBurstAngles[] = {45, 135, 225, 315};
 constexpr float kOilBlastRotation = 60;
 constexpr float kHitRotation = 90;
@@ -70,10 +80,8 @@ void TafangAICar::setCurBlood(const std::string& value) {
 }
 
 void TafangAICar::ShowBlood() {
-    if (bloodImage && ComputeStringInt(maxBlood) != ComputeStringInt::Zero()) {
-        const ComputeStringFloat fraction = ComputeStringFloat(mCurBlood) / ComputeStringFloat(maxBlood);
-        bloodImage->setFillAmount(std::strtof(fraction.ToString().c_str(), nullptr));
-    }
+    if (bloodImage && ComputeStringInt(maxBlood) != ComputeStringInt::Zero())
+        bloodImage->setFillAmount(bloodShare(mCurBlood, maxBlood));
     if (bloodStr) bloodStr->setText(NumberTool::NumFormat(mCurBlood) + "/" + NumberTool::NumFormat(maxBlood));
 }
 

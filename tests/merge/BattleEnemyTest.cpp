@@ -143,6 +143,28 @@ TEST_F(BattleEnemyTest, APaidKillSendsACoinUpToTheMoneyCounter) {
     EXPECT_TRUE(coins().empty());
 }
 
+// The bar's share for values of every length, also beyond what a double holds.
+TEST_F(BattleEnemyTest, TheHealthBarShowsTheShareLeftAtEveryLength) {
+    const std::string huge(400, '0');
+    struct Case {
+        std::string max, cur;
+        float share;
+    } cases[] = {
+        {"1000", "750", 0.75f},
+        {"3", "1", 1.0f / 3},
+        {"4" + huge, "3" + huge, 0.75f},
+        {"8" + huge, "1" + huge, 0.125f},
+        {"123456789012345678901234567890", "12345678901234567890123456789", 0.1f},
+    };
+    for (const Case& c : cases) {
+        TafangAICar& car = spawnEnemy("AI2", c.max, {300, 600});
+        car.setCurBlood(c.cur);
+        EXPECT_NEAR(car.bloodImage->fillAmount(), c.share, 1e-6) << c.cur.size() << " digits";
+        car.DestroyEnermy(true, false);
+        driver->step();
+    }
+}
+
 TEST_F(BattleEnemyTest, AHitShowsHealthAndItsDamageACriticalOneApart) {
     TafangAICar& killed = spawnEnemy("AI1", "1000", {-300, 600});
     TafangAICar& hurt = spawnEnemy("AI2", "1000", {300, 600});
