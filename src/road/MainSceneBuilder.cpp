@@ -88,15 +88,14 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
     w.nameText = &RoadUi::label(badge, "Text", "", {0, 0}, {280, 80}, 36, RoadUi::kInk, true);
 }
 
-void buildShowroom(GameObject& canvas) {
+void buildShowroom(GameObject& canvas, MainUIManager::Widgets& w) {
     RoadUi::label(canvas, "Title", GetLanguage::Text(Key::roadMode, "公路战斗"), {0, 540}, {1000, 150}, 110,
                   RoadUi::kAccent, true);
     GameObject& car = RoadUi::box(canvas, "Car", {0, 130}, {260, 416}, Color::white());
     Image& picture = *car.getComponent<Image>();
-    picture.setSprite(
-        Engine::current().resources().sprite(RoadCarArt::kCarAtlas, std::to_string(MainUIManager::carID())));
     picture.setPreserveAspect(true);
     picture.setRaycastTarget(false);
+    w.showroomCar = &picture;
 }
 
 // The free-gift button beside the car, shown by its MenuGift while the gift video can play.
@@ -294,7 +293,7 @@ void MainSceneBuilder::build(Scene& scene) {
     MainUIManager::Widgets widgets;
 
     buildBackground(canvas);
-    buildShowroom(canvas);
+    buildShowroom(canvas, widgets);
     buildGiftButton(canvas);
     buildTopBar(canvas, menu, widgets);
 
