@@ -37,6 +37,7 @@ constexpr int kChapters = 6;
 constexpr Color kAsphalt = Color::hex(0x2E3440);
 constexpr Color kRoad = Color::hex(0x434C5E);
 constexpr Color kLevelColor = Color::hex(0x6B7A90);
+constexpr Color kMapBand = Color::hex(0x16202C);
 
 // The objects that live across scenes: the lives keeper and the loading manager (configuration tables).
 void ensureStartObjects(SceneManager& scenes) {
@@ -217,6 +218,10 @@ void buildLevelMap(GameObject& section, MainUIManager& menu) {
         item.addComponent<LevelItem>().setWidgets(item.getComponent<Image>(), lock.getComponent<Image>(), &name);
     }
 
+    // Opaque bands behind the header with the chapter tabs and behind the info panel: the map scrolls under
+    // them without its levels or captions showing in the gaps (nor being tapped there).
+    RoadUi::anchoredBox(section, "TopBand", {0.5f, 1}, {0, -170}, {1080, 340}, kMapBand);
+    RoadUi::anchoredBox(section, "BottomBand", {0.5f, 0}, {0, 150}, {1080, 300}, kMapBand);
     GameObject& header = RoadUi::anchoredBox(section, "Header", {0.5f, 1}, {0, -100}, {1040, 170}, RoadUi::kPanel, 40);
     RoadUi::label(header, "Title", GetLanguage::Text(Key::levelMap, "关卡地图"), {60, 0}, {700, 110}, 56,
                   RoadUi::kAccent, true);
