@@ -264,7 +264,8 @@ void buildChapterButtons(GameObject& mapSection, MainUIManager& menu, MenuSectio
 
 // Child 0 the title, children 1..5 the level buttons (each labelled by its first child), then the close button.
 MenuSection& buildLevelSection(GameObject& canvas, MainUIManager& menu) {
-    GameObject& section = RoadUi::box(canvas, "Section", {0, 0}, {1080, 1920}, Color::hex(0x000000, 0.6f));
+    // Dark enough that the map's chapter captions do not read through the level list.
+    GameObject& section = RoadUi::box(canvas, "Section", {0, 0}, {1080, 1920}, Color::hex(0x000000, 0.85f));
     section.rectTransform()->stretch();
     MenuSection& animator = section.addComponent<MenuSection>();
     RoadUi::label(section, "Title", GetLanguage::Text(Key::selectLevel, "选择关卡"), {0, 560}, {1000, 120}, 64,
