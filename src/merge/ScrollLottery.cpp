@@ -30,7 +30,8 @@ void ScrollLottery::Restart() {
     if (move) move->setAnchoredPosition({0, 0});
     if (skillInfoText) skillInfoText->setText("");
     if (!audioSource) return;
-    Tweens::killAll(audioSource->gameObject());
+    mPitchFade.kill();
+    mVolumeFade.kill();
     const SoundManager* sounds = GameInst<SoundManager>::Inst();
     audioSource->setVolume(sounds ? sounds->soundVolume() : 1);
     audioSource->setPitch(speed / 20);
@@ -61,9 +62,9 @@ void ScrollLottery::Settle(float dt) {
     if (mFading || !audioSource) return;
     mFading = true;
     AudioSource& source = *audioSource;
-    Tweens::pitchTo(
+    mPitchFade = Tweens::pitchTo(
         source, [&source] { return source.pitch(); }, 0, 1, [&source](float v) { source.setPitch(v); });
-    Tweens::floatTo(
+    mVolumeFade = Tweens::floatTo(
         source, [&source] { return source.volume(); }, 0, 1, [&source](float v) { source.setVolume(v); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/TweenHandle.h"
 
 namespace gb {
 
@@ -44,6 +45,9 @@ private:
 
     bool mStopped = false;
     bool mFading = false;
+    // The rolling sound's fade-out; a restart ends only these, not other tweens of the reel's object.
+    TweenHandle mPitchFade;
+    TweenHandle mVolumeFade;
 };
 
 }  // namespace gb

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/GetLanguage.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
 #include "engine/ScrollRect.h"
+#include "engine/Text.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "progression/Achievement.h"
 #include "progression/ProgressionArt.h"
@@ -53,6 +55,22 @@ void addDots(GameObject& button, Vec2 at) {
     button.child(0)->setSiblingIndex(2);  // the caption after the dot and the badge
 }
 
+constexpr const char* kTabs[] = {"Achievements", "Daily"};
+constexpr Color kTabIdle = Color::hex(0x2D3748);
+constexpr Color kCaptionIdle = Color::hex(0x9AA5B1);
+
+// The tab of the shown list stands out: a lighter face and a gold caption.
+void showSelectedTab(GameObject& panel, const std::string& selected) {
+    for (const char* name : kTabs) {
+        GameObject* tab = panel.findChild(name);
+        if (!tab) continue;
+        const bool on = selected == name;
+        if (Image* image = tab->getComponent<Image>()) image->setColor(on ? RoadUi::kDim : kTabIdle);
+        if (GameObject* caption = tab->findChild("Text"))
+            if (Text* text = caption->getComponent<Text>()) text->setColor(on ? RoadUi::kAccent : kCaptionIdle);
+    }
+}
+
 // An entry button with its red dot and daily badge, and the list it opens.
 void entry(GameObject& panel, GameObject& lists, int type, const char* name, const std::string& caption, float x) {
     Button& button = RoadUi::button(panel, name, caption, {x, 330}, {380, 110}, RoadUi::kDim, 38);
@@ -78,8 +96,9 @@ void entry(GameObject& panel, GameObject& lists, int type, const char* name, con
     achievement.setCurAchievementType(type);
     achievement.setAchievementParent(&content);
     achievement.setDiamondSprite(ProgressionArt::MoneySprite(true));
-    button.onClick().addListener(achievement, [&achievement, &lists, &list] {
+    button.onClick().addListener(achievement, [&achievement, &panel, &lists, &list, tab = std::string(name)] {
         for (const auto& other : lists.children()) other->setActive(false);
+        showSelectedTab(panel, tab);
         achievement.ClickAchievWindow(list);
     });
 }
@@ -90,8 +109,9 @@ std::unique_ptr<GameObject> achievementWindow() {
     GameObject& lists = panel.createChild("Lists");
     lists.rectTransform()->setSizeDelta({820, 620});
     lists.rectTransform()->setAnchoredPosition({0, -40});
-    entry(panel, lists, Achievement::Achievements, "Achievements", GetLanguage::Text(Key::achieve, "成就"), -200);
-    entry(panel, lists, Achievement::Daily, "Daily", GetLanguage::Text(Key::dailyTab, "每日"), 200);
+    entry(panel, lists, Achievement::Achievements, kTabs[0], GetLanguage::Text(Key::achieve, "成就"), -200);
+    entry(panel, lists, Achievement::Daily, kTabs[1], GetLanguage::Text(Key::dailyTab, "每日"), 200);
+    showSelectedTab(panel, kTabs[0]);
     return root;
 }
 

@@ -196,6 +196,7 @@ void ChangeCar::RefreshGuns(int carID) {
 
 void ChangeCar::SetDragEnd() {
     Log::info("car " + std::to_string(mItemID) + " centred");
+    MainUIManager::setCarID(mItemID);
     const bool owned = IsOwned(mItemID);
     if (owned) settings().setInt(UserInfo::CAR, mItemID);
     SetFinity(owned);

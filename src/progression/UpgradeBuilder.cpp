@@ -43,6 +43,16 @@ Image& clearBox(GameObject& object) {
     return image;
 }
 
+// A small button's caption on one line, inside the rounded ends and smaller where it is long (Korean).
+void fitCaption(Button& button, float fontSize) {
+    constexpr float kEnds = 18;
+    Text& caption = *button.gameObject().findChild("Text")->getComponent<Text>();
+    caption.setWrap(false);
+    RectTransform& rect = *caption.rectTransform();
+    rect.setSizeDelta({button.rectTransform()->sizeDelta().x - kEnds, rect.sizeDelta().y});
+    RoadUi::fitToWidth(caption, fontSize);
+}
+
 UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
     GameObject& row = RoadUi::box(info, UserInfo::UpgradeName(type), position, {520, 140}, kRow, 20);
     UpgradeItem& item = row.addComponent<UpgradeItem>();
@@ -70,17 +80,18 @@ UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
 
     Button& buy =
         RoadUi::button(row, "Buy", GetLanguage::Text(Key::upgrade, "升级"), {190, 20}, {130, 64}, RoadUi::kGo, 24);
-    buy.gameObject().findChild("Text")->getComponent<Text>()->setWrap(false);
+    fitCaption(buy, 24);
     w.upgradeButton = &buy;
     w.upgradeButtonObj = &buy.gameObject();
-    GameObject& developing = RoadUi::button(row, "Developing", GetLanguage::Text(Key::developing, "研发中"), {190, 20},
-                                            {130, 64}, RoadUi::kDim, 26)
-                                 .gameObject();
+    Button& developingButton = RoadUi::button(row, "Developing", GetLanguage::Text(Key::developing, "研发中"),
+                                              {190, 20}, {130, 64}, RoadUi::kDim, 26);
+    fitCaption(developingButton, 26);
+    GameObject& developing = developingButton.gameObject();
     developing.setActive(false);
     w.MovieButtonOBJ = &developing;
     w.developButton = &RoadUi::button(row, "Develop", GetLanguage::Text(Key::develop, "研发"), {190, -40}, {130, 44},
                                       Color::hex(0x3B82F6), 20);
-    w.developButton->gameObject().findChild("Text")->getComponent<Text>()->setWrap(false);
+    fitCaption(*w.developButton, 20);
     counter.setText(&RoadUi::label(row, "Timer", "", {-170, -45}, {160, 40}, 26, RoadUi::kAccent, true));
     item.setWidgets(std::move(w));
     return item;

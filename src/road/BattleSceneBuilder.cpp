@@ -194,7 +194,10 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     w.dollorCountText = &figure(top, "Coin", art.sprite(RoadProps::kPropsAtlas, "Dollar"),
                                 GetLanguage::Text(Key::coin, "金币"), -355, 160, "X0");
     w.coinIcon = top.findChild("CoinIcon");
-    w.scoreText = &RoadUi::label(top, "Score", "0", {-200, 0}, {120, 70}, 44, RoadUi::kAccent, true);
+    Text& scoreLabel =
+        RoadUi::label(top, "ScoreLabel", GetLanguage::Text(Key::score, "得分"), {-200, 34}, {120, 40}, 26, kCaption);
+    RoadUi::fitToWidth(scoreLabel, scoreLabel.fontSize());
+    w.scoreText = &RoadUi::label(top, "Score", "0", {-200, -18}, {120, 64}, 44, RoadUi::kAccent, true);
     w.timeText =
         &figure(top, "Time", art.sprite(kHudAtlas, "Time"), GetLanguage::Text(Key::runTime, "时间"), -10, 120, "0.00");
     w.distanceText = &figure(top, "Distance", art.sprite(kHudAtlas, "Distance"),

@@ -37,6 +37,7 @@ constexpr int kChapters = 6;
 constexpr Color kAsphalt = Color::hex(0x2E3440);
 constexpr Color kRoad = Color::hex(0x434C5E);
 constexpr Color kLevelColor = Color::hex(0x6B7A90);
+constexpr Color kMapBand = Color::hex(0x16202C);
 
 // The objects that live across scenes: the lives keeper and the loading manager (configuration tables).
 void ensureStartObjects(SceneManager& scenes) {
@@ -88,15 +89,14 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
     w.nameText = &RoadUi::label(badge, "Text", "", {0, 0}, {280, 80}, 36, RoadUi::kInk, true);
 }
 
-void buildShowroom(GameObject& canvas) {
+void buildShowroom(GameObject& canvas, MainUIManager::Widgets& w) {
     RoadUi::label(canvas, "Title", GetLanguage::Text(Key::roadMode, "公路战斗"), {0, 540}, {1000, 150}, 110,
                   RoadUi::kAccent, true);
     GameObject& car = RoadUi::box(canvas, "Car", {0, 130}, {260, 416}, Color::white());
     Image& picture = *car.getComponent<Image>();
-    picture.setSprite(
-        Engine::current().resources().sprite(RoadCarArt::kCarAtlas, std::to_string(MainUIManager::carID())));
     picture.setPreserveAspect(true);
     picture.setRaycastTarget(false);
+    w.showroomCar = &picture;
 }
 
 // The free-gift button beside the car, shown by its MenuGift while the gift video can play.
@@ -218,6 +218,10 @@ void buildLevelMap(GameObject& section, MainUIManager& menu) {
         item.addComponent<LevelItem>().setWidgets(item.getComponent<Image>(), lock.getComponent<Image>(), &name);
     }
 
+    // Opaque bands behind the header with the chapter tabs and behind the info panel: the map scrolls under
+    // them without its levels or captions showing in the gaps (nor being tapped there).
+    RoadUi::anchoredBox(section, "TopBand", {0.5f, 1}, {0, -170}, {1080, 340}, kMapBand);
+    RoadUi::anchoredBox(section, "BottomBand", {0.5f, 0}, {0, 150}, {1080, 300}, kMapBand);
     GameObject& header = RoadUi::anchoredBox(section, "Header", {0.5f, 1}, {0, -100}, {1040, 170}, RoadUi::kPanel, 40);
     RoadUi::label(header, "Title", GetLanguage::Text(Key::levelMap, "关卡地图"), {60, 0}, {700, 110}, 56,
                   RoadUi::kAccent, true);
@@ -260,7 +264,8 @@ void buildChapterButtons(GameObject& mapSection, MainUIManager& menu, MenuSectio
 
 // Child 0 the title, children 1..5 the level buttons (each labelled by its first child), then the close button.
 MenuSection& buildLevelSection(GameObject& canvas, MainUIManager& menu) {
-    GameObject& section = RoadUi::box(canvas, "Section", {0, 0}, {1080, 1920}, Color::hex(0x000000, 0.6f));
+    // Dark enough that the map's chapter captions do not read through the level list.
+    GameObject& section = RoadUi::box(canvas, "Section", {0, 0}, {1080, 1920}, Color::hex(0x000000, 0.85f));
     section.rectTransform()->stretch();
     MenuSection& animator = section.addComponent<MenuSection>();
     RoadUi::label(section, "Title", GetLanguage::Text(Key::selectLevel, "选择关卡"), {0, 560}, {1000, 120}, 64,
@@ -294,7 +299,7 @@ void MainSceneBuilder::build(Scene& scene) {
     MainUIManager::Widgets widgets;
 
     buildBackground(canvas);
-    buildShowroom(canvas);
+    buildShowroom(canvas, widgets);
     buildGiftButton(canvas);
     buildTopBar(canvas, menu, widgets);
 

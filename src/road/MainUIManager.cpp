@@ -12,11 +12,13 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Tweens.h"
 #include "road/FinityWarDataMgr.h"
 #include "road/InitScript.h"
 #include "road/MenuSection.h"
+#include "road/RoadCarArt.h"
 #include "road/UIManagerData.h"
 #include "services/CloudPendingName.h"
 
@@ -53,7 +55,18 @@ void MainUIManager::awake() {
     };
 }
 
+void MainUIManager::setCarID(int carID) {
+    sCarID = carID;
+    if (MainUIManager* menu = inst()) menu->ShowSelectedCar();
+}
+
+void MainUIManager::ShowSelectedCar() {
+    if (Image* picture = mWidgets.showroomCar.get())
+        picture->setSprite(Engine::current().resources().sprite(RoadCarArt::kCarAtlas, std::to_string(sCarID)));
+}
+
 void MainUIManager::start() {
+    ShowSelectedCar();
     if (GameObject* play = mWidgets.playObj.get()) {
         play->setActive(true);
         play->rectTransform()->setAnchoredPosition({0, 0});

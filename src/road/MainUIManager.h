@@ -29,8 +29,10 @@ public:
 
     // The menu of the loaded scene, or null.
     static MainUIManager* inst() { return sInst.get(); }
-    // The car the next run uses (stored CAR when the menu woke).
+    // The selected car: the stored CAR when the menu woke, then the car last centred on the car-change screen
+    // (owned or not). The showroom pictures it.
     static int carID() { return sCarID; }
+    static void setCarID(int carID);
     // The scene configuration id of a level of a chapter: 5 × (chapter − 1) + level.
     static int LevelID(int chapter, int level) { return level + chapter * kLevelsPerChapter - kLevelsPerChapter; }
 
@@ -45,6 +47,7 @@ public:
         Handle<Text> lifeCount;
         Handle<Button> btn_Finity;
         Handle<Text> tipText;
+        Handle<Image> showroomCar;
     };
     // Set by the scene's builder.
     void setWidgets(Widgets widgets) { mWidgets = std::move(widgets); }
@@ -97,6 +100,7 @@ public:
 
 private:
     void RefreshLives();
+    void ShowSelectedCar();
     // Checks that the battle can start and spends its life; false (with a tip) when it cannot.
     bool EnterBattle(const SceneConfig* sceneConfig);
     void SlidePanel(GameObject* panel, float y, void (MainUIManager::*then)());

@@ -71,7 +71,7 @@ Button& RoadUi::button(GameObject& parent, std::string name, const std::string& 
 GameObject& RoadUi::window(GameObject& root, const std::string& title) {
     root.rectTransform()->stretch();
     root.addComponent<Image>().setColor(Color::hex(0x000000, 0.55f));
-    GameObject& panel = box(root, "Panel", {0, 0}, {900, 1100}, kPanel, 48);
+    GameObject& panel = box(root, "Panel", {0, 0}, {900, 1100}, kWindowPanel, 48);
     // Title and close button keep to the panel's top and bottom edges when a window resizes its panel.
     label(panel, "Title", title, {0, -110}, {820, 120}, 64, kAccent, true).rectTransform()->setAnchors({0.5f, 1});
     Button& close = button(panel, "Close", GetLanguage::Text(Key::closeButton, "关闭"), {0, 110}, {420, 120}, kDim);

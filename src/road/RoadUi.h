@@ -17,6 +17,8 @@ class RoadUi {
 public:
     static constexpr Color kInk = Color::hex(0xF4F1E8);
     static constexpr Color kPanel = Color::hex(0x1F2A3A, 0.96f);
+    // Opaque, so the big captions of the screen beneath do not show through a window.
+    static constexpr Color kWindowPanel = Color::hex(0x1F2A3A);
     static constexpr Color kAccent = Color::hex(0xFFB627);
     static constexpr Color kGo = Color::hex(0x2DBE60);
     static constexpr Color kDim = Color::hex(0x4A5568);

@@ -110,6 +110,30 @@ TEST_F(LevelUpReelTest, TheReelSpinsVisiblyAndGrantsTheSkillItStopsOn) {
     }
 }
 
+TEST_F(LevelUpReelTest, TheSpinningReelIsDrawnFullyOpaque) {
+    struct Case {
+        const char* name;
+        std::string window;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"level-up", kLevelUp, [this] { levelUp(); }},
+        {"new car", kNewCar, [this] { reachCar(5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFresh();
+        loadAfterTutorial();
+        c.open();
+        ASSERT_TRUE(driver->stepUntil([&] { return reel(c.window) && reel(c.window)->isActiveAndEnabled(); }, 120));
+        driver->step(180);
+        for (const char* part : {"/Skills", "/Skills/Window", "/Skills/Window/Move/Cell0"}) {
+            const Image* image = engine->scenes().find(c.window + part)->getComponent<Image>();
+            EXPECT_FLOAT_EQ(image->color().a, 1.0f) << part;
+        }
+    }
+}
+
 TEST_F(LevelUpReelTest, AReelWithFewerThanNineCandidatesOffersNoEmptyCellAndNoExhaustedSkill) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 #include "progression/Achievement.h"
 #include "progression/ProgressionArt.h"
 #include "progression/StoreFixture.h"
+#include "road/RoadUi.h"
 
 namespace gb::test {
 namespace {
@@ -79,6 +80,27 @@ TEST_F(AchievementTest, ADailyObjectiveIsClaimedOnceADayFromItsOwnTable) {
     openList("Daily");
     ASSERT_TRUE(driver->tapObject("Canvas/Achievement/Panel/Lists/DailyList/Content/Item0"));
     EXPECT_EQ(user().myCoin(), 400);
+}
+
+TEST_F(AchievementTest, TheTabOfTheShownListIsMarked) {
+    struct Case {
+        const char* tapped;
+        const char* other;
+    };
+    const Case cases[] = {{"Daily", "Achievements"}, {"Achievements", "Daily"}};
+    for (const Case& c : cases) {
+        openList(c.tapped);
+        auto caption = [this](const char* tab) {
+            return engine->scenes()
+                .activeScene()
+                .find(std::string("Canvas/Achievement/Panel/") + tab + "/Text")
+                ->getComponent<Text>()
+                ->color();
+        };
+        EXPECT_EQ(caption(c.tapped), RoadUi::kAccent) << c.tapped;
+        EXPECT_NE(caption(c.other), RoadUi::kAccent) << c.tapped;
+        closeWindow();
+    }
 }
 
 TEST_F(AchievementTest, RedDotShowsWhenAnyItemIsClaimable) {

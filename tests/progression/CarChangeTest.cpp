@@ -185,6 +185,32 @@ TEST_F(CarChangeTest, ACarBoughtWithDiamondsIsSelectedForTheNextRun) {
     EXPECT_EQ(MainUIManager::carID(), 4);
 }
 
+TEST_F(CarChangeTest, TheMenuShowsTheCarTurnedToAndTheNextRunTheLastOwnedOne) {
+    struct Case {
+        const char* what;
+        bool nextOwned;
+        int storedAfter;
+    };
+    const Case cases[] = {
+        {"owned car", true, 3},
+        {"car not owned", false, 2},
+    };
+    for (const Case& c : cases) {
+        store().setInt(UserInfo::CarKey(2), 1);
+        store().setInt(UserInfo::CarKey(3), c.nextOwned ? 1 : 0);
+        store().setInt(UserInfo::CAR, 2);
+        ChangeCar* cars = openCars();
+        ASSERT_TRUE(cars);
+        swipeToNext();
+        ASSERT_EQ(cars->itemID(), 3) << c.what;
+        EXPECT_EQ(MainUIManager::carID(), 3) << c.what;
+        EXPECT_EQ(store().getInt(UserInfo::CAR), c.storedAfter) << c.what;
+        const Image* showroom = find("Canvas/Car")->getComponent<Image>();
+        ASSERT_TRUE(showroom && showroom->sprite()) << c.what;
+        EXPECT_EQ(showroom->sprite()->name, "3") << c.what;
+    }
+}
+
 TEST_F(CarChangeTest, BuyingACarAlreadyOwnedChangesNothing) {
     store().setInt(UserInfo::CarKey(2), 1);
     store().setInt(UserInfo::CAR, 2);
