@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -74,15 +74,21 @@ void BM_Format(benchmark::State& state) {
 }
 
 // Our text-in/text-out work beside GMP doing the same in one benchmark: the benchmark's own time is ours; the
-// counters hold both per-run times, measured alternately after the benchmark loop, and their ratio.
+// counters hold both per-run times, measured alternately after the benchmark loop, and their ratio. The times
+// are the thread's processor time, so time the machine spends on other work lands on neither side.
+double threadNanos() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
 template <class Work>
 double nanosPerRun(std::int64_t runs, const Work& work) {
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = threadNanos();
     for (std::int64_t i = 0; i < runs; ++i) {
         work();
     }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - begin;
-    return elapsed.count() / static_cast<double>(runs);
+    return (threadNanos() - begin) / static_cast<double>(runs);
 }
 
 template <class Ours, class Gmp>
@@ -199,9 +205,9 @@ BENCHMARK(BM_Multiply)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Divide)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_FractionScaleAndRatio)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_Format)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(BM_AddVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000);
-BENCHMARK(BM_SubtractVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000);
-BENCHMARK(BM_CompareVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000);
+BENCHMARK(BM_AddVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_SubtractVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_CompareVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_MultiplyVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_DivideVsGmp)->Arg(20)->Arg(60)->Arg(200)->Arg(1000)->Arg(3000)->Arg(10000);
 BENCHMARK(BM_FormatVsGmp)->Arg(20)->Arg(60)->Arg(200);

@@ -5,6 +5,7 @@
 
 #include "BattleFrames.h"
 #include "app/ArtPreload.h"
+#include "app/Letterbox.h"
 #include "app/Screenshot.h"
 #include "engine/DrawList.h"
 
@@ -66,19 +67,22 @@ void BM_DrawListRender(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_DrawListRender, MergeFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_DrawListRender, RoadFrame)->Unit(benchmark::kMillisecond);
 
-// Play: every frame steps the game (not timed), records and draws it, so changed labels make new textures.
+// Play: every frame steps the game (not timed), records and draws it as the window does, first making the
+// pictures seen at a new size, so changed labels and new sizes make new textures.
 template <class Frame>
 void BM_DrawPlayedFrame(benchmark::State& state) {
     Frame frame;
     gb::DrawList list;
     auto shot = screenshot(frame.engine());
     shot->render(frame.engine());
+    const gb::Letterbox box(frame.engine().screenSize(), frame.engine().screenSize());
     const size_t warm = shot->painter().texturesCreated();
     for (auto _ : state) {
         state.PauseTiming();
         frame.engine().step(kFrame);
         state.ResumeTiming();
         frame.engine().buildDrawList(list);
+        shot->painter().prepare(list, box, gb::SdlRenderer::Sizes::Close);
         shot->draw(list);
     }
     state.counters["textures per frame"] = benchmark::Counter(

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "app/NineSlice.h"
 #include "app/SvgRasterizer.h"
 #include "engine/Log.h"
 
@@ -21,6 +22,19 @@ void ArtTextures::clear() {
     for (auto& [key, picture] : mTextures) SDL_DestroyTexture(picture.texture);
     mTextures.clear();
     mPixels = 0;
+}
+
+void ArtTextures::forget(const Sprite& sprite) {
+    mBroken.erase(&sprite);
+    for (auto it = mTextures.begin(); it != mTextures.end();) {
+        if (std::get<0>(it->first) != &sprite) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        mPixels -= static_cast<std::int64_t>(it->second.width) * it->second.height;
+        it = mTextures.erase(it);
+    }
 }
 
 ArtTextures::Picture ArtTextures::standIn() {
@@ -50,16 +64,18 @@ bool everyPixelOpaque(const SDL_Surface* s) {
 
 }  // namespace
 
-ArtTextures::Picture ArtTextures::prepare(const Sprite& sprite, int width, int height) {
+ArtTextures::Picture ArtTextures::prepare(const Sprite& sprite, int width, int height, int border) {
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
+    border = sprite.slice > 0 ? std::max(border, 0) : 0;
     if (mBroken.count(&sprite)) return standIn();
-    const Key key{&sprite, width, height};
+    const Key key{&sprite, width, height, border};
     if (auto it = mTextures.find(key); it != mTextures.end()) return it->second;
     const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
     if (mPixels + pixels > kMaxPixels)
-        if (const Picture nearest = find(sprite, width, height); nearest.texture) return nearest;
-    SDL_Surface* surface = SvgRasterizer::rasterize(sprite.file, width, height);
+        if (const Picture nearest = find(sprite, width, height, border); nearest.texture) return nearest;
+    SDL_Surface* surface = border > 0 ? NineSlice::compose(sprite, width, height, border)
+                                      : SvgRasterizer::rasterize(sprite.file, width, height);
     ++mRasterised;
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(mRenderer, surface) : nullptr;
     const bool opaque = surface && everyPixelOpaque(surface);
@@ -76,27 +92,31 @@ ArtTextures::Picture ArtTextures::prepare(const Sprite& sprite, int width, int h
     return picture;
 }
 
-ArtTextures::Picture ArtTextures::find(const Sprite& sprite, int width, int height) const {
+ArtTextures::Picture ArtTextures::find(const Sprite& sprite, int width, int height, int border) const {
     if (mBroken.count(&sprite)) return {mStandIn, true, kStandInSide, kStandInSide};
-    auto it = mTextures.lower_bound({&sprite, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()});
+    auto it = mTextures.lower_bound({&sprite, std::numeric_limits<int>::min(), 0, 0});
     Picture best;
     long bestDistance = std::numeric_limits<long>::max();
     for (; it != mTextures.end() && std::get<0>(it->first) == &sprite; ++it) {
-        const long distance = std::labs(static_cast<long>(std::get<1>(it->first) - width)) +
-                              std::labs(static_cast<long>(std::get<2>(it->first) - height));
+        const auto& [made, w, h, b] = it->first;
+        const long distance = std::labs(static_cast<long>(w - width)) + std::labs(static_cast<long>(h - height)) +
+                              std::labs(static_cast<long>(b - border));
         if (distance < bestDistance) best = it->second, bestDistance = distance;
     }
     return best;
 }
 
-bool ArtTextures::hasCloseSize(const Sprite& sprite, int width, int height) const {
+bool ArtTextures::hasCloseSize(const Sprite& sprite, int width, int height, int border) const {
     if (mBroken.count(&sprite)) return true;
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
+    border = sprite.slice > 0 ? std::max(border, 0) : 0;
     auto close = [](int made, int wanted) { return made * 10 >= wanted * 9 && made * 2 <= wanted * 3; };
-    auto it = mTextures.lower_bound({&sprite, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()});
-    for (; it != mTextures.end() && std::get<0>(it->first) == &sprite; ++it)
-        if (close(std::get<1>(it->first), width) && close(std::get<2>(it->first), height)) return true;
+    auto it = mTextures.lower_bound({&sprite, std::numeric_limits<int>::min(), 0, 0});
+    for (; it != mTextures.end() && std::get<0>(it->first) == &sprite; ++it) {
+        const auto& [made, w, h, b] = it->first;
+        if (close(w, width) && close(h, height) && close(b, border)) return true;
+    }
     return false;
 }
 

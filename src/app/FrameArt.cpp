@@ -10,8 +10,8 @@ FrameArt::FrameArt(const std::filesystem::path& resources) {
     setResources(resources);
 }
 
-void FrameArt::setResources(const std::filesystem::path& resources) {
-    if (resources == mResources && !mFrames[0].name.empty()) return;
+bool FrameArt::setResources(const std::filesystem::path& resources) {
+    if (resources == mResources && !mFrames[0].name.empty()) return false;
     mResources = resources;
     constexpr const char* kNames[] = {"Panel", "Button", "Bar", "Badge"};
     static_assert(std::size(kNames) == std::tuple_size_v<decltype(mFrames)>);
@@ -19,6 +19,7 @@ void FrameArt::setResources(const std::filesystem::path& resources) {
         mFrames[i] = ArtAtlas::sprite(resources / "Atals" / "Frames", kNames[i]);
         if (mFrames[i].slice <= 0) mFrames[i].slice = std::min(mFrames[i].size.x, mFrames[i].size.y) / 3;
     }
+    return true;
 }
 
 }  // namespace gb

@@ -17,8 +17,8 @@ public:
     static constexpr float kCornerShare = 28.0f / 32.0f;
 
     explicit FrameArt(const std::filesystem::path& resources);
-    // Reads the frames of another resource folder; keeps them when it is the same.
-    void setResources(const std::filesystem::path& resources);
+    // Reads the frames of another resource folder; keeps them (and says false) when it is the same.
+    bool setResources(const std::filesystem::path& resources);
     const Sprite& of(FrameStyle style) const { return mFrames[static_cast<size_t>(style)]; }
 
 private:

@@ -27,6 +27,7 @@
 #include "road/MatchUIManger.h"
 #include "road/RunEnd.h"
 #include "road/UIManagerData.h"
+#include "services/CloudPendingName.h"
 #include "services/CloudService.h"
 
 namespace gb {
@@ -377,6 +378,14 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
         achievementList("road-achievements", "Achievements"),
         achievementList("road-daily-objectives", "Daily"),
         roadWindow("road-settings", "Setting"),
+        road(
+            "road-settings-name-saving", [](HeadlessDriver&) { return menu() && menu()->ClickCreateWindow("Setting"); },
+            [](StoredSettings& settings) {
+                roadPlayer(settings);
+                settings.setString(UserInfo::OBJECTID, "row1");
+                settings.setString(UserInfo::NAME, "Racer");
+                settings.setString(CloudPendingName::CLOUDPENDINGNAME, R"({"objectId":"row1","name":"Speedy"})");
+            }),
         road(
             "road-no-lives",
             [](HeadlessDriver&) {

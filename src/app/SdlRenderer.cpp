@@ -13,6 +13,7 @@ namespace gb {
 namespace {
 
 constexpr int kMaxFontPixels = 400;
+const ShapeGeometry::Polygon kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // a command's rectangle, in its unit square
 
 SDL_Color toSdl(Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -49,13 +50,6 @@ Alignment alignmentOf(TextAlignment a) {
     return {h, v, wrapped[index % 3]};
 }
 
-// The value at u of the piecewise linear map taking grid[i] to to[i] (grid ascending, n points).
-float along(const float* grid, const float* to, int n, float u) {
-    for (int i = 0; i + 2 < n; ++i)
-        if (u < grid[i + 1]) return to[i] + (u - grid[i]) / (grid[i + 1] - grid[i]) * (to[i + 1] - to[i]);
-    return to[n - 2] + (u - grid[n - 2]) / (grid[n - 1] - grid[n - 2]) * (to[n - 1] - to[n - 2]);
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& resources)
@@ -68,13 +62,28 @@ SDL_Rect SdlRenderer::placeOf(const DrawCommand& command, const Affine2& toOutpu
             static_cast<int>(std::lround(lowerLeft.y - upperRight.y))};
 }
 
+void SdlRenderer::setResources(const std::filesystem::path& resources) {
+    if (!mFrames.setResources(resources)) return;
+    for (FrameStyle style : {FrameStyle::Panel, FrameStyle::Button, FrameStyle::Bar, FrameStyle::Badge})
+        mArt.forget(mFrames.of(style));
+}
+
+FrameStyle SdlRenderer::frameOf(const DrawCommand& command) {
+    // A panel rounded into a capsule is a bar (a track, a fill, a switch), into a circle a badge.
+    constexpr float kRoundedThrough = 0.45f, kRoundAspect = 1.3f;
+    const float shorter = std::min(command.rect.width, command.rect.height);
+    const float longer = std::max(command.rect.width, command.rect.height);
+    if (command.frame != FrameStyle::Panel || command.cornerRadius < kRoundedThrough * shorter) return command.frame;
+    return longer < kRoundAspect * shorter ? FrameStyle::Badge : FrameStyle::Bar;
+}
+
 SdlRenderer::ArtPlace SdlRenderer::artPlace(const DrawCommand& command, const Affine2& toOutput) const {
     ArtPlace at;
     if (command.kind != DrawCommand::Kind::Sprite) return at;
-    at.art = command.sprite ? command.sprite : command.cornerRadius > 0 ? &mFrames.of(command.frame) : nullptr;
+    at.art = command.sprite ? command.sprite : command.cornerRadius > 0 ? &mFrames.of(frameOf(command)) : nullptr;
     if (!at.art) return at;
     const bool straight = upright(toOutput);
-    at.copied = straight && !command.flipX && command.fillAmount >= 1;
+    at.copied = straight && !command.flipX && (command.fillAmount >= 1 || command.fillMethod != FillMethod::Radial);
     const Vec2 scale = toOutput.scale();
     if (straight) {
         at.place = placeOf(command, toOutput);
@@ -83,16 +92,11 @@ SdlRenderer::ArtPlace SdlRenderer::artPlace(const DrawCommand& command, const Af
         const Vec2 pixels = scale.scaled(command.rect.size());
         at.width = static_cast<int>(std::lround(pixels.x)), at.height = static_cast<int>(std::lround(pixels.y));
     }
-    at.textureWidth = at.width, at.textureHeight = at.height;
     if (at.art->slice <= 0) return at;
     // A frame's border follows the rectangle's corner radius; a sliced sprite's its own, at the canvas scale.
     const float border =
         command.sprite ? at.art->slice * scale.y : command.cornerRadius * scale.y / FrameArt::kCornerShare;
-    at.border = std::min({border, at.width / 2.0f, at.height / 2.0f});
-    if (at.border <= 0) return at;
-    const float k = at.border / at.art->slice;
-    at.textureWidth = std::max(1, static_cast<int>(std::lround(at.art->size.x * k)));
-    at.textureHeight = std::max(1, static_cast<int>(std::lround(at.art->size.y * k)));
+    at.border = std::max(1, static_cast<int>(std::lround(std::min({border, at.width / 2.0f, at.height / 2.0f}))));
     return at;
 }
 
@@ -101,8 +105,8 @@ void SdlRenderer::prepare(const DrawList& list, const Letterbox& box, Sizes size
     for (const DrawCommand& command : list.commands) {
         const ArtPlace at = artPlace(command, view * command.toWorld);
         if (!at.art || at.width < 1 || at.height < 1) continue;
-        if (sizes == Sizes::Close && mArt.hasCloseSize(*at.art, at.textureWidth, at.textureHeight)) continue;
-        mArt.prepare(*at.art, at.textureWidth, at.textureHeight);
+        if (sizes == Sizes::Close && mArt.hasCloseSize(*at.art, at.width, at.height, at.border)) continue;
+        mArt.prepare(*at.art, at.width, at.height, at.border);
     }
 }
 
@@ -172,10 +176,10 @@ void SdlRenderer::setClip(const DrawCommand& command, const Affine2& view, const
 
 void SdlRenderer::drawArt(const DrawCommand& command, const ArtPlace& at, const Affine2& toOutput) {
     if (at.width < 1 || at.height < 1 || command.color.a <= 0) return;
-    ArtTextures::Picture picture = mArt.find(*at.art, at.textureWidth, at.textureHeight);
+    ArtTextures::Picture picture = mArt.find(*at.art, at.width, at.height, at.border);
     if (!picture.texture) {
         ++mRasterisedWhileDrawing;
-        picture = mArt.prepare(*at.art, at.textureWidth, at.textureHeight);
+        picture = mArt.prepare(*at.art, at.width, at.height, at.border);
     }
     SDL_Texture* texture = picture.texture;
     if (!texture) return;
@@ -186,70 +190,54 @@ void SdlRenderer::drawArt(const DrawCommand& command, const ArtPlace& at, const 
     if (at.copied) {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        copyPieces(texture, picture, at);
+        copyFilled(command, texture, picture, at.place);
         return;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    addTexturedPieces(command, picture, at, toOutput);
+    addTexturedQuad(command, toOutput);
     SDL_RenderGeometry(mRenderer, texture, mArtVertices.data(), static_cast<int>(mArtVertices.size()),
                        mArtIndices.data(), static_cast<int>(mArtIndices.size()));
 }
 
-void SdlRenderer::copyPieces(SDL_Texture* texture, const ArtTextures::Picture& picture, const ArtPlace& at) {
-    const SDL_Rect& p = at.place;
-    if (at.border <= 0) {
+void SdlRenderer::copyFilled(const DrawCommand& command, SDL_Texture* texture, const ArtTextures::Picture& picture,
+                             const SDL_Rect& place) {
+    if (command.fillAmount >= 1) {
         // A picture a pixel off the place (a moving sprite's rounding) is copied at its own size: no stretching.
-        SDL_Rect target = p;
-        if (std::abs(picture.width - p.w) <= 1 && std::abs(picture.height - p.h) <= 1)
+        SDL_Rect target = place;
+        if (std::abs(picture.width - target.w) <= 1 && std::abs(picture.height - target.h) <= 1)
             target.w = picture.width, target.h = picture.height;
         SDL_RenderCopy(mRenderer, texture, nullptr, &target);
         return;
     }
-    const int b = std::min({static_cast<int>(std::lround(at.border)), p.w / 2, p.h / 2});
-    const int bx = static_cast<int>(std::lround(picture.width * at.art->slice / at.art->size.x));
-    const int by = static_cast<int>(std::lround(picture.height * at.art->slice / at.art->size.y));
-    const int dx[] = {p.x, p.x + b, p.x + p.w - b, p.x + p.w}, dy[] = {p.y, p.y + b, p.y + p.h - b, p.y + p.h};
-    const int sx[] = {0, bx, picture.width - bx, picture.width}, sy[] = {0, by, picture.height - by, picture.height};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const SDL_Rect from{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
-            const SDL_Rect to{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
-            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopy(mRenderer, texture, &from, &to);
-        }
+    // The filled part: from the left, or from the bottom.
+    SDL_Rect from{0, 0, picture.width, picture.height}, to = place;
+    const float amount = std::max(command.fillAmount, 0.0f);
+    if (command.fillMethod == FillMethod::Horizontal) {
+        to.w = static_cast<int>(std::lround(place.w * amount));
+        from.w = static_cast<int>(std::lround(picture.width * amount));
+    } else {
+        to.h = static_cast<int>(std::lround(place.h * amount));
+        from.h = static_cast<int>(std::lround(picture.height * amount));
+        to.y += place.h - to.h;
+        from.y = picture.height - from.h;
+    }
+    if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopy(mRenderer, texture, &from, &to);
 }
 
-void SdlRenderer::addTexturedPieces(const DrawCommand& command, const ArtTextures::Picture& picture, const ArtPlace& at,
-                                    const Affine2& toOutput) {
-    // Grid lines across the unit square of the rectangle (y up) and where they fall in the texture (0..1).
-    const bool sliced = at.border > 0 && picture.width > 0;
-    const float ux = sliced ? at.border / static_cast<float>(at.width) : 0;
-    const float uy = sliced ? at.border / static_cast<float>(at.height) : 0;
-    const float tx = sliced ? at.art->slice / at.art->size.x : 0, ty = sliced ? at.art->slice / at.art->size.y : 0;
-    const int n = sliced ? 4 : 2;
-    const float gridX[] = {0, sliced ? ux : 1, 1 - ux, 1}, texX[] = {0, sliced ? tx : 1, 1 - tx, 1};
-    const float gridY[] = {0, sliced ? uy : 1, 1 - uy, 1}, texY[] = {0, sliced ? ty : 1, 1 - ty, 1};
+void SdlRenderer::addTexturedQuad(const DrawCommand& command, const Affine2& toOutput) {
     const SDL_Color tint = toSdl(command.color);
     const Rect& r = command.rect;
     mArtVertices.clear();
     mArtIndices.clear();
-    for (int row = 0; row + 1 < n; ++row)
-        for (int column = 0; column + 1 < n; ++column) {
-            const ShapeGeometry::Polygon cell{{gridX[column], gridY[row]},
-                                              {gridX[column + 1], gridY[row]},
-                                              {gridX[column + 1], gridY[row + 1]},
-                                              {gridX[column], gridY[row + 1]}};
-            for (const auto& piece : ShapeGeometry::clipToFill(cell, command.fillMethod, command.fillAmount)) {
-                const int first = static_cast<int>(mArtVertices.size());
-                for (Vec2 u : piece) {
-                    const Vec2 uv{along(gridX, texX, n, command.flipX ? 1 - u.x : u.x), 1 - along(gridY, texY, n, u.y)};
-                    mArtVertices.push_back(
-                        vertex(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}), tint, uv));
-                }
-                for (int i = first + 1; i + 1 < static_cast<int>(mArtVertices.size()); ++i)
-                    mArtIndices.insert(mArtIndices.end(), {first, i, i + 1});
-            }
-        }
+    for (const auto& piece : ShapeGeometry::clipToFill(kSquare, command.fillMethod, command.fillAmount)) {
+        const int first = static_cast<int>(mArtVertices.size());
+        for (Vec2 u : piece)
+            mArtVertices.push_back(vertex(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}), tint,
+                                          {command.flipX ? 1 - u.x : u.x, 1 - u.y}));
+        for (int i = first + 1; i + 1 < static_cast<int>(mArtVertices.size()); ++i)
+            mArtIndices.insert(mArtIndices.end(), {first, i, i + 1});
+    }
 }
 
 void SdlRenderer::drawSolid(const DrawCommand& command, const Affine2& toOutput) {
@@ -268,7 +256,6 @@ void SdlRenderer::drawSolid(const DrawCommand& command, const Affine2& toOutput)
         SDL_RenderFillRect(mRenderer, &fill);
         return;
     }
-    static const ShapeGeometry::Polygon kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const auto& piece : ShapeGeometry::clipToFill(kSquare, command.fillMethod, command.fillAmount)) {
         mPlaced.clear();
         for (Vec2 u : piece) mPlaced.push_back(toOutput.apply({r.x + u.x * r.width, r.y + u.y * r.height}));

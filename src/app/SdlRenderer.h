@@ -30,7 +30,8 @@ public:
     // Frames come from the resource folder's art until setResources names another.
     explicit SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& resources = GB_RESOURCE_DIR);
 
-    void setResources(const std::filesystem::path& resources) { mFrames.setResources(resources); }
+    // Frames from another resource folder's art (the textures of the last ones dropped).
+    void setResources(const std::filesystem::path& resources);
     void draw(const DrawList& list, const Letterbox& box);
     // Rasterises the art of the list at the sizes it shows them, so drawing it rasterises nothing.
     void prepare(const DrawList& list, const Letterbox& box, Sizes sizes = Sizes::Exact);
@@ -60,7 +61,7 @@ private:
     // How a command's art lands on the output.
     struct ArtPlace {
         const Sprite* art = nullptr;  // null: the command draws no art
-        bool copied = false;          // upright, whole and not mirrored: copied as rectangles
+        bool copied = false;          // upright, not mirrored and not filled radially: copied as a rectangle
         SDL_Rect place{};             // output pixels, when copied
         int width = 0;                // pixels the command covers
         int height = 0;
@@ -75,13 +76,15 @@ private:
     static Vec2 textTopLeft(const DrawCommand& command, Vec2 size);
     // Output pixels of the command's rectangle, upright, at the whole pixel of its corner.
     static SDL_Rect placeOf(const DrawCommand& command, const Affine2& toOutput);
+    // The frame a rounded rectangle is drawn from.
+    static FrameStyle frameOf(const DrawCommand& command);
     ArtPlace artPlace(const DrawCommand& command, const Affine2& toOutput) const;
     void drawArt(const DrawCommand& command, const ArtPlace& at, const Affine2& toOutput);
-    // The nine (or one) pieces of a picture copied into their output rectangles.
-    void copyPieces(SDL_Texture* texture, const ArtTextures::Picture& picture, const ArtPlace& at);
-    // The pieces of a picture as textured triangles through toOutput, clipped to the command's fill.
-    void addTexturedPieces(const DrawCommand& command, const ArtTextures::Picture& picture, const ArtPlace& at,
-                           const Affine2& toOutput);
+    // Copies the filled part of an upright picture (a fill from the left or the bottom) into place.
+    void copyFilled(const DrawCommand& command, SDL_Texture* texture, const ArtTextures::Picture& picture,
+                    const SDL_Rect& place);
+    // The command's rectangle as textured triangles through toOutput, clipped to its fill.
+    void addTexturedQuad(const DrawCommand& command, const Affine2& toOutput);
     // A solid rectangle: filled when upright and whole, else queued as triangles of its filled part.
     void drawSolid(const DrawCommand& command, const Affine2& toOutput);
     // Queues a convex polygon in output pixels; opaque colours are written without blending (the same pixels,

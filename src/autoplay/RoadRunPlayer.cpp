@@ -105,9 +105,10 @@ bool RoadRunPlayer::openMenu() {
     if (!waitForScene(MainUIManager::kMenuScene) || !MainUIManager::inst()) return false;
     // A profile with a best endless score and no nickname is asked for one; the self-play goes on without.
     constexpr int kSlideFrames = 30;
-    if (FirstNamePrompt::NeedsName()) {
+    const std::string nameWindow = std::string("Canvas/") + FirstNamePrompt::kWindow;
+    if (mHands.waitUntil([&engine, &nameWindow] { return engine.scenes().find(nameWindow) != nullptr; }, 2)) {
         mHands.wait(kSlideFrames);
-        mHands.tap("Canvas/SetName/Panel/Close");
+        mHands.tap(nameWindow + "/Panel/Close");
         mHands.wait(kSlideFrames);
     }
     return true;

@@ -140,8 +140,8 @@ ComputeStringInt operator*(const ComputeStringInt& a, const ComputeStringInt& b)
         const WideDecimal::Value product = WideDecimal::parse(x.digits) * WideDecimal::parse(y.digits);
         return ComputeStringInt(ComputeStringInt::CanonicalBody{WideDecimal::text(product, negative)});
     }
-    const DecimalMagnitude product = DecimalMagnitude(x.digits) * DecimalMagnitude(y.digits);
-    return ComputeStringInt(ComputeStringInt::CanonicalBody{product.toText(negative)});
+    return ComputeStringInt(
+        ComputeStringInt::CanonicalBody{DecimalMagnitude::productText(x.digits, y.digits, negative)});
 }
 
 ComputeStringInt operator/(const ComputeStringInt& a, const ComputeStringInt& b) {
@@ -155,8 +155,8 @@ ComputeStringInt operator/(const ComputeStringInt& a, const ComputeStringInt& b)
         const WideDecimal::Value quotient = WideDecimal::parse(x.digits) / WideDecimal::parse(y.digits);
         return ComputeStringInt(ComputeStringInt::CanonicalBody{WideDecimal::text(quotient, negative)});
     }
-    const DecimalMagnitude quotient = DecimalMagnitude(x.digits) / DecimalMagnitude(y.digits);
-    return ComputeStringInt(ComputeStringInt::CanonicalBody{quotient.toText(negative)});
+    return ComputeStringInt(
+        ComputeStringInt::CanonicalBody{DecimalMagnitude::quotientText(x.digits, y.digits, negative)});
 }
 
 }  // namespace gb

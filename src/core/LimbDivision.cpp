@@ -30,8 +30,9 @@ void scaleInto(View x, std::uint32_t scale, std::span<T> out) {
 
 // Remainder limbs of the long division: signed and allowed to run far outside [0, B) between settlings.
 using Wide = std::vector<std::int64_t>;
-// Rows subtracted between two settlings. A row adds at most (B + 10^5) * (B - 1) to a limb's magnitude and a
-// settled limb stays below B + 10^10, so nine rows still fit 63 bits.
+// Rows subtracted between two settlings. A row adds at most (B + 10^5) * (B - 1) to a limb's magnitude, a
+// settled limb stays below B + 10^10 and a scaled dividend limb not yet settled below B^2, so nine rows
+// still fit 63 bits.
 constexpr std::size_t kRowsPerSettle = 8;
 
 // w[0..n) -= digit * v (or += for a negative digit), limb by limb without carries; |digit| < 2^32.
@@ -89,12 +90,12 @@ Limbs carryDigits(std::span<const std::int64_t> digits) {
     return limbs;
 }
 
-// Long division (Knuth, TAOCP vol. 2, 4.3.1, algorithm D) in place: w holds the dividend and a zero limb above
-// it, v is normalised. Leaves the quotient's digits in w[n..] (signed: see carryDigits) and the remainder in
-// w[0..n). Each digit is estimated in floating point from the remainder's three top limbs. The remainder's limbs
-// are signed and settled only every few rows, so a row is a plain multiply-subtract the compiler vectorises. An
-// estimate may be one too large or too small; the remainder then lies just outside [0, v) and the next digit
-// comes out just below 0 or just above B - 1, so only the last remainder needs a correction.
+// Long division (Knuth, TAOCP vol. 2, 4.3.1, algorithm D) in place: w holds the dividend (limbs below B^2, not
+// necessarily settled) and a zero limb above it, v is normalised. Leaves the quotient's digits in w[n..] (signed: see
+// carryDigits) and the remainder in w[0..n). Each digit is estimated in floating point from the remainder's three top
+// limbs. The remainder's limbs are signed and settled only every few rows, so a row is a plain multiply-subtract the
+// compiler vectorises. An estimate may be one too large or too small; the remainder then lies just outside [0, v) and
+// the next digit comes out just below 0 or just above B - 1, so only the last remainder needs a correction.
 void longDivision(std::span<std::int64_t> remainder, View v) {
     const std::size_t n = v.size();
     const std::size_t m = remainder.size() - 1 - n;
@@ -170,11 +171,15 @@ Limbs LimbDivision::divide(View u, View v) {
     // Both scaled so the divisor's top limb is at least B / 2; the quotient stays the same.
     const std::uint32_t scale = kBase / (v.back() + 1);
     if (u.size() < kStackLimbs) {
-        std::array<std::uint32_t, kStackLimbs> vn{};
+        std::array<std::uint32_t, kStackLimbs> vn;
         scaleInto(v, scale, std::span<std::uint32_t>(vn));
-        std::array<std::int64_t, kStackLimbs + 1> w{};
-        scaleInto(u, scale, std::span<std::int64_t>(w));
-        const std::span<std::int64_t> dividend = std::span(w).first(u.size() + 2);
+        // The dividend's limbs scaled but not settled: long division settles them with its rows.
+        std::array<std::int64_t, kStackLimbs> w;
+        const std::span<std::int64_t> dividend = std::span(w).first(u.size() + 1);
+        for (std::size_t i = 0; i < u.size(); ++i) {
+            dividend[i] = std::int64_t{u[i]} * scale;
+        }
+        dividend[u.size()] = 0;
         longDivision(dividend, View(vn).first(v.size()));
         Limbs quotient = carryDigits(dividend.subspan(v.size()));
         LimbMath::dropHighZeros(quotient);

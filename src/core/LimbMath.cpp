@@ -1,6 +1,7 @@
 #include "core/LimbMath.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace gb {
@@ -11,6 +12,8 @@ constexpr std::size_t kKaratsubaLimbs = 40;
 // Column sums collect limb products unreduced; 18 products below 10^18 each still fit 64 bits, so carries
 // are propagated once every 18 rows.
 constexpr std::size_t kRowsPerCarry = 18;
+// Products of up to this many limbs collect their columns on the stack.
+constexpr std::size_t kStackColumns = 2 * kKaratsubaLimbs;
 
 }  // namespace
 
@@ -64,13 +67,19 @@ void LimbMath::subtract(std::span<std::uint32_t> acc, View x) {
 
 LimbMath::Limbs LimbMath::multiply(View a, View b) {
     Limbs out(a.size() + b.size(), 0);
+    multiplyInto(a, b, out);
+    return out;
+}
+
+void LimbMath::multiplyInto(View a, View b, std::span<std::uint32_t> out) {
+    std::fill(out.begin(), out.end(), 0);
     a = significant(a);
     b = significant(b);
     if (a.size() < b.size()) {
         std::swap(a, b);
     }
     if (b.empty()) {
-        return out;
+        return;
     }
     if (b.size() < kKaratsubaLimbs) {
         schoolbook(a, b, out);
@@ -82,7 +91,6 @@ LimbMath::Limbs LimbMath::multiply(View a, View b) {
     } else {
         addShifted(out, karatsuba(a, b), 0);
     }
-    return out;
 }
 
 // The operands split at m limbs: a = a1 * B^m + a0, b likewise, and the middle term from one product of sums.
@@ -113,7 +121,14 @@ LimbMath::Limbs LimbMath::sum(View a, View b) {
 }
 
 void LimbMath::schoolbook(View a, View b, std::span<std::uint32_t> out) {
-    std::vector<std::uint64_t> columns(a.size() + b.size(), 0);
+    std::array<std::uint64_t, kStackColumns> shortColumns;
+    std::vector<std::uint64_t> longColumns;
+    std::span<std::uint64_t> columns = std::span(shortColumns).first(std::min(a.size() + b.size(), kStackColumns));
+    if (a.size() + b.size() > kStackColumns) {
+        longColumns.resize(a.size() + b.size());
+        columns = longColumns;
+    }
+    std::fill(columns.begin(), columns.end(), 0);
     const auto propagateCarries = [&columns] {
         std::uint64_t carry = 0;
         for (std::uint64_t& column : columns) {

@@ -27,6 +27,8 @@ public:
     static void subtract(std::span<std::uint32_t> acc, View x);
     // The product, a.size() + b.size() limbs: schoolbook for short operands, Karatsuba above.
     static Limbs multiply(View a, View b);
+    // The product into out, which has a.size() + b.size() limbs.
+    static void multiplyInto(View a, View b, std::span<std::uint32_t> out);
 
 private:
     static void schoolbook(View a, View b, std::span<std::uint32_t> out);

@@ -60,6 +60,8 @@ public:
     static constexpr const char* ACTIVECHAPTER = "ACTIVECHAPTER";
     static constexpr const char* STAR = "STAR";
     static constexpr const char* BESTSCORE = "BESTSCORE";
+    // The best endless score for which the road menu last asked an unnamed player for a nickname.
+    static constexpr const char* NAMEASKED = "NAMEASKED";
     static constexpr const char* DOUBLELV = "DOUBLELV";
     static constexpr const char* LIFEUPLV = "LIFEUPLV";
     static constexpr const char* SPEEDUPLV = "SPEEDUPLV";

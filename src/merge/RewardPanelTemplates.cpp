@@ -5,6 +5,7 @@
 
 #include "core/GetLanguage.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/EscapeKeyButton.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -74,18 +75,48 @@ Text& line(GameObject& window, const char* name, float y, const std::string& con
     return UiBuild::label(window, name, {0, y}, {800, 90}, content, size, color);
 }
 
+struct RewardAmounts {
+    Text* plain;
+    Text* video;
+    Text* factor;
+};
+
+// The coins the plain button pays above it, the video's coins above the video button and the video's factor as
+// a badge on that button (made after the button, so drawn over it).
+RewardAmounts rewardAmounts(GameObject& window, const char* plain, const char* video, const char* factor) {
+    RewardAmounts amounts{};
+    amounts.plain = &UiBuild::label(window, plain, {-190, -130}, {340, 90}, "0", 56, UiBuild::kGold);
+    UiBuild::currencyBefore(*amounts.plain, "Coin", 64);
+    amounts.video = &UiBuild::label(window, video, {190, -130}, {340, 90}, "0", 56, UiBuild::kGold);
+    UiBuild::currencyBefore(*amounts.video, "Coin", 64);
+    const Vec2 badge{320, kButtonsY + 70};
+    UiBuild::image(window, std::string(factor) + "Back", badge, {120, 60}, UiBuild::kAccent, 30)
+        .setRaycastTarget(false);
+    amounts.factor = &UiBuild::label(window, factor, badge, {120, 60}, "", 34);
+    amounts.factor->setBold(true);
+    return amounts;
+}
+
+// A picture of the reward in the window's upper half.
+void rewardArt(GameObject& window, const char* atlas, const char* sprite) {
+    Image& art = UiBuild::image(window, "Art", {0, 180}, {200, 200}, Color::white());
+    art.setSprite(Engine::current().resources().sprite(atlas, sprite));
+    art.setPreserveAspect(true);
+    art.setRaycastTarget(false);
+}
+
 std::unique_ptr<GameObject> buildOffline() {
     TafangOffline* panel = nullptr;
     auto root = frame("TafangOffline", GetLanguage::Text(Key::offlineTitle, "离线收益"), panel);
     GameObject& w = window(*root);
-    line(w, "TimeCaption", 240, GetLanguage::Text(Key::offlineCaption, "离线时间"), 40);
-    panel->OfflineTimeText = &line(w, "OfflineTime", 170, "");
-    panel->OfflineRewardText = &line(w, "OfflineReward", 50, "0", 72, UiBuild::kGold);
-    UiBuild::currencyBefore(*panel->OfflineRewardText, "Coin", 80);
-    panel->DoubleText = &line(w, "Double", -70, "", 44, UiBuild::kAccent);
-    panel->MovieRewardText = &line(w, "MovieReward", -170, "0", 56, UiBuild::kGold);
-    UiBuild::currencyBefore(*panel->MovieRewardText, "Coin", 64);
+    rewardArt(w, "Atals/Money", "Coin");
+    line(w, "TimeCaption", 40, GetLanguage::Text(Key::offlineCaption, "离线时间"), 36);
+    panel->OfflineTimeText = &line(w, "OfflineTime", -10, "", 40);
     panel->DoubleClamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    const RewardAmounts amounts = rewardAmounts(w, "OfflineReward", "MovieReward", "Double");
+    panel->OfflineRewardText = amounts.plain;
+    panel->MovieRewardText = amounts.video;
+    panel->DoubleText = amounts.factor;
     panel->ClamText = &labelButton(w, "Clam", {-190, kButtonsY}, GetLanguage::Text(Key::claim, "领取"));
     return root;
 }
@@ -107,12 +138,12 @@ std::unique_ptr<GameObject> buildGetCoin() {
     TafangGetCoin* panel = nullptr;
     auto root = frame("TafangGetCoin", GetLanguage::Text(Key::coinGiftTitle, "金币礼包"), panel);
     GameObject& w = window(*root);
-    panel->CoinText = &line(w, "Coin", 170, "", 72, UiBuild::kGold);
-    UiBuild::currencyBefore(*panel->CoinText, "Coin", 80);
-    panel->beishuText = &line(w, "Beishu", 40, "", 44, UiBuild::kAccent);
-    panel->MovieCoinText = &line(w, "MovieCoin", -90, "", 56, UiBuild::kGold);
-    UiBuild::currencyBefore(*panel->MovieCoinText, "Coin", 64);
+    rewardArt(w, "Atals/TafangGift", "BOX01");
     panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    const RewardAmounts amounts = rewardAmounts(w, "Coin", "MovieCoin", "Beishu");
+    panel->CoinText = amounts.plain;
+    panel->MovieCoinText = amounts.video;
+    panel->beishuText = amounts.factor;
     panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::claim, "领取"));
     return root;
 }

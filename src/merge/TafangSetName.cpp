@@ -100,7 +100,7 @@ void TafangSetName::ShowError(GetLanguage::LanguageTextEnum message, std::string
 
 void TafangSetName::ShowPending(const std::string& name) {
     if (ErrorText) {
-        ErrorText->setText(GetLanguage::Text(Key::nameSavedLater, "连接恢复后将保存这个名字"));
+        ErrorText->setText(GetLanguage::Text(Key::nameSavedLater, "联网后自动保存"));
         ErrorText->gameObject().setActive(true);
     }
     if (NamenInputField) NamenInputField->setTextWithoutNotify(name);

@@ -188,7 +188,8 @@ Vec2 levelPosition(int id) {
 
 void buildLevelMap(GameObject& section, MainUIManager& menu) {
     CarSceneManager& manager = section.addComponent<CarSceneManager>();
-    GameObject& map = RoadUi::box(section, "Map", {0, 0}, {1080, 3700}, Color::hex(0x3F6B3A));
+    // Anchored low, so the selected level's row sits above the info panel with the rows after it in view.
+    GameObject& map = RoadUi::anchoredBox(section, "Map", {0.5f, 0.23f}, {0, 0}, {1080, 4700}, Color::hex(0x3F6B3A));
     // The map is as wide as the screen: it scrolls up and down only.
     DrageMap& drag = map.addComponent<DrageMap>();
     drag.minX = drag.maxX = 0;

@@ -83,7 +83,8 @@ bool CloudSchema::fits(Type type, const nlohmann::json& value) {
         case Type::Text: {
             if (!value.is_string()) return false;
             const auto& text = value.get_ref<const std::string&>();
-            return text.find('\0') == std::string::npos && Utf8::sanitized(text) == text;
+            return text.size() <= kMaxTextBytes && text.find('\0') == std::string::npos &&
+                   Utf8::sanitized(text) == text;
         }
         case Type::Int:
             return value.is_number_integer() && value.get<long long>() >= INT32_MIN &&

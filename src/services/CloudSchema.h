@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -48,8 +49,11 @@ public:
     static const Table* table(std::string_view name);
     // A row id: 1 to 64 ASCII letters and digits.
     static bool isValidId(std::string_view id);
-    // Whether a JSON value can be stored in a column of the type: well-formed UTF-8 text without NUL, a 32-bit
-    // integer, a boolean (null never can).
+    // The longest text value stored (the longest the game sends is a sortable score of 678 digits).
+    static constexpr size_t kMaxTextBytes = 1024;
+
+    // Whether a JSON value can be stored in a column of the type: well-formed UTF-8 text without NUL of at most
+    // kMaxTextBytes, a 32-bit integer, a boolean (null never can).
     static bool fits(Type type, const nlohmann::json& value);
     // A value of the type from its text (a query parameter, a database column): integers in full, booleans as
     // true/false, t/f or 1/0; nothing for text that is not one.

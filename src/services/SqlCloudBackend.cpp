@@ -42,6 +42,18 @@ CloudReply badRequest(std::string detail) {
     return CloudReply::failure(CloudError::BadRequest, {}, std::move(detail));
 }
 
+// Why a value cannot be written to the key's column, or nothing when it can.
+std::optional<CloudReply> refusedWrite(const CloudSchema::Column* column, const std::string& key,
+                                       const nlohmann::json& value) {
+    if (!column || !column->writable) return badRequest("key '" + key + "' cannot be written");
+    if (value.is_string() && value.get_ref<const std::string&>().size() > CloudSchema::kMaxTextBytes)
+        return CloudReply::failure(
+            CloudError::TooLarge, {},
+            "value of '" + key + "' is longer than " + std::to_string(CloudSchema::kMaxTextBytes) + " bytes");
+    if (!CloudSchema::fits(column->type, value)) return badRequest("bad value for '" + key + "'");
+    return std::nullopt;
+}
+
 }  // namespace
 
 CloudReply SqlCloudBackend::execute(const CloudRequest& request) {
@@ -192,7 +204,8 @@ std::optional<std::string> SqlCloudBackend::rankStatement(const CloudSchema::Tab
             "SELECT count(*) FROM " + quoted(table.name) + " WHERE " + rankColumn + " > " + bind(params, above);
         if (auto end = ScoreBucket::end(bucket)) inside += " AND " + rankColumn + " < " + bind(params, *end);
         if (!boardKey.is_null())
-            inside += " AND " + quoted(boardKey.get_ref<const std::string&>().c_str()) + " = " + bind(params, boardValue);
+            inside +=
+                " AND " + quoted(boardKey.get_ref<const std::string&>().c_str()) + " = " + bind(params, boardValue);
         sql += " + (" + inside + ")";
     }
     return sql;
@@ -226,8 +239,7 @@ CloudReply SqlCloudBackend::create(const CloudSchema::Table& table, const CloudR
     values += ", " + storedToken(bind(params, token));
     for (const auto& [key, value] : request.values.values().items()) {
         const Column* column = table.column(key);
-        if (!column || !column->writable) return badRequest("key '" + key + "' cannot be written");
-        if (!CloudSchema::fits(column->type, value)) return badRequest("bad value for '" + key + "'");
+        if (auto refused = refusedWrite(column, key, value)) return *refused;
         names += ", " + quoted(column->name);
         values += ", " + bind(params, value);
     }
@@ -252,8 +264,7 @@ CloudReply SqlCloudBackend::update(const CloudSchema::Table& table, const CloudR
         "UPDATE " + quoted(table.name) + " SET " + quoted(CloudSchema::kUpdatedAt) + " = " + bind(params, updated);
     for (const auto& [key, value] : request.values.values().items()) {
         const Column* column = table.column(key);
-        if (!column || !column->writable) return badRequest("key '" + key + "' cannot be written");
-        if (!CloudSchema::fits(column->type, value)) return badRequest("bad value for '" + key + "'");
+        if (auto refused = refusedWrite(column, key, value)) return *refused;
         sql += ", " + quoted(column->name) + " = " + bind(params, value);
     }
     sql += " WHERE " + quoted(CloudSchema::kObjectId) + " = " + bind(params, request.objectId);

@@ -70,6 +70,23 @@ TEST(ArtFilesTest, EveryFileIsSizedDrawableAndSelfContained) {
     }
 }
 
+// Every frame of the interface is sliced, its border within half its shorter side, and covers its middle and
+// edges, which stretch over whole panels (a hole there would show through every one).
+TEST(ArtFilesTest, FramesAreSlicedWithACoveredMiddle) {
+    for (const char* name : {"Panel", "Button", "Bar", "Badge"}) {
+        const fs::path file = fs::path(GB_RESOURCE_DIR) / "Atals" / "Frames" / (std::string(name) + ".svg");
+        const std::string svg = read(file);
+        const auto size = SvgSize::parse(svg);
+        const auto slice = SvgSize::slice(svg);
+        ASSERT_TRUE(size && slice) << file;
+        EXPECT_LE(*slice * 2, std::min(size->x, size->y)) << file;
+        Surface drawn(SvgRasterizer::rasterize(file, static_cast<int>(size->x), static_cast<int>(size->y)));
+        ASSERT_TRUE(drawn) << file;
+        EXPECT_EQ(at(drawn.get(), drawn->w / 2, drawn->h / 2)[3], 255) << file << " middle";
+        EXPECT_EQ(at(drawn.get(), drawn->w / 2, static_cast<int>(*slice))[3], 255) << file << " top edge";
+    }
+}
+
 class ArtFixture : public ::testing::Test {
 protected:
     void SetUp() override {

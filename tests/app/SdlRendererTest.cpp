@@ -32,11 +32,12 @@ constexpr const char* kFrame = R"(<svg xmlns="http://www.w3.org/2000/svg" width=
 <rect y="8" width="4" height="4" fill="#ff0000"/><rect x="8" y="8" width="4" height="4" fill="#ff0000"/></svg>)";
 
 // A 100x100 offscreen picture whose world units are pixels, the origin in the middle, drawing art from a
-// resource folder of its own: the frame above as the panel, a yellow button, no bar.
+// resource folder of its own: the frame above as the panel and the badge, a yellow button, no bar.
 class SdlRendererTest : public ::testing::Test {
 protected:
     SdlRendererTest() {
         write("Atals/Frames/Panel.svg", kFrame);
+        write("Atals/Frames/Badge.svg", kFrame);
         write("Atals/Frames/Button.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12"
 data-slice="4"><rect width="12" height="12" fill="#ffff00"/></svg>)");
         write("Atals/Cars/Car.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="40">
@@ -179,7 +180,7 @@ TEST_F(SdlRendererTest, FramesKeepTheirCornersAtAnySize) {
     };
     for (const Case& c : cases) {
         list.commands.clear();
-        addRounded(c.rect, c.border);
+        addRounded(c.rect, c.border).frame = FrameStyle::Badge;
         prepareAndDraw();
         const int left = static_cast<int>(50 + c.rect.x), top = static_cast<int>(50 - c.rect.y - c.rect.height);
         const int right = left + static_cast<int>(c.rect.width) - 1;
@@ -198,45 +199,87 @@ TEST_F(SdlRendererTest, FramesKeepTheirCornersAtAnySize) {
     }
 }
 
-// Each style draws its own frame; a missing one shows the stand-in and names its file.
+// Each style draws its own frame, and a panel rounded into a capsule is a bar, into a circle a badge; a missing
+// frame shows the stand-in and names its file.
 TEST_F(SdlRendererTest, EachFrameStyleDrawsItsOwnArt) {
     ASSERT_NE(shot, nullptr);
+    write("Atals/Frames/Badge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12"
+data-slice="4"><rect width="12" height="12" fill="#00ffff"/></svg>)");
     LogCapture log;
+    const Pixel magenta{255, 0, 255, 255};
     struct Case {
         FrameStyle style;
+        Vec2 size;
+        float cornerRadius;
         Pixel middle;
     };
     const Case cases[] = {
-        {FrameStyle::Panel, kWhite},
-        {FrameStyle::Button, {255, 255, 0, 255}},
-        {FrameStyle::Bar, {255, 0, 255, 255}},  // no file: the magenta chequer
+        {FrameStyle::Panel, {80, 80}, 14, kWhite},
+        {FrameStyle::Panel, {80, 30}, 12, kWhite},
+        {FrameStyle::Button, {80, 80}, 14, {255, 255, 0, 255}},
+        {FrameStyle::Button, {40, 40}, 20, {255, 255, 0, 255}},
+        {FrameStyle::Bar, {80, 80}, 14, magenta},  // no file: the magenta chequer
+        {FrameStyle::Panel, {80, 30}, 15, magenta},
+        {FrameStyle::Panel, {40, 40}, 20, {0, 255, 255, 255}},
+        {FrameStyle::Badge, {80, 80}, 14, {0, 255, 255, 255}},
     };
     for (const Case& c : cases) {
         list.commands.clear();
-        addRounded({-40, -40, 80, 80}, 16).frame = c.style;
+        DrawCommand& frame = addRounded({-c.size.x / 2, -c.size.y / 2, c.size.x, c.size.y}, 0);
+        frame.cornerRadius = c.cornerRadius;
+        frame.frame = c.style;
         prepareAndDraw();
         bool found = false;
-        for (int x = 40; x < 60; ++x) found = found || pixel(x, 50) == c.middle;
-        EXPECT_TRUE(found) << "style " << static_cast<int>(c.style);
+        for (int x = 45; x < 55; ++x) found = found || pixel(x, 50) == c.middle;
+        EXPECT_TRUE(found) << "style " << static_cast<int>(c.style) << ", " << c.size.x << "x" << c.size.y
+                           << " rounded " << c.cornerRadius;
     }
     bool named = false;
     for (const std::string& line : log.errors()) named = named || line.find("Bar.svg") != std::string::npos;
     EXPECT_TRUE(named);
 }
 
-// A bar's frame fills from the left, rounded or square, upright or turned a quarter.
+// Frames of another resource folder replace the textures made of the last ones.
+TEST_F(SdlRendererTest, AnotherResourceFolderDrawsItsOwnFrames) {
+    ASSERT_NE(shot, nullptr);
+    addRounded({-40, -40, 80, 80}, 16);
+    prepareAndDraw();
+    expectNear(pixel(50, 50), kWhite, "first folder");
+    write("other/Atals/Frames/Panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="12"
+data-slice="4"><rect width="12" height="12" fill="#00ffff"/></svg>)");
+    shot->painter().setResources(dir / "other");
+    prepareAndDraw();
+    expectNear(pixel(50, 50), {0, 255, 255, 255}, "second folder");
+}
+
+// A filled frame shows only its part: from the left, from the bottom, or clockwise from the bottom around its
+// centre (a radial timer).
 TEST_F(SdlRendererTest, FilledFramesShowOnlyTheirPart) {
     ASSERT_NE(shot, nullptr);
-    for (const float amount : {0.25f, 0.5f, 0.75f}) {
+    struct Case {
+        FillMethod method;
+        float amount;
+        Rect rect;
+        std::array<int, 2> inside, outside;  // pixels from the top left
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0.25f, {-40, -10, 80, 20}, {{28, 50}}, {{32, 50}}},
+        {FillMethod::Horizontal, 0.75f, {-40, -10, 80, 20}, {{68, 50}}, {{72, 50}}},
+        {FillMethod::Vertical, 0.25f, {-10, -40, 20, 80}, {{50, 72}}, {{50, 68}}},
+        {FillMethod::Vertical, 0.75f, {-10, -40, 20, 80}, {{50, 32}}, {{50, 28}}},
+        {FillMethod::Radial, 0.25f, {-40, -40, 80, 80}, {{30, 70}}, {{70, 30}}},
+        {FillMethod::Radial, 0.75f, {-40, -40, 80, 80}, {{70, 30}}, {{70, 70}}},
+    };
+    for (const Case& c : cases) {
         list.commands.clear();
-        DrawCommand& bar = addRounded({-40, -10, 80, 20}, 6, Color(0, 1, 0));
-        bar.fillMethod = FillMethod::Horizontal;
-        bar.fillAmount = amount;
+        DrawCommand& bar = addRounded(c.rect, 6, Color(0, 1, 0));
+        bar.fillMethod = c.method;
+        bar.fillAmount = c.amount;
         prepareAndDraw();
-        const int edge = 10 + static_cast<int>(80 * amount);
-        const std::string what = "fill " + std::to_string(amount);
-        expectNear(pixel(edge - 2, 50), kGreen, what + " inside");
-        expectNear(pixel(edge + 2, 50), kBlue, what + " past the fill");
+        const std::string what =
+            "method " + std::to_string(static_cast<int>(c.method)) + ", fill " + std::to_string(c.amount);
+        expectNear(pixel(c.inside[0], c.inside[1]), kGreen, what + " inside");
+        expectNear(pixel(c.outside[0], c.outside[1]), kBlue, what + " past the fill");
     }
 }
 

@@ -213,7 +213,7 @@ TEST_F(CloudFaultTest, AFailedNameWriteKeepsTheOldNameAndOnlyAMissingRowIsForgot
         enter("车神");
         // Nothing listens: the name check fails first. A write failing for a reason that passes is kept.
         const bool kept = !fault->response.empty() && CloudPendingScores::passes(fault->code);
-        EXPECT_EQ(error(), fault->response.empty() ? "改名失败" : kept ? "连接恢复后将保存这个名字" : "服务器连接失败");
+        EXPECT_EQ(error(), fault->response.empty() ? "改名失败" : kept ? "联网后自动保存" : "服务器连接失败");
         EXPECT_EQ(CloudPendingName::holds(store(), "车神"), kept);
         EXPECT_EQ(user().UserName(), "");
         EXPECT_EQ(topText("Bar/Name"), "");

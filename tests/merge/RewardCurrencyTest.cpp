@@ -24,12 +24,12 @@ TEST_F(RewardCurrencyTest, EveryAmountShowsItsCurrencyJustBeforeIt) {
         float centreX;
     };
     const Case cases[] = {
-        {MergePanels::openGetCoin, "TafangGetCoin/Window/Coin", "Coin", 0},
-        {MergePanels::openGetCoin, "TafangGetCoin/Window/MovieCoin", "Coin", 0},
+        {MergePanels::openGetCoin, "TafangGetCoin/Window/Coin", "Coin", -190},
+        {MergePanels::openGetCoin, "TafangGetCoin/Window/MovieCoin", "Coin", 190},
         {MergePanels::openSpeed, "TafangSpeed/Window/Diamond/Text", "Diamond", 0},
         {MergePanels::openGetDiamond, "TafangGetDiamond/Window/Coin", "Diamond", 0},
-        {MergePanels::openOffline, "TafangOffline/Window/OfflineReward", "Coin", 0},
-        {MergePanels::openOffline, "TafangOffline/Window/MovieReward", "Coin", 0},
+        {MergePanels::openOffline, "TafangOffline/Window/OfflineReward", "Coin", -190},
+        {MergePanels::openOffline, "TafangOffline/Window/MovieReward", "Coin", 190},
         {MergePanels::openLevelUp, "TafangLevelUp/Window/Rewards/CoinReward", "Coin", -190},
         {MergePanels::openLevelUp, "TafangLevelUp/Window/Rewards/DiamondReward", "Diamond", 210},
     };

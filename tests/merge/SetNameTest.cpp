@@ -130,7 +130,7 @@ TEST_F(SetNameTest, AServiceErrorShowsTheTipAndChangesNothingLocally) {
         enter("新名字");
         drain();
         failWith(0);
-        EXPECT_EQ(error(), c.kept ? "连接恢复后将保存这个名字" : "服务器连接失败");
+        EXPECT_EQ(error(), c.kept ? "联网后自动保存" : "服务器连接失败");
         EXPECT_EQ(driver->text(kInput + std::string("/Text")), c.kept ? "新名字" : c.name);
         EXPECT_EQ(user().UserName(), c.name);
         EXPECT_EQ(nameShown(), c.name);

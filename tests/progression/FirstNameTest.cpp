@@ -22,6 +22,7 @@ protected:
     // The menu opened by a player with a best endless score and no nickname; the window slid in.
     bool openUnnamed() {
         store().setInt(UserInfo::BESTSCORE, 900);
+        store().setInt(UserInfo::NAMEASKED, 0);
         if (!openMenu()) return false;
         driver->step(40);
         return isOpen("SetName");
@@ -39,18 +40,25 @@ protected:
     }
 };
 
-TEST_F(FirstNameTest, TheMenuAsksForANameOnlyWhenABestScoreHasNone) {
+TEST_F(FirstNameTest, TheMenuAsksForANameOnceForEachBestScoreWithoutOne) {
     struct Case {
         int bestScore;
         const char* name;
+        int askedFor;
         bool asked;
     };
-    for (const Case& c : {Case{0, "", false}, Case{900, "", true}, Case{900, "Racer", false}}) {
+    for (const Case& c : {Case{0, "", 0, false}, Case{900, "", 0, true}, Case{900, "Racer", 0, false},
+                          Case{900, "", 900, false}, Case{1000, "", 900, true}}) {
         store().setInt(UserInfo::BESTSCORE, c.bestScore);
         store().setString(UserInfo::NAME, c.name);
+        store().setInt(UserInfo::NAMEASKED, c.askedFor);
         ASSERT_TRUE(openMenu());
         driver->step(40);
-        EXPECT_EQ(isOpen("SetName"), c.asked) << c.bestScore << " " << c.name;
+        EXPECT_EQ(isOpen("SetName"), c.asked) << c.bestScore << " " << c.name << " " << c.askedFor;
+        // Closed without a name, the window waits for the next best score.
+        ASSERT_TRUE(openMenu());
+        driver->step(40);
+        EXPECT_FALSE(isOpen("SetName")) << c.bestScore << " on the next visit";
     }
 }
 

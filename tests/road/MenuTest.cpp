@@ -184,6 +184,13 @@ TEST_F(MenuTest, LevelMapMarksTheActiveLevelAndCentresOnIt) {
         EXPECT_GE(corners[0].x, screen[0].x) << "the whole row fits the screen's width";
         EXPECT_LE(corners[2].x, screen[2].x);
     }
+    // The first row above the info panel, the last one in reach below the chapter tabs.
+    const float infoTop = engine->scenes().find("Canvas/MapSection/Info")->rectTransform()->worldCorners()[1].y;
+    const float tabsBottom = engine->scenes().find("Canvas/MapSection/Chapters")->rectTransform()->worldCorners()[0].y;
+    EXPECT_GT(item("1")->rectTransform()->worldCorners()[0].y, infoTop);
+    for (int i = 0; i < 4; ++i) driver->drag({120, 300}, {120, 800});  // between two columns of levels
+    EXPECT_LT(item("30")->rectTransform()->worldCorners()[1].y, tabsBottom) << "dragged down to the last chapter";
+    EXPECT_EQ(anchored("Canvas/MapSection/Map").x, 0) << "a drag never moves the map sideways";
 
     const Vec2 third = item("3")->transform().position();
     item("3")->getComponent<Button>()->onClick().invoke(*item("3")->getComponent<Button>(), "onClick");

@@ -16,23 +16,32 @@ class CloudHttpServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store = EmbeddedCloudBackend::open({}, CloudSettings::schemaSql(GB_RESOURCE_DIR), false);
+        start(baseConfig());
+    }
+    void TearDown() override { stop(); }
+    static CloudServerConfig baseConfig() {
         CloudServerConfig config;
         config.appKey = "app";
         config.port = 0;
         config.threads = 2;
         config.writeRate = 1;
         config.writeBurst = 2;
+        return config;
+    }
+    void start(const CloudServerConfig& config) {
         server = std::make_unique<CloudHttpServer>(*store, config,
                                                    CloudHttpServer::Database{[this] { return up.load(); }, {}});
-        const int port = server->bind();
+        port = server->bind();
         ASSERT_GT(port, 0);
         thread = std::thread([this] { server->listen(); });
         client = std::make_unique<httplib::Client>("127.0.0.1", port);
         client->set_read_timeout(5, 0);
     }
-    void TearDown() override {
+    void stop() {
+        if (!server) return;
         server->stop();
         thread.join();
+        server.reset();
     }
     httplib::Result post(const std::string& client_ip = "") {
         httplib::Headers headers{{"X-App-Key", "app"}};
@@ -44,6 +53,7 @@ protected:
     std::unique_ptr<EmbeddedCloudBackend> store;
     std::unique_ptr<CloudHttpServer> server;
     std::thread thread;
+    int port = 0;
     std::unique_ptr<httplib::Client> client;
     std::atomic<bool> up{true};
 };
@@ -60,6 +70,30 @@ TEST_F(CloudHttpServerTest, WritesOverTheClientsRateAreRefusedAndReadsGoOn) {
     auto read = client->Get("/tables/Gearbrawl?limit=5", httplib::Headers{{"X-App-Key", "app"}});
     ASSERT_TRUE(read);
     EXPECT_EQ(read->status, 200) << "reads are not limited";
+}
+
+TEST_F(CloudHttpServerTest, BehindTheProxyItsConnectionsAreNotCappedAsOneClients) {
+    struct Case {
+        bool trustProxy;
+        int served;  // of four kept-alive connections from 127.0.0.1
+    };
+    for (const Case c : {Case{false, 2}, Case{true, 4}}) {
+        SCOPED_TRACE(c.trustProxy ? "behind a proxy" : "facing clients");
+        stop();
+        CloudServerConfig config = baseConfig();
+        config.maxConnectionsPerClient = 2;
+        config.trustProxy = c.trustProxy;
+        start(config);
+        std::vector<std::unique_ptr<httplib::Client>> clients;
+        int served = 0;
+        for (int i = 0; i < 4; ++i) {
+            clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", port));
+            clients.back()->set_keep_alive(true);
+            const auto answer = clients.back()->Get("/health");
+            served += answer && answer->status == 200 ? 1 : 0;
+        }
+        EXPECT_EQ(served, c.served);
+    }
 }
 
 TEST_F(CloudHttpServerTest, RequestTextInTheLogCannotStartALineOfItsOwn) {

@@ -18,7 +18,8 @@ namespace gb::test {
 // An HTTP server on 127.0.0.1 that answers every request with a canned response after a delay, or with what a
 // responder makes of the request's first line ("GET /path?query HTTP/1.1"). A delay past the client's timeout
 // plays a service that does not answer; each connection is served on its own thread, so a slow answer holds up
-// no other. Counts the requests. Header-only, so the test folders that script services share it.
+// no other, and serves further requests while its answers do not say "Connection: close". Counts the requests
+// and the connections. Header-only, so the test folders that script services share it.
 class FakeHttpServer {
 public:
     struct Answer {
@@ -53,6 +54,7 @@ public:
 
     std::string url() const { return "http://127.0.0.1:" + std::to_string(mPort); }
     int requests() const { return mRequests; }
+    int connections() const { return mAccepted; }
 
     // A full HTTP response with the status and body.
     static std::string response(int status, const std::string& body) {
@@ -68,8 +70,10 @@ private:
             if (poll(&waiting, 1, 20) <= 0) continue;
             const int connection = accept(mListener, nullptr, nullptr);
             if (connection < 0) continue;
+            ++mAccepted;
             mConnections.emplace_back([this, connection] {
-                answer(connection);
+                while (answer(connection)) {
+                }
                 close(connection);
             });
         }
@@ -98,15 +102,18 @@ private:
         return 0;
     }
 
-    void answer(int connection) {
+    // One request and its answer; whether the connection stays open for the next.
+    bool answer(int connection) {
         std::string request;
-        if (!readRequest(connection, request)) return;
+        if (!readRequest(connection, request)) return false;
         ++mRequests;
         const Answer reply = mResponder(request.substr(0, request.find("\r\n")));
         const auto until = std::chrono::steady_clock::now() + reply.delay;
         while (!mStopping && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (!mStopping) (void)!write(connection, reply.response.data(), reply.response.size());
+        if (mStopping) return false;
+        (void)!write(connection, reply.response.data(), reply.response.size());
+        return reply.response.find("Connection: close") == std::string::npos && !reply.response.empty();
     }
 
     Responder mResponder;
@@ -114,6 +121,7 @@ private:
     int mPort = 0;
     std::atomic<bool> mStopping{false};
     std::atomic<int> mRequests{0};
+    std::atomic<int> mAccepted{0};
     std::thread mThread;
     std::vector<std::thread> mConnections;  // the accepting thread's only
 };

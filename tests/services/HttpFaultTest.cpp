@@ -93,6 +93,33 @@ TEST_F(HttpFaultTest, AServiceThatDoesNotAnswerTimesOut) {
     EXPECT_FALSE(engine.settings().hasKey(CloudService::tokenKey("abc")));
 }
 
+TEST_F(HttpFaultTest, CallsReuseAKeptAliveConnection) {
+    const std::string created = R"({"objectId":"row1","createdAt":"2024-05-01 12:00:00","writeToken":"t"})";
+    struct Case {
+        const char* name;
+        std::string response;
+        int connections;  // for five calls one after another
+    };
+    std::string kept = FakeHttpServer::response(201, created);
+    kept.replace(kept.find("Connection: close"), std::string("Connection: close").size(), "Connection: keep-alive");
+    const Case cases[] = {{"kept alive", kept, 1}, {"closed by the server", FakeHttpServer::response(201, created), 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHttpServer server(c.response);
+        HttpCloudBackend::Options options;
+        options.baseUrl = server.url();
+        options.appKey = "key";
+        HttpCloudBackend backend(options);
+        CloudRequest request;
+        request.kind = CloudRequest::Kind::Create;
+        request.table = "Gearbrawl";
+        request.values.set(GameScore::device, "d");
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(backend.execute(request).ok());
+        EXPECT_EQ(server.requests(), 5);
+        EXPECT_EQ(server.connections(), c.connections);
+    }
+}
+
 TEST_F(HttpFaultTest, NoServerIsANetworkError) {
     int port;
     {

@@ -182,6 +182,24 @@ TEST_F(HttpServerTest, PipelinedRequestsAreAnsweredInOrder) {
     EXPECT_TRUE(client.closedWithin(2s));
 }
 
+TEST_F(HttpServerTest, AStoppingServerStillAnswersARequestOnAnIdleConnectionAndThenCloses) {
+    start(shortDeadlines());
+    RawClient kept(port);
+    ASSERT_TRUE(kept.send(kGet));
+    ASSERT_NE(kept.receive(2s, "echo:").find("200"), std::string::npos);
+    std::thread stopping([this] { server->stop(); });
+    std::this_thread::sleep_for(50ms);  // a proxy sends on its idle connection as the server stops
+    EXPECT_FALSE(RawClient(port).connected()) << "no new connections";
+    ASSERT_TRUE(kept.send(kGet));
+    const std::string answer = kept.receive(2s, "echo:");
+    EXPECT_NE(answer.find("HTTP/1.1 200"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos);
+    EXPECT_TRUE(kept.closedWithin(2s));
+    stopping.join();
+    thread.join();
+    server.reset();
+}
+
 TEST_F(HttpServerTest, ConnectionsOverTheLimitsAreRefusedAtOnce) {
     struct Case {
         const char* name;

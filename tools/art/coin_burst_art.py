@@ -26,7 +26,11 @@ def sparkle(s, cx, cy, r):
 def coin_burst():
     s = Svg(SIDE, SIDE)
     c = SIDE / 2
-    s.circle(c, c, 96, s.glow("#fff6c8", "#ffb300", 0.9, 0.0, (0.45, "#ffd54f", 0.45)), outline=False)
+    s.defs.append('<radialGradient id="flash" cx="0.5" cy="0.5" r="0.5">'
+                  '<stop offset="0" stop-color="#fff6c8" stop-opacity="0.9"/>'
+                  '<stop offset="0.5" stop-color="#ffd54f" stop-opacity="0.4"/>'
+                  '<stop offset="1" stop-color="#ffb300" stop-opacity="0"/></radialGradient>')
+    s.circle(c, c, 98, "url(#flash)", outline=False)
     for i in range(8):
         a = math.pi * 2 * i / 8 + 0.2
         small_coin(s, c + 66 * math.cos(a), c + 66 * math.sin(a), 12 + 3 * (i % 3))

@@ -41,7 +41,9 @@ HttpServer::Options serverOptions(const CloudServerConfig& config) {
     HttpServer::Options options;
     options.threads = config.threads;
     options.maxConnections = static_cast<size_t>(config.maxConnections);
-    options.maxConnectionsPerClient = static_cast<size_t>(config.maxConnectionsPerClient);
+    // Behind the proxy every connection comes from its address; the proxy limits each client's connections.
+    options.maxConnectionsPerClient =
+        static_cast<size_t>(config.trustProxy ? config.maxConnections : config.maxConnectionsPerClient);
     options.headerTimeout = std::chrono::milliseconds(config.headerTimeoutMs);
     options.bodyTimeout = std::chrono::milliseconds(config.bodyTimeoutMs);
     options.idleTimeout = std::chrono::milliseconds(config.idleTimeoutMs);

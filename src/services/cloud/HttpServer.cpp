@@ -22,6 +22,9 @@ constexpr size_t kMaxBuffered = 65536;       // unparsed bytes held for one conn
 constexpr size_t kMaxDrained = 1024 * 1024;  // bytes read and dropped after a refusal, before closing
 constexpr auto kDrainTime = std::chrono::seconds(2);
 constexpr auto kTick = std::chrono::milliseconds(100);
+// How long a stopping server still answers requests arriving on idle kept-alive connections (with
+// "Connection: close"): closing them at once races with a proxy that has just sent a request on one.
+constexpr auto kIdleGrace = std::chrono::milliseconds(500);
 
 HttpResponse refusal(int status, const std::string& reason) {
     HttpResponse response;
@@ -119,7 +122,8 @@ bool HttpServer::run() {
     std::vector<epoll_event> events(256);
     auto nextTick = Clock::now() + kTick;
     std::optional<Clock::time_point> drainEnd;
-    while (!drainEnd || (busy() && Clock::now() < *drainEnd)) {
+    Clock::time_point idleEnd;
+    while (!drainEnd || (Clock::now() < *drainEnd && (busy() || (!mConnections.empty() && Clock::now() < idleEnd)))) {
         const int ready =
             epoll_wait(mEpoll, events.data(), static_cast<int>(events.size()), static_cast<int>(kTick.count()));
         for (int i = 0; i < ready; ++i) {
@@ -136,7 +140,10 @@ bool HttpServer::run() {
             expire();
             nextTick = Clock::now() + kTick;
         }
-        if (mStopping && !drainEnd) drainEnd = beginDrain();
+        if (mStopping && !drainEnd) {
+            drainEnd = beginDrain();
+            idleEnd = Clock::now() + kIdleGrace;
+        }
     }
     {
         std::lock_guard lock(mMutex);
@@ -153,10 +160,6 @@ HttpServer::Clock::time_point HttpServer::beginDrain() {
     epoll_ctl(mEpoll, EPOLL_CTL_DEL, mListener, nullptr);
     ::close(mListener);
     mListener = -1;
-    std::vector<int> idle;
-    for (const auto& [fd, connection] : mConnections)
-        if (connection->phase == Connection::Phase::Reading && !connection->parser.started()) idle.push_back(fd);
-    for (int fd : idle) close(*mConnections.at(fd));
     return Clock::now() + kDrainTime;
 }
 

@@ -54,8 +54,9 @@ public:
     int bind(const std::string& host, int port);
     // Serves until stop(); false when it could not start.
     bool run();
-    // From any thread (also before run()). Stops taking connections, closes the idle ones and ends once the
-    // requests under way are answered (at most two seconds).
+    // From any thread (also before run()). Stops taking connections, answers what still arrives on open ones for
+    // half a second with "Connection: close", and ends once the requests under way are answered (at most two
+    // seconds); the idle connections close as it ends.
     void stop();
 
 private:
@@ -85,7 +86,7 @@ private:
     void close(Connection& connection);
     void watch(Connection& connection, uint32_t events);
     void expire();
-    // Closes the listener and the idle connections; when draining ends.
+    // Closes the listener; when draining ends.
     Clock::time_point beginDrain();
     // Whether a connection is in the middle of a request.
     bool busy() const;
