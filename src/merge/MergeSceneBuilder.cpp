@@ -48,6 +48,7 @@ constexpr float kCarLine = kZoneBottom + 40;
 // Enemies come down three lanes spread over the zone, each with its spawner and a missile launch point right
 // under it, so a barrage clears every lane (an enemy no missile touches would drive on below the strip forever).
 constexpr float kLaneX[] = {-340, 0, 340};
+constexpr float kSpawnBelowTop = 170;  // an enemy's health bar and text start inside the battle zone
 constexpr Vec2 kCell{190, 170};
 // A dragged car that touches two slots at once and then leaves the first one has no slot under it (leaving any
 // slot clears it), so the triggers stay small enough that a car never touches two slots of a column: half the
@@ -140,7 +141,8 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     for (float x : kLaneX) UiBuild::image(zone, "Lane", {x, 0}, {10, height - 40}, kLane, 5).setRaycastTarget(false);
     zone.getComponent<Image>()->setRaycastTarget(false);
 
-    GameObject& borns = UiBuild::rect(canvas, "AIBorns", {0, kTopBarBottom - 60}, {1080, 0});
+    // Low enough that a new enemy's health bar and text start below the top bar.
+    GameObject& borns = UiBuild::rect(canvas, "AIBorns", {0, kTopBarBottom - kSpawnBelowTop}, {1080, 0});
     for (size_t i = 0; i < std::size(kLaneX); ++i)
         UiBuild::rect(borns, "AIBorn" + std::to_string(i), {kLaneX[i], 0}, {10, 10});
     BattleStripTemplates::attachSpawners(borns);

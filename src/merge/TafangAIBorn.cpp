@@ -1,5 +1,9 @@
 #include "merge/TafangAIBorn.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/UserInfo.h"
@@ -8,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/PoolManager.h"
 #include "engine/Random.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "merge/TafangAICar.h"
 #include "merge/TafangFormula.h"
@@ -22,10 +27,25 @@ void TafangAIBorn::awake() {
 void TafangAIBorn::update(float dt) {
     if (DataInst<UserInfo>::Inst().isPause) return;
     times += dt;
-    if (times < createAITime) return;
+    if (times < createAITime || !EntryClear()) return;
     times = 0;
     createAITime = Engine::current().random().range(kMinInterval, kMaxInterval);
     CreateAI();
+}
+
+bool TafangAIBorn::EntryClear() const {
+    const TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    if (!manager) return true;
+    const Vec2 spawn = transform().position();
+    for (const Handle<Transform>& enemy : manager->aiCars) {
+        const RectTransform* rect = enemy ? enemy->gameObject().rectTransform() : nullptr;
+        if (!rect || !rect->gameObject().activeInHierarchy()) continue;
+        const std::array<Vec2, 4> corners = rect->worldCorners();
+        const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+        const float height = std::abs(corners[2].y - corners[0].y);
+        if (spawn.x >= left && spawn.x <= right && rect->position().y > spawn.y - kEntryHeights * height) return false;
+    }
+    return true;
 }
 
 void TafangAIBorn::CreateAI() {

@@ -24,7 +24,7 @@ public:
     static constexpr int kOilBlastLayer = 17;
     // World units per second it drives down: slow enough that the war cars wear a tough enemy down before it reaches
     // the missile line, whose barrage clears the lanes without paying a coin.
-    static constexpr float kSpeed = 0.028f;
+    static constexpr float kSpeed = 0.020f;
     // Anchored height at or below which it asks for the missile barrage.
     static constexpr float kMissileHeight = 200;
     // The coin a paid kill sends up to the money counter, and its flight time.

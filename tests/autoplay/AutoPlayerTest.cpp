@@ -26,11 +26,17 @@ protected:
         mDir = std::filesystem::temp_directory_path() /
                ("gb-autoplay-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        freshStart(777);
+    }
+    // Opens the game on a new profile file.
+    void freshStart(std::uint32_t seed) {
+        reset();
+        told.clear();
         std::filesystem::remove_all(mDir);
-        restart();
+        restart(seed);
     }
     // Opens the game again on the profile file as it stands.
-    void restart() { start(StoredSettings::openFile(mDir / "profile.db"), 777); }
+    void restart(std::uint32_t seed = 777) { start(StoredSettings::openFile(mDir / "profile.db"), seed); }
     void TearDown() override {
         AutoPlayFixture::TearDown();
         std::filesystem::remove_all(mDir);
@@ -86,29 +92,34 @@ constexpr int kBalanceMinutes = 30;
 constexpr int kBalanceMinutes = 3;
 #endif
 
-// The balance goal: car 10 within the first half hour, a new car at least every four minutes, no minute after the
-// tutorial earning less than a tenth of the build price, and a battle strip that shows a few enemies and never one
-// war car over another.
+// The balance goal, for several seeds: car 10 within the first half hour, a new car at least every four minutes, no
+// minute after the tutorial earning less than a tenth of the build price, and a battle strip that shows a few enemies
+// and never one war car over another.
 TEST_F(AutoPlayerTest, HalfAnHourFromAFreshProfileReachesCarTenWithoutALongWall) {
-    constexpr int kCarTenBy = 30, kLongestWait = 4, kIncomeMinutes = kBalanceMinutes;
-    const AutoPlaySummary summary = play(kBalanceMinutes);
+    constexpr int kCarTenBy = 30, kLongestWait = 4;
+    for (const std::uint32_t seed : {777u, 1u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        freshStart(seed);
+        const AutoPlaySummary summary = play(kBalanceMinutes);
 
-    const int car10 = summary.minuteReached(10);
-    if (kBalanceMinutes >= kCarTenBy) {
-        EXPECT_TRUE(car10 >= 0 && car10 <= kCarTenBy) << summary.text();
+        const int car10 = summary.minuteReached(10);
+        if (kBalanceMinutes >= kCarTenBy) {
+            EXPECT_TRUE(car10 >= 0 && car10 <= kCarTenBy) << summary.text();
+        }
+        int fromCar = 0;
+        EXPECT_LE(summary.longestWait(fromCar), kLongestWait) << "from car " << fromCar << "\n" << summary.text();
+        ASSERT_EQ(summary.curve().size(), static_cast<size_t>(kBalanceMinutes) + 1);
+        for (size_t i = 2; i < summary.curve().size(); ++i) {
+            const AutoPlaySummary::Sample& s = summary.curve()[i];
+            EXPECT_FALSE(ComputeStringInt(s.income) * ComputeStringInt(10) < ComputeStringInt(s.nextPrice))
+                << "minute " << i << ": income " << s.income << ", build price " << s.nextPrice << "\n"
+                << summary.text();
+        }
+        if (kBalanceMinutes >= kCarTenBy) {
+            EXPECT_GE(summary.meanEnemiesInView(), 1.5) << summary.text();  // sampled from minute 2 on
+        }
+        EXPECT_EQ(summary.worstOverlap(), 0.0f) << summary.text();
     }
-    int fromCar = 0;
-    EXPECT_LE(summary.longestWait(fromCar), kLongestWait) << "from car " << fromCar << "\n" << summary.text();
-    ASSERT_EQ(summary.curve().size(), static_cast<size_t>(kBalanceMinutes) + 1);
-    for (size_t i = 2; i < summary.curve().size() && i <= kIncomeMinutes; ++i) {
-        const AutoPlaySummary::Sample& s = summary.curve()[i];
-        EXPECT_FALSE(ComputeStringInt(s.income) * ComputeStringInt(10) < ComputeStringInt(s.nextPrice))
-            << "minute " << i << ": income " << s.income << ", build price " << s.nextPrice;
-    }
-    if (kBalanceMinutes >= kCarTenBy) {
-        EXPECT_GE(summary.meanEnemiesInView(), 1.5) << summary.text();  // sampled from minute 2 on
-    }
-    EXPECT_EQ(summary.worstOverlap(), 0.0f) << summary.text();
 }
 
 // Past the first minutes of merge play the player takes a road run and comes back to the merge mode; the

@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "BattleFixture.h"
@@ -24,6 +25,10 @@ protected:
     }
     std::string money() { return manager().money(); }
     size_t spawned(const char* path) { return pool().spawnedCount(path); }
+    Rect worldRect(const std::string& path) {
+        const std::array<Vec2, 4> c = engine->scenes().find(path)->rectTransform()->worldCorners();
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
 };
 
 TEST_F(BattleEnemyTest, EnemyHealthFollowsTheLevel) {
@@ -60,6 +65,31 @@ TEST_F(BattleEnemyTest, SpawnerPlacesAFreshEnemyAtItsPoint) {
     EXPECT_NEAR(car->transform().position().x, born->transform().position().x, 1e-3);
     EXPECT_EQ(driver->text("Canvas/AICars/" + car->gameObject().name() + "/bloodStr"),
               car->maxBlood + "/" + car->maxBlood);
+}
+
+// A spawn that falls due while an enemy still sits in the lane's entry waits until that enemy has driven on; the
+// enemy it then places shows its health text inside the battle zone, below the top bar.
+TEST_F(BattleEnemyTest, ASpawnerWaitsForItsLaneEntryAndShowsHealthBelowTheTopBar) {
+    GameObject* point = engine->scenes().find("Canvas/AIBorns/AIBorn2");
+    auto* born = point->getComponent<TafangAIBorn>();
+    struct Case {
+        float below;  // how far below the spawn point an enemy of the lane sits, in enemy heights
+        bool clear;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
+        TafangAICar& blocker = spawnEnemy(user().aiCarNames.at(0), "5");
+        const float height = worldRect("Canvas/AICars/" + blocker.gameObject().name()).height;
+        blocker.transform().setPosition(point->transform().position() - Vec2{0, c.below * height});
+        EXPECT_EQ(born->EntryClear(), c.clear) << c.below << " heights below";
+        blocker.DestroyEnermy(true, false);
+    }
+    EXPECT_TRUE(born->EntryClear()) << "an empty lane";
+
+    born->setEnabled(true);
+    ASSERT_TRUE(driver->stepUntil([&] { return !manager().aiCars.empty(); }, 11 * 60));
+    TafangAICar* car = liveEnemies().at(0);
+    const Rect text = worldRect("Canvas/AICars/" + car->gameObject().name() + "/bloodStr");
+    EXPECT_LE(text.max().y, worldRect("Canvas/BattleZone").max().y);
 }
 
 TEST_F(BattleEnemyTest, AKillPaysTheEnemysHealthWithTheBonuses) {
