@@ -9,7 +9,7 @@ class AutoPlaySummary;
 
 // Draws a self-play's balance curve as a picture for a designer: money (blue), income per minute (green) and the
 // build price (red) per minute on a log scale (a grey line per power of ten), a yellow mark at each minute a new
-// highest car appeared.
+// highest car appeared; powers of ten and minutes label the axes, and a legend names the series.
 class BalanceChart {
 public:
     static constexpr int kWidth = 960;
