@@ -29,6 +29,8 @@
 #include "road/UIManagerData.h"
 #include "services/CloudPendingName.h"
 #include "services/CloudService.h"
+#include "services/CloudTable.h"
+#include "services/GameScore.h"
 
 namespace gb {
 namespace {
@@ -113,9 +115,18 @@ void locatedPlayer(StoredSettings& settings) {
     settings.setString(UserInfo::ADDRESS, "中国_广东省_深圳市");
 }
 
-// The leaderboard once the player's row is registered and the board has answered.
+// The leaderboard once the player's row is registered, holds the name and money the game sends, and the board
+// has answered.
 bool rankingBoard(HeadlessDriver& driver) {
-    if (!driver.settle([] { return !DataInst<UserInfo>::Inst().NimboObjectID().empty(); })) return false;
+    UserInfo& player = DataInst<UserInfo>::Inst();
+    if (!driver.settle([&player] { return !player.NimboObjectID().empty(); })) return false;
+    if (CloudTable* client = player.nimbo()) {
+        CloudRow name;
+        name.set(GameScore::playername, player.UserName());
+        client->updateRow(CloudTable::Gearbrawl, player.NimboObjectID(), name, nullptr, [](const CloudReply&) {});
+    }
+    player.UpdateRankingMoney();
+    if (!driver.settle([] { return CloudService::shared().pending() == 0; })) return false;
     MergePanels::openRanking();
     return driver.settle([] { return CloudService::shared().pending() == 0; });
 }
