@@ -82,8 +82,7 @@ void MatchUIManger::start() {
     if (config.scenesConfig().GetCount() == 0) config.GetScenes();
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) loading->CloseLoading();
     ChooseBackdrop();
-    RoadPool::Pool().preload(kCoinBurst, kCoinsPreloaded);
-    RoadPool::Pool().preload(FlyingCoin::kTemplate, kCoinsPreloaded);
+    RoadPool::Preload();
     mIsChinese = RunReadout::ChineseBuild();
     Korvane::AppLogger::onSubStart(RunEnd::kSubMode);
     setScore(mNumbers.score);

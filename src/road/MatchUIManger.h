@@ -26,9 +26,6 @@ public:
     static constexpr float kCoinFlight = 0.45f;
     // The burst of coins and sparkles where a coin is picked up.
     static constexpr const char* kCoinBurst = "Effects/CoinBurst";
-    // Coin bursts and flying coins made when the battle starts: enough for the coins of a magnet's sweep to be
-    // in the air at once, so a pickup builds nothing.
-    static constexpr size_t kCoinsPreloaded = 16;
     // The size of the figures on the top bar; a long figure is drawn smaller to stay inside its box.
     static constexpr float kFigureFontSize = 40;
 
