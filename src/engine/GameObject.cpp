@@ -83,6 +83,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
     auto owned = std::move(*it);
     mChildren.erase(it);
     owned->mParent = nullptr;
+    RectTransform::forgetRects();
     return owned;
 }
 
@@ -114,6 +115,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     Scene* targetScene = newParent ? newParent->mScene : mScene;
     if (newParent) {
         mParent = newParent;
+        RectTransform::forgetRects();
         newParent->mChildren.push_back(std::move(self));
     } else if (targetScene) {
         targetScene->attachRoot(std::move(self));

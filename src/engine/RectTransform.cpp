@@ -26,12 +26,17 @@ Vec2 RectTransform::anchorReference() const {
 }
 
 Rect RectTransform::rect() const {
-    Vec2 size = anchorSpan() + mSizeDelta;
-    return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+    const std::uint64_t epoch = sRectsEpoch.load(std::memory_order_relaxed);
+    if (mRectEpoch != epoch) {
+        const Vec2 size = anchorSpan() + mSizeDelta;
+        mRect = {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+        mRectEpoch = epoch;
+    }
+    return mRect;
 }
 
 void RectTransform::setSize(Vec2 size) {
-    mSizeDelta = size - anchorSpan();
+    setSizeDelta(size - anchorSpan());
 }
 
 Vec2 RectTransform::computeLocalPosition() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 #include "engine/Rect.h"
 #include "engine/Transform.h"
@@ -13,22 +15,25 @@ namespace gb {
 class RectTransform : public Transform {
 public:
     Vec2 anchorMin() const { return mAnchorMin; }
-    void setAnchorMin(Vec2 v) { mAnchorMin = v; }
+    void setAnchorMin(Vec2 v) { change(mAnchorMin, v); }
     Vec2 anchorMax() const { return mAnchorMax; }
-    void setAnchorMax(Vec2 v) { mAnchorMax = v; }
-    void setAnchors(Vec2 v) { mAnchorMin = mAnchorMax = v; }
-    void setAnchors(Vec2 lo, Vec2 hi) { mAnchorMin = lo, mAnchorMax = hi; }
+    void setAnchorMax(Vec2 v) { change(mAnchorMax, v); }
+    void setAnchors(Vec2 v) { setAnchors(v, v); }
+    void setAnchors(Vec2 lo, Vec2 hi) { change(mAnchorMin, lo), change(mAnchorMax, hi); }
     // Stretch over the whole parent rectangle.
-    void stretch() { mAnchorMin = {0, 0}, mAnchorMax = {1, 1}, mSizeDelta = {0, 0}, mAnchoredPosition = {0, 0}; }
+    void stretch() { setAnchors({0, 0}, {1, 1}), change(mSizeDelta, {0, 0}), mAnchoredPosition = {0, 0}; }
     Vec2 pivot() const { return mPivot; }
-    void setPivot(Vec2 v) { mPivot = v; }
+    void setPivot(Vec2 v) { change(mPivot, v); }
     Vec2 anchoredPosition() const { return mAnchoredPosition; }
     void setAnchoredPosition(Vec2 v) { mAnchoredPosition = v; }
     Vec2 sizeDelta() const { return mSizeDelta; }
-    void setSizeDelta(Vec2 v) { mSizeDelta = v; }
+    void setSizeDelta(Vec2 v) { change(mSizeDelta, v); }
 
-    // The rectangle in the object's own space (the pivot at the origin).
+    // The rectangle in the object's own space (the pivot at the origin). Kept until any rectangle's anchors,
+    // pivot or size, or any object's parent, changes.
     Rect rect() const;
+    // Drops every kept rectangle (an object changed its parent).
+    static void forgetRects() { sRectsEpoch.fetch_add(1, std::memory_order_relaxed); }
     Vec2 size() const { return rect().size(); }
     // Sets sizeDelta so that the rectangle has this size.
     void setSize(Vec2 size);
@@ -41,6 +46,11 @@ protected:
     void assignLocalPosition(Vec2 p) override;
 
 private:
+    static void change(Vec2& field, Vec2 v) {
+        if (field == v) return;
+        field = v;
+        forgetRects();
+    }
     Vec2 anchorReference() const;
     Rect parentRect() const;
     Vec2 anchorSpan() const;
@@ -51,6 +61,9 @@ private:
     Vec2 mPivot{0.5f, 0.5f};
     Vec2 mAnchoredPosition;
     Vec2 mSizeDelta{100, 100};
+    static inline std::atomic<std::uint64_t> sRectsEpoch{1};
+    mutable std::uint64_t mRectEpoch = 0;  // the epoch mRect was computed in; 0: never
+    mutable Rect mRect;
 };
 
 }  // namespace gb

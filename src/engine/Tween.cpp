@@ -9,6 +9,21 @@ namespace gb {
 Tween::Tween(TweenTarget target, float duration, Binder binder)
     : mTarget(std::move(target)), mDuration(duration > 0 ? duration : 0), mBinder(std::move(binder)) {}
 
+void Tween::reuse(TweenTarget target, float duration, Binder binder) {
+    const std::uint32_t generation = mGeneration;
+    *this = Tween(std::move(target), duration, std::move(binder));
+    mGeneration = generation;
+}
+
+void Tween::release() {
+    mEnded = true;
+    ++mGeneration;
+    mBinder = nullptr;
+    mApply = nullptr;
+    mOnComplete = nullptr;
+    mOnUpdate = nullptr;
+}
+
 void Tween::setLoops(int count, LoopType type) {
     mLoops = count == kInfinite ? kInfinite : std::max(count, 1);
     mLoopType = type;
@@ -19,7 +34,8 @@ const GameObject* Tween::targetObject() const {
     return target ? &target->gameObject() : nullptr;
 }
 
-bool Tween::run(Component& target, const char* callback, const std::function<void()>& body) {
+template <class Body>
+bool Tween::run(Component& target, const char* callback, Body&& body) {
     Lifecycle::guard(target, callback, body);
     return mTarget.get() != nullptr;
 }
@@ -36,13 +52,13 @@ float Tween::endProgress() const {
 
 void Tween::show(Component& target, float rawProgress) {
     if (mApply && !run(target, "tween update", [&] { mApply(applyEase(mEase, rawProgress)); })) return;
-    if (mOnUpdate) run(target, "tween onUpdate", mOnUpdate);
+    if (mOnUpdate) run(target, "tween onUpdate", [&] { mOnUpdate(); });
 }
 
 void Tween::finish(Component& target) {
     mEnded = true;
     show(target, endProgress());
-    if (mOnComplete && mTarget.get()) run(target, "tween onComplete", mOnComplete);
+    if (mOnComplete && mTarget.get()) run(target, "tween onComplete", [&] { mOnComplete(); });
 }
 
 bool Tween::advance(float dt) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 
 #include "engine/Ease.h"
+#include "engine/SmallFunction.h"
 #include "engine/TweenTarget.h"
 
 namespace gb {
@@ -14,12 +15,21 @@ enum class LoopType { Restart, Yoyo };
 // Callbacks and the progress function run guarded; nothing runs once the target is gone.
 class Tween {
 public:
-    using Apply = std::function<void(float progress)>;
-    using Binder = std::function<Apply()>;
-    using Callback = std::function<void()>;
+    // Sized for the tweens of Tweens: a binder holds a getter, a setter and the end value; its progress function
+    // holds the setter and both ends.
+    using Apply = SmallFunction<void(float progress), 112>;
+    using Binder = SmallFunction<Apply(), 160>;
+    using Callback = SmallFunction<void()>;
     static constexpr int kInfinite = -1;
 
     Tween(TweenTarget target, float duration, Binder binder);
+
+    // Starts over as a new tween (its storage reused); handles to the tween it was stop reaching it.
+    void reuse(TweenTarget target, float duration, Binder binder);
+    // Drops the functions of an ended tween (and what they hold) until it is reused.
+    void release();
+    // Counts the tweens this storage has been; a handle reaches the tween only while it matches.
+    std::uint32_t generation() const { return mGeneration; }
 
     void setDelay(float seconds) { mDelayLeft = seconds > 0 ? seconds : 0; }
     void setEase(Ease ease) { mEase = ease; }
@@ -45,7 +55,8 @@ private:
     void show(Component& target, float rawProgress);
     void finish(Component& target);
     float endProgress() const;
-    bool run(Component& target, const char* callback, const std::function<void()>& body);
+    template <class Body>
+    bool run(Component& target, const char* callback, Body&& body);
 
     TweenTarget mTarget;
     float mDuration;
@@ -61,6 +72,7 @@ private:
     bool mIgnoreTimeScale = false;
     Callback mOnComplete;
     Callback mOnUpdate;
+    std::uint32_t mGeneration = 0;
 };
 
 }  // namespace gb

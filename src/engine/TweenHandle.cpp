@@ -31,8 +31,13 @@ void TweenHandle::kill(bool complete) {
 }
 
 bool TweenHandle::isActive() const {
-    auto tween = mTween.lock();
+    auto tween = reach();
     return tween && tween->isActive();
+}
+
+std::shared_ptr<Tween> TweenHandle::reach() const {
+    auto tween = mTween.lock();
+    return tween && tween->generation() == mGeneration ? tween : nullptr;
 }
 
 }  // namespace gb

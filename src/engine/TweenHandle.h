@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Tween.h"
@@ -10,7 +11,7 @@ namespace gb {
 class TweenHandle {
 public:
     TweenHandle() = default;
-    explicit TweenHandle(std::weak_ptr<Tween> tween) : mTween(std::move(tween)) {}
+    explicit TweenHandle(const std::shared_ptr<Tween>& tween) : mTween(tween), mGeneration(tween->generation()) {}
 
     TweenHandle& setDelay(float seconds);
     TweenHandle& setEase(Ease ease);
@@ -26,11 +27,14 @@ public:
 private:
     template <class Fn>
     TweenHandle& with(Fn&& fn) {
-        if (auto tween = mTween.lock()) fn(*tween);
+        if (auto tween = reach()) fn(*tween);
         return *this;
     }
+    // The tween, unless its storage has been reused since.
+    std::shared_ptr<Tween> reach() const;
 
     std::weak_ptr<Tween> mTween;
+    std::uint32_t mGeneration = 0;
 };
 
 }  // namespace gb

@@ -16,11 +16,27 @@ void TweenManager::advance(float dt, float unscaledDt) {
         std::shared_ptr<Tween> tween = mTweens[i];  // a copy: callbacks may start tweens and grow the list
         tween->advance(tween->ignoresTimeScale() ? unscaledDt : dt);
     }
-    std::erase_if(mTweens, [](const auto& t) { return !t->isActive(); });
+    size_t kept = 0;
+    for (size_t i = 0; i < mTweens.size(); ++i) {
+        if (!mTweens[i]->isActive()) {
+            mTweens[i]->release();
+            mFree.push_back(std::move(mTweens[i]));
+        } else if (i != kept++) {
+            mTweens[kept - 1] = std::move(mTweens[i]);
+        }
+    }
+    mTweens.resize(kept);
 }
 
 TweenHandle TweenManager::start(TweenTarget target, float duration, Tween::Binder binder) {
-    auto tween = std::make_shared<Tween>(std::move(target), duration, std::move(binder));
+    std::shared_ptr<Tween> tween;
+    if (mFree.empty()) {
+        tween = std::make_shared<Tween>(std::move(target), duration, std::move(binder));
+    } else {
+        tween = std::move(mFree.back());
+        mFree.pop_back();
+        tween->reuse(std::move(target), duration, std::move(binder));
+    }
     mTweens.push_back(tween);
     return TweenHandle(tween);
 }

@@ -11,7 +11,7 @@ namespace gb {
 class GameObject;
 
 // Runs every tween after the components' updates. Tweens started during the pass (from a completion, say)
-// first advance in the next frame.
+// first advance in the next frame. Ended tweens keep their storage for the next ones started.
 class TweenManager : public FrameSystem {
 public:
     void animate(float dt) override;
@@ -25,6 +25,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Tween>> mTweens;
+    std::vector<std::shared_ptr<Tween>> mFree;
 };
 
 }  // namespace gb

@@ -20,8 +20,7 @@ Color mix(Color a, Color b, float t) {
 }  // namespace
 
 template <class V>
-TweenHandle Tweens::valueTo(TweenTarget target, std::function<V()> getter, V to, float duration,
-                            std::function<void(V)> setter) {
+TweenHandle Tweens::valueTo(TweenTarget target, Getter<V> getter, V to, float duration, Setter<V> setter) {
     auto binder = [getter = std::move(getter), setter = std::move(setter), to]() -> Tween::Apply {
         V from = getter();
         return [setter, from, to](float t) { setter(mix(from, to, t)); };
@@ -52,25 +51,21 @@ TweenHandle Tweens::localScale(Transform& transform, Vec2 to, float duration) {
         [&transform](Vec2 v) { transform.setLocalScale(v); });
 }
 
-TweenHandle Tweens::floatTo(TweenTarget target, float from, float to, float duration,
-                            std::function<void(float)> setter) {
+TweenHandle Tweens::floatTo(TweenTarget target, float from, float to, float duration, Setter<float> setter) {
     return valueTo<float>(
         std::move(target), [from] { return from; }, to, duration, std::move(setter));
 }
 
-TweenHandle Tweens::floatTo(TweenTarget target, std::function<float()> getter, float to, float duration,
-                            std::function<void(float)> setter) {
+TweenHandle Tweens::floatTo(TweenTarget target, Getter<float> getter, float to, float duration, Setter<float> setter) {
     return valueTo<float>(std::move(target), std::move(getter), to, duration, std::move(setter));
 }
 
-TweenHandle Tweens::colorTo(TweenTarget target, Color from, Color to, float duration,
-                            std::function<void(Color)> setter) {
+TweenHandle Tweens::colorTo(TweenTarget target, Color from, Color to, float duration, Setter<Color> setter) {
     return valueTo<Color>(
         std::move(target), [from] { return from; }, to, duration, std::move(setter));
 }
 
-TweenHandle Tweens::colorTo(TweenTarget target, std::function<Color()> getter, Color to, float duration,
-                            std::function<void(Color)> setter) {
+TweenHandle Tweens::colorTo(TweenTarget target, Getter<Color> getter, Color to, float duration, Setter<Color> setter) {
     return valueTo<Color>(std::move(target), std::move(getter), to, duration, std::move(setter));
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/Color.h"
+#include "engine/SmallFunction.h"
 #include "engine/TweenHandle.h"
 #include "engine/Vec2.h"
 
@@ -16,22 +15,25 @@ class Transform;
 // the delay ends; setters are called only while the target lives. Default ease: OutQuad.
 class Tweens {
 public:
+    template <class V>
+    using Getter = SmallFunction<V()>;
+    template <class V>
+    using Setter = SmallFunction<void(V)>;
+
     static TweenHandle anchorPos(RectTransform& rt, Vec2 to, float duration);
     static TweenHandle localPosition(Transform& transform, Vec2 to, float duration);
     static TweenHandle position(Transform& transform, Vec2 to, float duration);
     static TweenHandle localScale(Transform& transform, Vec2 to, float duration);
 
-    static TweenHandle floatTo(TweenTarget target, float from, float to, float duration,
-                               std::function<void(float)> setter);
-    static TweenHandle floatTo(TweenTarget target, std::function<float()> getter, float to, float duration,
-                               std::function<void(float)> setter);
-    static TweenHandle colorTo(TweenTarget target, Color from, Color to, float duration,
-                               std::function<void(Color)> setter);
-    static TweenHandle colorTo(TweenTarget target, std::function<Color()> getter, Color to, float duration,
-                               std::function<void(Color)> setter);
+    static TweenHandle floatTo(TweenTarget target, float from, float to, float duration, Setter<float> setter);
+    static TweenHandle floatTo(TweenTarget target, Getter<float> getter, float to, float duration,
+                               Setter<float> setter);
+    static TweenHandle colorTo(TweenTarget target, Color from, Color to, float duration, Setter<Color> setter);
+    static TweenHandle colorTo(TweenTarget target, Getter<Color> getter, Color to, float duration,
+                               Setter<Color> setter);
     // An audio source's pitch, from its current value.
-    static TweenHandle pitchTo(TweenTarget target, std::function<float()> getter, float to, float duration,
-                               std::function<void(float)> setter) {
+    static TweenHandle pitchTo(TweenTarget target, Getter<float> getter, float to, float duration,
+                               Setter<float> setter) {
         return floatTo(std::move(target), std::move(getter), to, duration, std::move(setter));
     }
 
@@ -42,8 +44,7 @@ public:
 
 private:
     template <class V>
-    static TweenHandle valueTo(TweenTarget target, std::function<V()> getter, V to, float duration,
-                               std::function<void(V)> setter);
+    static TweenHandle valueTo(TweenTarget target, Getter<V> getter, V to, float duration, Setter<V> setter);
 };
 
 }  // namespace gb

@@ -27,7 +27,6 @@ constexpr float kFlashSeconds = 0.08f;
 constexpr Color kFlashColor = Color::hex(0xFFB0B0);
 constexpr float kSeparateJump = 3;
 constexpr const char* kExplosion = "Explosion02";
-constexpr const char* kEnemyBullet = "AI_bullet02";
 constexpr const char* kMoneys = "moneys";
 
 // The pickup an ENEMY car drops for a roll of 0..99.

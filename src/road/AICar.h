@@ -16,6 +16,7 @@ class Transform;
 // and at zero health explodes, counts as destroyed and acts by its kind (drops, the boss's win, ...).
 class AICar : public Component {
 public:
+    static constexpr const char* kEnemyBullet = "AI_bullet02";
     // The player car's contact layers as enemies meet them.
     static constexpr int kBulletLayer = HeroManager::kBulletLayer;
     static constexpr int kCarLayer = HeroManager::kLethalLayer;

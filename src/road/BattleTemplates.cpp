@@ -17,6 +17,7 @@
 #include "road/BattleArt.h"
 #include "road/BulletMove.h"
 #include "road/Explosion.h"
+#include "road/FlyingCoin.h"
 #include "road/GOManager.h"
 #include "road/HeroImageManager.h"
 #include "road/HeroManager.h"
@@ -165,6 +166,15 @@ void BattleTemplates::registerAll(Resources& resources) {
         picture(*burst, resources, "Atals/Money", "CoinBurst", {2.4f, 2.4f}, kEffectOrder);
         burst->addComponent<Explosion>().setDuration(0.4f);
         return burst;
+    });
+    resources.registerTemplate(FlyingCoin::kTemplate, [&resources] {
+        auto coin = std::make_unique<GameObject>("FlyingCoin", GameObject::Kind::Ui);
+        coin->rectTransform()->setSizeDelta({64, 64});
+        Image& image = coin->addComponent<Image>();
+        image.setSprite(resources.sprite(RoadProps::kPropsAtlas, "Dollar"));
+        image.setRaycastTarget(false);
+        coin->addComponent<FlyingCoin>();
+        return coin;
     });
     resources.registerTemplate(Shooting::kMuzzleEffect, [&resources] {
         auto flash = std::make_unique<GameObject>("bulletFire", GameObject::Kind::World);

@@ -18,20 +18,18 @@
 #include "engine/ObjectPool.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/ScreenSpace.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
-#include "engine/Tweens.h"
 #include "road/ChapterProgress.h"
 #include "road/EndlessWarLink.h"
+#include "road/FlyingCoin.h"
 #include "road/HeroManager.h"
 #include "road/InitScript.h"
 #include "road/MainUIManager.h"
 #include "road/Road.h"
 #include "road/RoadPool.h"
-#include "road/RoadProps.h"
 #include "road/RoadUi.h"
 #include "road/RunEnd.h"
 #include "road/RunReadout.h"
@@ -84,6 +82,7 @@ void MatchUIManger::start() {
     if (config.scenesConfig().GetCount() == 0) config.GetScenes();
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) loading->CloseLoading();
     ChooseBackdrop();
+    RoadPool::Preload();
     mIsChinese = RunReadout::ChineseBuild();
     Korvane::AppLogger::onSubStart(RunEnd::kSubMode);
     setScore(mNumbers.score);
@@ -123,16 +122,9 @@ void MatchUIManger::FlyCoin() {
     HeroManager* hero = HeroManager::Inst();
     if (!icon || !hero) return;
     RoadPool::Spawn(kCoinBurst, hero->transform().position());
-    GameObject& coin = gameObject().createChild("FlyingCoin", GameObject::Kind::Ui);
-    coin.rectTransform()->setSizeDelta({64, 64});
-    Image& image = coin.addComponent<Image>();
-    image.setSprite(Engine::current().resources().sprite(RoadProps::kPropsAtlas, "Dollar"));
-    image.setRaycastTarget(false);
-    coin.transform().setPosition(hero->transform().position());
-    Handle<GameObject> flying(&coin);
-    Tweens::position(coin.transform(), icon->transform().position(), kCoinFlight).onComplete([flying] {
-        if (flying) GameObject::destroy(flying.get());
-    });
+    GameObject* coin = RoadPool::Spawn(FlyingCoin::kTemplate, hero->transform().position(), &gameObject());
+    if (auto* flight = coin ? coin->getComponent<FlyingCoin>() : nullptr)
+        flight->fly(icon->transform().position(), kCoinFlight);
 }
 
 float MatchUIManger::viewTop() const {

@@ -2,7 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectPool.h"
 #include "engine/PoolManager.h"
+#include "road/AICar.h"
+#include "road/FlyingCoin.h"
+#include "road/MatchUIManger.h"
 
 namespace gb {
 
@@ -16,6 +20,13 @@ GameObject* RoadPool::Spawn(std::string_view templatePath, std::optional<Vec2> w
 
 void RoadPool::Despawn(GameObject& object) {
     Engine::current().pools().despawn(&object);
+}
+
+void RoadPool::Preload() {
+    ObjectPool& pool = Pool();
+    pool.preload(MatchUIManger::kCoinBurst, kCoinsPreloaded);
+    pool.preload(FlyingCoin::kTemplate, kCoinsPreloaded);
+    pool.preload(AICar::kEnemyBullet, kEnemyBulletsPreloaded);
 }
 
 }  // namespace gb

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
@@ -68,6 +70,67 @@ TEST(TransformTest, RectTransformAnchorsInParentRectangle) {
         expectNear(rt.size(), c.expectedSize);
         rt.setLocalPosition(c.expectedLocal + Vec2{5, 5});
         expectNear(rt.anchoredPosition(), c.anchored + Vec2{5, 5});
+    }
+}
+
+// A rectangle read once is kept: every change up the chain (and a change of parent) must show in the next read
+// of a grandchild's rectangle.
+TEST(TransformTest, RectanglesFollowChangesUpTheChain) {
+    using Change = std::function<void(GameObject & root, GameObject & panel, GameObject & item)>;
+    struct Case {
+        const char* change;
+        Change apply;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, {-100, -50, 200, 100}},
+        {"root size",
+         [](GameObject& root, GameObject&, GameObject&) {
+             root.rectTransform()->setSizeDelta({400, 200});
+         },
+         {-200, -100, 400, 200}},
+        {"panel anchors",
+         [](GameObject&, GameObject& panel, GameObject&) {
+             panel.rectTransform()->setAnchors({0, 0}, {0.5f, 1});
+         },
+         {-50, -50, 100, 100}},
+        {"panel size",
+         [](GameObject&, GameObject& panel, GameObject&) {
+             panel.rectTransform()->setSize({40, 80});
+         },
+         {-20, -40, 40, 80}},
+        {"item pivot",
+         [](GameObject&, GameObject&, GameObject& item) {
+             item.rectTransform()->setPivot({0, 0});
+         },
+         {0, 0, 200, 100}},
+        {"item anchor max",
+         [](GameObject&, GameObject&, GameObject& item) {
+             item.rectTransform()->setAnchorMax({1, 0.5f});
+         },
+         {-100, -25, 200, 50}},
+        {"item moved to a smaller parent",
+         [](GameObject& root, GameObject&, GameObject& item) {
+             GameObject& other = root.createChild("other");
+             other.rectTransform()->setSizeDelta({60, 30});
+             item.setParent(&other, false);
+         },
+         {-30, -15, 60, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Engine engine;
+        GameObject& root = engine.scenes().activeScene().createObject("root", GameObject::Kind::Ui);
+        root.rectTransform()->setSizeDelta({200, 100});
+        GameObject& panel = root.createChild("panel");
+        panel.rectTransform()->stretch();
+        GameObject& item = panel.createChild("item");
+        item.rectTransform()->stretch();
+        EXPECT_EQ(item.rectTransform()->rect().width, 200);  // read, and so kept, before the change
+        c.apply(root, panel, item);
+        const Rect r = item.rectTransform()->rect();
+        expectNear({r.x, r.y}, {c.rect.x, c.rect.y});
+        expectNear(r.size(), c.rect.size());
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -237,6 +239,44 @@ TEST_F(TweenTest, KillAllEndsOnlyTheObjectsTweens) {
     Tweens::killAll(a);
     run(0.5f);
     EXPECT_EQ(fired, 100);
+}
+
+// An ended tween's storage serves the next tween started; what a caller still holds of the ended one (its
+// handle, its callbacks' captures) must not reach or keep alive the new one.
+TEST_F(TweenTest, AnEndedTweensHandleAndCapturesDoNotOutliveItsStorage) {
+    GameObject& o = object();
+    auto captured = std::make_shared<int>(0);
+    TweenHandle ended = Tweens::delayedCall(o, 0.125f, [captured] { ++*captured; });
+    run(0.5f);
+    EXPECT_EQ(*captured, 1);
+    EXPECT_EQ(captured.use_count(), 1) << "the ended tween still holds its completion";
+
+    struct Case {
+        const char* call;
+        std::function<void(TweenHandle&)> act;
+    };
+    const Case cases[] = {
+        {"kill", [](TweenHandle& h) { h.kill(); }},
+        {"kill(true)", [](TweenHandle& h) { h.kill(true); }},
+        {"setDelay", [](TweenHandle& h) { h.setDelay(5); }},
+        {"onComplete", [](TweenHandle& h) { h.onComplete([] { throw std::runtime_error("old handle"); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        float value = 0;
+        int completed = 0;
+        TweenHandle fresh =
+            Tweens::floatTo(o, 0, 1, 0.5f, [&](float v) { value = v; }).onComplete([&] { ++completed; });
+        EXPECT_FALSE(ended.isActive());
+        c.act(ended);
+        EXPECT_EQ(value, 0);
+        run(1);
+        EXPECT_EQ(value, 1);
+        EXPECT_EQ(completed, 1);
+        EXPECT_FALSE(fresh.isActive());
+        ended = fresh;
+    }
+    EXPECT_TRUE(errors().empty());
 }
 
 }  // namespace

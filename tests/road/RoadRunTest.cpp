@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "RoadBattleFixture.h"
@@ -17,6 +18,7 @@
 #include "road/BossBulletManager.h"
 #include "road/BossHud.h"
 #include "road/FinityWarDataMgr.h"
+#include "road/FlyingCoin.h"
 #include "road/RoadMenu.h"
 #include "road/RoadPool.h"
 #include "road/RoadProps.h"
@@ -160,6 +162,26 @@ TEST_F(RoadRunTest, CollectedCoinsFlyFromTheCarToTheCoinCounter) {
     EXPECT_LT(Vec2::distance(find("Canvas/FlyingCoin")->transform().position(), counter), start);
     driver->step(kSecond);
     EXPECT_EQ(find("Canvas/FlyingCoin"), nullptr) << "the coin stayed on screen";
+}
+
+// A flown coin goes back to the road's pool and the next pickup flies it again from the car.
+TEST_F(RoadRunTest, FlyingCoinsComeFromThePoolAndGoBackWhenTheyLand) {
+    openBattle();
+    hero()->setIsSpeedUp(true);
+    ObjectPool& pool = RoadPool::Pool();
+    const size_t made = pool.count(FlyingCoin::kTemplate);
+    for (int pickup = 1; pickup <= 3; ++pickup) {
+        SCOPED_TRACE(pickup);
+        RoadProps::SetProp(PropType::DOLLAR);
+        GameObject* coin = find("Canvas/FlyingCoin");
+        ASSERT_NE(coin, nullptr);
+        EXPECT_LT(Vec2::distance(coin->transform().position(), hero()->transform().position()), 0.01f)
+            << "a reused coin starts at the car";
+        EXPECT_EQ(pool.spawnedCount(FlyingCoin::kTemplate), 1u);
+        driver->step(kSecond);
+        EXPECT_EQ(pool.spawnedCount(FlyingCoin::kTemplate), 0u) << "the landed coin was not returned";
+        EXPECT_EQ(pool.count(FlyingCoin::kTemplate), std::max<size_t>(made, 1)) << "a pickup built a new coin";
+    }
 }
 
 TEST_F(RoadRunTest, DeathIsRevivedByDiamondsAtTheShownPriceAndPlayGoesOn) {
