@@ -115,7 +115,8 @@ void registerEnemy(Resources& resources, const std::string& name) {
         ice.setActive(false);
         car.iceImage = &ice;
 
-        const float barY = size.y / 2 + 18;
+        // Health under the car, on the side it drives to: clear of the controls under the top bar as it enters.
+        const float barY = -(size.y / 2 + 14);
         GameObject& bar = uiChild(*root, "bloodBar", {0, barY}, {size.x, 14});
         picture(bar, nullptr).setColor(Color::hex(0x263238));
         GameObject& fill = uiChild(bar, "blood", {0, 0}, {size.x, 14});
@@ -123,7 +124,7 @@ void registerEnemy(Resources& resources, const std::string& name) {
         fillImage.setColor(Color::hex(0x66BB6A));
         fillImage.setFillMethod(FillMethod::Horizontal);
         car.bloodImage = &fillImage;
-        GameObject& text = uiChild(*root, "bloodStr", {0, barY + 26}, {size.x + 60, 32});
+        GameObject& text = uiChild(*root, "bloodStr", {0, barY - 26}, {size.x + 60, 32});
         car.bloodStr = &label(text, 24, Color::white());
         return root;
     });

@@ -48,7 +48,11 @@ constexpr float kCarLine = kZoneBottom + 40;
 // Enemies come down three lanes spread over the zone, each with its spawner and a missile launch point right
 // under it, so a barrage clears every lane (an enemy no missile touches would drive on below the strip forever).
 constexpr float kLaneX[] = {-340, 0, 340};
-constexpr float kSpawnBelowTop = 170;  // an enemy's health bar and text start inside the battle zone
+constexpr float kSpawnBelowTop = 170;
+// The row under the top bar holding the leaderboard button and the boost badges: low enough to read, high enough
+// that an entering enemy's car stays below it (its health shows under the car).
+constexpr float kControlRow = 64;
+constexpr float kControlRowY = kTopBarBottom - 4 - kControlRow / 2;
 constexpr Vec2 kCell{190, 170};
 // A dragged car that touches two slots at once and then leaves the first one has no slot under it (leaving any
 // slot clears it), so the triggers stay small enough that a car never touches two slots of a column: half the
@@ -133,6 +137,44 @@ std::unique_ptr<GameObject> buildTopBar() {
     return root;
 }
 
+// The control row under the top bar, left to right: the speed boost's badge, the coin boost's badge and its
+// seconds, the boost banner's resting place (it flies in), the leaderboard button.
+void buildControlRow(GameObject& canvas, TafangUIManager& manager) {
+    Image& badge =
+        UiBuild::image(canvas, "GameSpeed", {-500, kControlRowY}, {kControlRow, kControlRow}, Color::white());
+    badge.setSprite(Engine::current().resources().sprite("Atals/TafangEffects", "boostBadge"));
+    badge.setRaycastTarget(false);
+    GameObject& gameSpeed = badge.gameObject();
+    UiBuild::label(gameSpeed, "Text", {0, 0}, {56, 40}, "x2", 30).setBold(true);
+    gameSpeed.addComponent<TafangBoostBadge>().secondsText =
+        &UiBuild::label(gameSpeed, "Seconds", {62, 0}, {60, 44}, "", 32, Color::hex(0x90CAF9));
+    gameSpeed.setActive(false);
+    manager.gameSpeedImage = &gameSpeed;
+
+    GameObject& coinBoost =
+        UiBuild::image(canvas, "ContinueCoin", {-300, kControlRowY}, {170, kControlRow}, UiBuild::kGold, 30)
+            .gameObject();
+    UiBuild::label(coinBoost, "Text", {0, 0}, {170, kControlRow}, GetLanguage::Text(Key::coinBoostMark, "金币x5"), 34,
+                   UiBuild::kPanelDark);
+    coinBoost.setActive(false);
+    manager.continueCoinEft = &coinBoost;
+    manager.continueCoinTimeText =
+        &UiBuild::label(canvas, "ContinueCoinTime", {-160, kControlRowY}, {100, 44}, "", 32, UiBuild::kGold);
+    manager.continueCoinTimeText->gameObject().setActive(false);
+
+    manager.speedText = &UiBuild::label(canvas, "SpeedText", TafangUIManager::kSpeedTextFrom, {330, kControlRow},
+                                        GetLanguage::Text(Key::speedBoosting, "加速中 x2"), 46, UiBuild::kAccent);
+    manager.speedText->setBold(true);
+    manager.speedText->gameObject().setActive(false);
+
+    Handle<TafangUIManager> handle = &manager;
+    Button& ranking = UiBuild::button(canvas, "Ranking", {450, kControlRowY}, {150, kControlRow},
+                                      GetLanguage::Text(Key::rankingButton, "排行"), 34);
+    ranking.onClick().addListener([handle] {
+        if (handle) handle->ClickRanking();
+    });
+}
+
 void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     const float height = kTopBarBottom - kZoneBottom;
     GameObject& zone =
@@ -141,7 +183,6 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     for (float x : kLaneX) UiBuild::image(zone, "Lane", {x, 0}, {10, height - 40}, kLane, 5).setRaycastTarget(false);
     zone.getComponent<Image>()->setRaycastTarget(false);
 
-    // Low enough that a new enemy's health bar and text start below the top bar.
     GameObject& borns = UiBuild::rect(canvas, "AIBorns", {0, kTopBarBottom - kSpawnBelowTop}, {1080, 0});
     for (size_t i = 0; i < std::size(kLaneX); ++i)
         UiBuild::rect(borns, "AIBorn" + std::to_string(i), {kLaneX[i], 0}, {10, 10});
@@ -159,35 +200,7 @@ void buildBattleZone(GameObject& canvas, TafangUIManager& manager) {
     counter.getComponent<Image>()->setRaycastTarget(false);
     manager.warCarCountText = &UiBuild::label(counter, "Text", {0, 0}, {200, 64}, "0/4", 38);
 
-    Handle<TafangUIManager> handle = &manager;
-    Button& ranking = UiBuild::button(canvas, "Ranking", {450, kTopBarBottom - 70}, {150, 80},
-                                      GetLanguage::Text(Key::rankingButton, "排行"), 34);
-    ranking.onClick().addListener([handle] {
-        if (handle) handle->ClickRanking();
-    });
-    manager.speedText = &UiBuild::label(canvas, "SpeedText", {-544, 338}, {400, 120},
-                                        GetLanguage::Text(Key::speedBoosting, "加速中 x2"), 64, UiBuild::kAccent);
-    manager.speedText->setBold(true);
-    manager.speedText->gameObject().setActive(false);
-    Image& badge = UiBuild::image(canvas, "GameSpeed", {-450, kTopBarBottom - 80}, {130, 130}, Color::white());
-    badge.setSprite(Engine::current().resources().sprite("Atals/TafangEffects", "boostBadge"));
-    badge.setRaycastTarget(false);
-    GameObject& gameSpeed = badge.gameObject();
-    UiBuild::label(gameSpeed, "Text", {0, 14}, {110, 56}, "x2", 44).setBold(true);
-    gameSpeed.addComponent<TafangBoostBadge>().secondsText =
-        &UiBuild::label(gameSpeed, "Seconds", {0, -30}, {90, 40}, "", 30, Color::hex(0x90CAF9));
-    gameSpeed.setActive(false);
-    manager.gameSpeedImage = &gameSpeed;
-
-    GameObject& coinBoost =
-        UiBuild::image(canvas, "ContinueCoin", {-270, kTopBarBottom - 70}, {170, 80}, UiBuild::kGold, 30).gameObject();
-    UiBuild::label(coinBoost, "Text", {0, 0}, {170, 80}, GetLanguage::Text(Key::coinBoostMark, "金币x5"), 34,
-                   UiBuild::kPanelDark);
-    coinBoost.setActive(false);
-    manager.continueCoinEft = &coinBoost;
-    manager.continueCoinTimeText =
-        &UiBuild::label(canvas, "ContinueCoinTime", {-270, kTopBarBottom - 135}, {170, 44}, "", 32, UiBuild::kGold);
-    manager.continueCoinTimeText->gameObject().setActive(false);
+    buildControlRow(canvas, manager);
 }
 
 void buildGarage(GameObject& canvas, TafangUIManager& manager) {

@@ -172,11 +172,11 @@ void TafangUIManager::setIsSpeed(bool value) {
     Tweens::killAll(label->gameObject());
     if (value) {
         label->gameObject().setActive(true);
-        label->setAnchoredPosition({-544, 338});
-        Tweens::anchorPos(*label, {-137, 646}, 0.5f);
+        label->setAnchoredPosition(kSpeedTextFrom);
+        Tweens::anchorPos(*label, kSpeedTextShown, 0.5f);
     } else {
         Handle<GameObject> labelObject = &label->gameObject();
-        Tweens::anchorPos(*label, {456, 1094}, 0.5f).onComplete([labelObject] {
+        Tweens::anchorPos(*label, kSpeedTextGone, 0.5f).onComplete([labelObject] {
             if (labelObject) labelObject->setActive(false);
         });
     }

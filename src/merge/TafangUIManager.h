@@ -8,6 +8,7 @@
 #include "core/ComputeStringInt.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Vec2.h"
 #include "merge/Door.h"
 #include "merge/TafangEconomy.h"
 #include "merge/TafangLocationInfo.h"
@@ -39,6 +40,10 @@ public:
     static constexpr int maxWarCarLimit = 10;
     // A level no play reaches (its power of two has over 300 digits); a larger stored one is a damaged profile.
     static constexpr int maxExpLV = 1000;
+    // Canvas positions the boost banner flies in from, rests at while the boost runs, and leaves to.
+    static constexpr Vec2 kSpeedTextFrom{-544, 338};
+    static constexpr Vec2 kSpeedTextShown{90, 744};
+    static constexpr Vec2 kSpeedTextGone{456, 1094};
 
     // Scene references, set by the scene builder.
     Handle<GameObject> continueCoinEft;
