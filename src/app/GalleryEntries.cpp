@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
+#include "engine/Text.h"
 #include "engine/Transform.h"
 #include "merge/HomeSceneBuilder.h"
 #include "merge/MergePanels.h"
@@ -43,6 +44,9 @@ constexpr int kEnemyFrames = 1200;
 constexpr const char* kFirstSignReward = "Canvas/SignIn/Panel/Items/Day0/Reward";
 // Long enough for the level-up and new-car reels to stop.
 constexpr int kReelFrames = 480;
+// The per-car skill that raises a car's critical chance, and the opacity a damage number fades from at once.
+constexpr int kCritSkill = 5;
+constexpr float kFreshAlpha = 0.9f;
 
 using Reach = std::function<bool(HeadlessDriver&)>;
 
@@ -78,15 +82,30 @@ bool garageWithCars(HeadlessDriver& driver) {
            driver.dragObject("Canvas/Garage/Doors/Door2/Car", {370, 300});
 }
 
-// A player at level 7 (enemies that take a while to kill) with five slots and five places on the strip.
+// A player at level 7 (enemies that take a while to kill) with five slots and five places on the strip, whose
+// car 3 has the critical chance skill.
 void battlePlayer(StoredSettings& settings) {
     mergePlayer(settings);
     settings.setInt(UserInfo::EXPLV, 7);
     settings.setInt(UserInfo::DOORCOUNT, 5);
     settings.setInt(UserInfo::WARCARCOUNT, 5);
+    settings.setInt(UserInfo::CarSkillKey(3), kCritSkill);
 }
 
-// Five war cars in their places fighting enemies on every lane, one of which has just been blown up.
+// Whether a damage number has just risen from a hit (still nearly opaque), a critical one when `critical`.
+bool freshDamageNumber(bool critical) {
+    const GameObject* cars = Engine::current().scenes().find("Canvas/MyCars");
+    if (!cars) return false;
+    for (const auto& effect : cars->children()) {
+        const GameObject* number = effect->activeSelf() && effect->name() == "AttackedEft" ? effect->child(0) : nullptr;
+        const Text* text = number ? number->getComponent<Text>() : nullptr;
+        if (text && text->color().a > kFreshAlpha && text->text().ends_with('!') == critical) return true;
+    }
+    return false;
+}
+
+// Five war cars in their places fighting enemies on every lane, damage numbers rising from their hits (a critical
+// one among them), one enemy just blown up.
 bool battleUnderWay(HeadlessDriver& driver) {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     if (!manager || manager->doors.size() < 5) return false;
@@ -102,6 +121,10 @@ bool battleUnderWay(HeadlessDriver& driver) {
         return manager->aiCars.size() >= 4;
     };
     if (!driver.stepUntil(enemiesOnEveryLane, 60 * 120)) return false;
+    const auto numbersRising = [&enemiesOnEveryLane] {
+        return enemiesOnEveryLane() && freshDamageNumber(true) && freshDamageNumber(false);
+    };
+    if (!driver.stepUntil(numbersRising, 60 * 60)) return false;
     Transform* doomed = manager->aiCars.front().get();
     TafangAICar* enemy = doomed ? doomed->getComponent<TafangAICar>() : nullptr;
     if (!enemy) return false;
@@ -302,7 +325,7 @@ const std::vector<GalleryEntry>& GalleryEntries::all() {
                  }),
 
         merge("merge-scene", garageWithCars, kEnemyFrames),
-        merge("merge-battle", battleUnderWay, 24, battlePlayer),
+        merge("merge-battle", battleUnderWay, 12, battlePlayer),
         merge(
             "merge-tip",
             [](HeadlessDriver&) {

@@ -187,8 +187,9 @@ void registerEffects(Resources& resources) {
     resources.registerTemplate("AttackedEft", [&resources] {
         auto root = uiRoot("AttackedEft", {80, 80});
         picture(*root, resources.sprite(kEffectAtlas, "spark"));
-        GameObject& crit = uiChild(*root, "critText", {0, 0}, {200, 50});
-        crit.transform().setLocalRotation(-90);  // upright under the effect's quarter turn
+        GameObject& crit = uiChild(*root, "critText", {56, 0}, {240, 72});
+        crit.transform().setLocalRotation(
+            -90);  // upright under the effect's quarter turn, which puts it above the spark
         label(crit, TafangAICar::kHitNumberSize, TafangAICar::kHitNumber);
         effect(*root, 0.7f, 0.6f, 1.2f).drift = {0, 90};
         return root;

@@ -161,6 +161,7 @@ void TafangAICar::onTriggerEnter2D(Collider2D& other) {
 }
 
 void TafangAICar::TakeHit(TafangBullet& bullet) {
+    const Vec2 hitAt = bullet.transform().position();  // before the bullet goes back to its pool
     power = bullet.power;
     setCurBlood((ComputeStringInt(mCurBlood) - ComputeStringInt(power)).ToString());
     SoundManager::Play(SoundManager::AudioClips::ATTACTED, 0.5f);
@@ -168,7 +169,7 @@ void TafangAICar::TakeHit(TafangBullet& bullet) {
     if (!bullet.isCross && bullet.gameObject().activeSelf()) Engine::current().pools().despawn(&bullet.gameObject());
     if (bullet.isIce) setIsIce(true);
     isCrit = bullet.isCrit;
-    ShowHit(bullet);
+    ShowHit(hitAt);
 }
 
 void TafangAICar::BurstBullet(const TafangBullet& bullet) {
@@ -186,10 +187,10 @@ void TafangAICar::BurstBullet(const TafangBullet& bullet) {
     }
 }
 
-void TafangAICar::ShowHit(const TafangBullet& bullet) {
+void TafangAICar::ShowHit(Vec2 at) {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     GameObject* parent = manager ? parentOf(manager->myCarsParent) : nullptr;
-    GameObject* effect = Engine::current().pools().spawn(kPool, "AttackedEft", parent, bullet.transform().position());
+    GameObject* effect = Engine::current().pools().spawn(kPool, "AttackedEft", parent, at);
     if (!effect) return;
     effect->transform().setLocalRotation(kHitRotation);
     GameObject* label = effect->child(0);

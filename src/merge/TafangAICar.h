@@ -7,6 +7,7 @@
 #include "engine/Handle.h"
 #include "engine/PointerDownHandler.h"
 #include "engine/PoolListener.h"
+#include "engine/Vec2.h"
 
 namespace gb {
 
@@ -35,8 +36,8 @@ public:
     // The damage number rising from a hit: a critical hit's larger and red, an ordinary one's smaller and white.
     static constexpr Color kCritNumber = Color::hex(0xFF1744);
     static constexpr Color kHitNumber = Color::hex(0xFFFFFF);
-    static constexpr float kCritNumberSize = 46;
-    static constexpr float kHitNumberSize = 30;
+    static constexpr float kCritNumberSize = 60;
+    static constexpr float kHitNumberSize = 40;
 
     bool isCrit = false;
     Handle<GameObject> iceImage;
@@ -69,7 +70,7 @@ private:
     void FlyCoin(TafangUIManager& manager);
     void TakeHit(TafangBullet& bullet);
     void BurstBullet(const TafangBullet& bullet);
-    void ShowHit(const TafangBullet& bullet);
+    void ShowHit(Vec2 at);
 
     std::string mCurBlood = "0";
     bool mIsIce = false;

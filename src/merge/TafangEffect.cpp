@@ -18,7 +18,7 @@ void TafangEffect::onSpawned() {
         gameObject().collectComponentsInChildren(graphics, true);
         for (Graphic* g : graphics) {
             mGraphics.emplace_back(g);
-            mColors.push_back(g->color());
+            mAlphas.push_back(g->color().a);
         }
         mImage = getComponent<Image>();
     }
@@ -37,8 +37,9 @@ void TafangEffect::show(float progress) {
     }
     transform().setLocalScale(startScale + (endScale - startScale) * progress);
     if (RectTransform* rt = rectTransform()) rt->setAnchoredPosition(mStart + drift * progress);
+    // Only the opacity fades: a colour given after the spawn (a critical hit's number) stays.
     for (size_t i = 0; i < mGraphics.size(); ++i)
-        if (Graphic* g = mGraphics[i].get()) g->setColor(mColors[i].withAlpha(mColors[i].a * (1 - progress)));
+        if (Graphic* g = mGraphics[i].get()) g->setColor(g->color().withAlpha(mAlphas[i] * (1 - progress)));
 }
 
 }  // namespace gb

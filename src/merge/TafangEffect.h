@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/PoolListener.h"
@@ -30,8 +29,8 @@ public:
 private:
     void show(float progress);
 
-    std::vector<Handle<Graphic>> mGraphics;  // every graphic of the effect, with its colour as built
-    std::vector<Color> mColors;
+    std::vector<Handle<Graphic>> mGraphics;  // every graphic of the effect, with its opacity as built
+    std::vector<float> mAlphas;
     Handle<Image> mImage;  // shows the frames
     Vec2 mStart;
 };

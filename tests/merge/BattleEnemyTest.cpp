@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "BattleFixture.h"
@@ -218,6 +219,15 @@ TEST_F(BattleEnemyTest, AHitShowsHealthAndItsDamageACriticalOneApart) {
     EXPECT_NE(crit.color(), plain.color()) << "a critical hit is shown apart";
     EXPECT_GT(crit.fontSize(), plain.fontSize());
     EXPECT_FLOAT_EQ(labels[0]->parent()->transform().localRotation(), 90);
+    driver->step(10);  // the numbers rise and fade, each in its own colour, from where the bullets hit
+    const Vec2 hurtAt = hurt.transform().position();
+    const Vec2 risen = labels[1]->parent()->transform().position() - hurtAt;
+    EXPECT_LT(std::abs(risen.x), 0.1f) << "a damage number rises from the hit, not from where its bullet went";
+    EXPECT_GT(risen.y, 0.0f);
+    EXPECT_LT(risen.y, worldRect("Canvas/AICars/AI2").height);
+    EXPECT_LT(crit.color().a, 1.0f);
+    EXPECT_EQ(crit.color().withAlpha(1), TafangAICar::kCritNumber);
+    EXPECT_EQ(plain.color().withAlpha(1), TafangAICar::kHitNumber);
 }
 
 TEST_F(BattleEnemyTest, BurstBulletsCopyTheBulletThatHit) {
