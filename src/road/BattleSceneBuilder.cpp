@@ -43,9 +43,6 @@ constexpr Color kCaption = Color::hex(0xA9B4C6);
 
 constexpr float kSpawnY = 26;
 constexpr int kHudOrder = 100;
-// The top bar and the health bar: over the cars, under their explosions, so a car shot beside the bar is seen
-// bursting.
-constexpr int kHudStripOrder = 15;
 
 SpriteRenderer& picture(GameObject& object, const std::string& name, Vec2 size, int order) {
     auto& renderer = object.addComponent<SpriteRenderer>();
@@ -183,7 +180,7 @@ Text& figure(GameObject& top, const char* name, const Sprite* icon, const std::s
 
 void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     GameObject& canvas = scene.createObject("Canvas", GameObject::Kind::Ui);
-    // Above every road sprite.
+    // Above every road sprite, explosions included: a car shot beside the top bar bursts under it.
     canvas.addComponent<Canvas>().setSortingOrder(kHudOrder);
     auto& hud = canvas.addComponent<MatchUIManger>();
     canvas.addComponent<CloudTable>();  // the summary's leaderboard update
@@ -212,7 +209,6 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     GameObject& strips = RoadUi::anchoredBox(canvas, "Strips", {0, 1}, {190, -420}, {300, 420}, Color::clear());
     strips.addComponent<VerticalLayoutGroup>();
     w.timeStripParent = &strips;
-    for (GameObject* object : {&top, &blood}) object->addComponent<Canvas>().setSortingOrder(kHudStripOrder);
     for (GameObject* object : {&top, &blood, &strips})
         if (auto* image = object->getComponent<Image>()) image->setRaycastTarget(object == &top);
     buildProgress(canvas);

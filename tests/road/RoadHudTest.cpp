@@ -117,9 +117,8 @@ TEST_F(RoadHudTest, TopBarFiguresAreCaptionedAndFitTheirBoxesInEveryLanguage) {
     }
 }
 
-// A car shot beside the top bar bursts over the bar (and over the health bar), and the pause window still covers
-// the burst.
-TEST_F(RoadHudTest, ExplosionsDrawOverTheTopBarAndUnderThePauseWindow) {
+// A car shot beside the top bar bursts under the bar (and under the health bar), and under the pause window.
+TEST_F(RoadHudTest, ExplosionsDrawUnderTheTopBarAndThePauseWindow) {
     openBattle();
     GameObject* top = engine->scenes().find("Canvas/Top");
     ASSERT_NE(top, nullptr);
@@ -130,7 +129,7 @@ TEST_F(RoadHudTest, ExplosionsDrawOverTheTopBarAndUnderThePauseWindow) {
         SCOPED_TRACE(bar);
         GameObject* object = engine->scenes().find(bar);
         ASSERT_NE(object, nullptr);
-        EXPECT_LT(object->getComponent<Graphic>()->drawOrder(), burst);
+        EXPECT_GT(object->getComponent<Graphic>()->drawOrder(), burst);
     }
     hud()->zantingjiemianOpen(nullptr);
     GameObject* panel = engine->scenes().find("Canvas/Zanting/Panel");
