@@ -1,9 +1,12 @@
 #include "progression/SignWindowBuilder.h"
 
 #include "core/GetLanguage.h"
+#include "engine/Button.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Resources.h"
+#include "engine/Text.h"
 #include "progression/ProgressionArt.h"
 #include "progression/Sign.h"
 #include "road/RoadUi.h"
@@ -49,7 +52,12 @@ std::unique_ptr<GameObject> SignWindowBuilder::build(int signType, int items) {
     grid.setColumnCount(3);
     grid.setSpacing({20, 20});
     for (int day = 0; day < items; ++day) signItem(parent, day);
-    GameObject& indicator = RoadUi::box(panel, "Ready", {380, 500}, {56, 56}, Color::hex(0xE63946), 28);
+    // The corner close button of the merge panels; the waiting-reward dot sits at the title's end.
+    Button& close = RoadUi::button(panel, "CornerClose", "X", {390, 490}, {96, 96}, Color::hex(0x8A3B3B), 50);
+    close.getComponent<Image>()->setCornerRadius(30);
+    Text& title = *panel.findChild("Title")->getComponent<Text>();
+    GameObject& indicator = RoadUi::box(title.gameObject(), "Ready", {title.preferredWidth() / 2 + 12, 24}, {30, 30},
+                                        Color::hex(0xE63946), 15);
     Text& status = RoadUi::label(panel, "Status", "", {0, -350}, {820, 110}, 36);
     status.setBlankAllowed(true);  // while the sign-in works
 

@@ -4,9 +4,12 @@
 
 namespace gb {
 
-// On a window's root: its button "Panel/Close" slides the window out and destroys it.
+// On a window's root: its button "Panel/Close", and the corner button kCornerClose where the window has one,
+// slide the window out and destroy it.
 class WindowCloser : public Component {
 public:
+    static constexpr const char* kCornerClose = "Panel/CornerClose";
+
     void start() override;
 };
 

@@ -128,19 +128,20 @@ TEST_F(MenuTest, UpgradeSwapIgnoresASecondTapWhileItRuns) {
 
 TEST_F(MenuTest, EveryMenuWindowOpensAndClosesWithItsButtons) {
     ASSERT_TRUE(openMenu());
-    const char* buttons[][2] = {{"Canvas/Play/Store", "Store"},
-                                {"Canvas/Play/SignIn", "SignIn"},
-                                {"Canvas/Play/Achievement", "Achievement"},
-                                {"Canvas/Play/ChangeCar", "ChangeCar"},
-                                {"Canvas/Top/Setting", "Setting"},
-                                {"Canvas/Lives/Add", "Store"}};
-    for (const auto& [button, window] : buttons) {
-        SCOPED_TRACE(button);
+    const char* buttons[][3] = {{"Canvas/Play/Store", "Store", "Panel/Close"},
+                                {"Canvas/Play/SignIn", "SignIn", "Panel/Close"},
+                                {"Canvas/Play/SignIn", "SignIn", "Panel/CornerClose"},
+                                {"Canvas/Play/Achievement", "Achievement", "Panel/Close"},
+                                {"Canvas/Play/ChangeCar", "ChangeCar", "Panel/Close"},
+                                {"Canvas/Top/Setting", "Setting", "Panel/Close"},
+                                {"Canvas/Lives/Add", "Store", "Panel/Close"}};
+    for (const auto& [button, window, close] : buttons) {
+        SCOPED_TRACE(std::string(button) + " " + close);
         ASSERT_TRUE(driver->tapObject(button));
         driver->step(30);
         ASSERT_TRUE(registry().IsOpen(window));
         EXPECT_EQ(anchored((std::string("Canvas/") + window).c_str()), Vec2(0, 0));
-        ASSERT_TRUE(driver->tapObject(std::string("Canvas/") + window + "/Panel/Close"));
+        ASSERT_TRUE(driver->tapObject(std::string("Canvas/") + window + "/" + close));
         driver->step(30);
         EXPECT_EQ(registry().GetOpenWin(window), nullptr);
     }
