@@ -188,8 +188,8 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     w.scenes = backdrops;
     GameObject& top = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -90}, {1040, 150}, RoadUi::kPanel, 40);
     Resources& art = Engine::current().resources();
-    w.dollorCountText = &figure(top, "Coin", art.sprite(RoadProps::kPropsAtlas, "Dollar"),
-                                GetLanguage::Text(Key::coin, "金币"), -355, 160, "X0");
+    w.dollorCountText =
+        &figure(top, "Coin", art.sprite("Atals/Money", "Coin"), GetLanguage::Text(Key::coin, "金币"), -355, 160, "X0");
     w.coinIcon = top.findChild("CoinIcon");
     Text& scoreLabel =
         RoadUi::label(top, "ScoreLabel", GetLanguage::Text(Key::score, "得分"), {-200, 34}, {120, 40}, 26, kCaption);

@@ -9,12 +9,25 @@ GOLD_DEEP = "#b7791f"
 
 
 def coin(size=80):
+    """A gold coin: a dark rim with reeded edge, a raised face and a star struck in its middle."""
     s = Svg(size, size)
     c = size / 2
-    s.circle(c, c, c * 0.92, GOLD)
-    s.circle(c, c, c * 0.66, lighten(GOLD, 0.15))
-    s.rect(c - c * 0.12, c - c * 0.4, c * 0.24, c * 0.8, GOLD_DEEP, r=c * 0.1, outline=False)
-    s.ellipse(c * 0.7, c * 0.62, c * 0.22, c * 0.12, "#ffffff", outline=False, opacity=0.6, flat=True)
+    s.circle(c, c, c * 0.92, GOLD_DEEP)
+    ticks = []
+    for i in range(24):
+        a = 2 * math.pi * i / 24
+        ticks.append("M%g %g L%g %g" % (c + c * 0.74 * math.cos(a), c + c * 0.74 * math.sin(a),
+                                        c + c * 0.86 * math.cos(a), c + c * 0.86 * math.sin(a)))
+    s.add('<path d="%s" stroke="%s" stroke-width="%g" stroke-linecap="round"/>'
+          % (" ".join(ticks), lighten(GOLD_DEEP, 0.35), c * 0.06))
+    s.circle(c, c, c * 0.68, GOLD)
+    star = []
+    for i in range(10):
+        a = -math.pi / 2 + math.pi * i / 5
+        r = c * (0.44 if i % 2 == 0 else 0.19)
+        star.append((c + r * math.cos(a), c + r * math.sin(a)))
+    s.polygon(star, GOLD_DEEP, outline=False)
+    s.ellipse(c * 0.7, c * 0.6, c * 0.24, c * 0.12, "#ffffff", outline=False, opacity=0.6, flat=True)
     return s
 
 
