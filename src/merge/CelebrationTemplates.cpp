@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/GetLanguage.h"
 #include "engine/Animator.h"
@@ -39,6 +40,8 @@ constexpr Color kVideo = Color::hex(0x2FA37A);
 constexpr Color kPlain = Color::hex(0x5A6478);
 constexpr Color kDiamond = Color::hex(0x7FD6FF);
 constexpr float kBoxFlight = 14;  // seconds the gift box takes to cross the screen
+// Places in a reward area: the coin and diamond amounts, the plain claim and the video claim.
+constexpr Vec2 kCoinsAt{-190, 100}, kDiamondsAt{210, 100}, kClaimAt{-200, -80}, kVideoAt{200, -80};
 
 // A pop-in over `duration`, then an optional event.
 std::shared_ptr<AnimatorController> showController(const char* event = nullptr, float eventTime = 0) {
@@ -105,18 +108,33 @@ Image& reel(GameObject& parent, Vec2 centre, Text& info, T& panel) {
 template <class T>
 void rewards(GameObject& window, float y, T& panel, Handle<Button> T::*video, Handle<Text> T::*claim) {
     GameObject& area = UiBuild::rect(window, "Rewards", {0, y}, {860, 400});
-    Text& coins = UiBuild::label(area, "CoinReward", {-190, 100}, {300, 90}, "X0", 56, UiBuild::kGold);
+    Text& coins = UiBuild::label(area, "CoinReward", kCoinsAt, {300, 90}, "X0", 56, UiBuild::kGold);
     UiBuild::currencyBefore(coins, "Coin", 70);
     panel.CoinRewardText = &coins;
-    Text& diamonds = UiBuild::label(area, "DiamondReward", {210, 100}, {280, 90}, "X0", 56, kDiamond);
+    Text& diamonds = UiBuild::label(area, "DiamondReward", kDiamondsAt, {280, 90}, "X0", 56, kDiamond);
     UiBuild::currencyBefore(diamonds, "Diamond", 66);
     panel.DiamondRewardText = &diamonds;
-    Button& plain =
-        UiBuild::button(area, "Clam", {-200, -80}, kButton, GetLanguage::Text(Key::claim, "领取"), 44, kPlain);
+    Button& plain = UiBuild::button(area, "Clam", kClaimAt, kButton, GetLanguage::Text(Key::claim, "领取"), 44, kPlain);
     panel.*claim = plain.gameObject().findChild("Text")->getComponent<Text>();
-    panel.*video = &UiBuild::button(area, "Video", {200, -80}, kButton, GetLanguage::Text(Key::doubleClaim, "双倍领取"),
-                                    44, kVideo);
+    panel.*video =
+        &UiBuild::button(area, "Video", kVideoAt, kButton, GetLanguage::Text(Key::doubleClaim, "双倍领取"), 44, kVideo);
     panel.Rewards = &area.addComponent<FadeGroup>();
+}
+
+// The framed tray under a reward area at y, captioned, with the empty places its amounts and buttons fade into
+// once a skill is won, so the panel shows from the start what is to come.
+void rewardTray(GameObject& window, float y) {
+    constexpr Vec2 kTray{820, 440};
+    constexpr Color kPlace = UiBuild::kPanel;
+    GameObject& tray = UiBuild::image(window, "RewardsTray", {0, y + 10}, kTray, UiBuild::kPanelDark, 30).gameObject();
+    UiBuild::label(tray, "Caption", {0, kTray.y / 2 - 40}, {kTray.x - 80, 56}, GetLanguage::Text(Key::reward, "奖励"),
+                   40, Color::hex(0xB8C2D6));
+    const Vec2 offset{0, -10};
+    for (Vec2 at : {kCoinsAt, kDiamondsAt}) UiBuild::image(tray, "AmountPlace", at + offset, {320, 96}, kPlace, 48);
+    for (Vec2 at : {kClaimAt, kVideoAt}) UiBuild::image(tray, "ButtonPlace", at + offset, kButton, kPlace, 39);
+    std::vector<Image*> images;
+    tray.collectComponentsInChildren(images, true);
+    for (Image* image : images) image->setRaycastTarget(false);
 }
 
 // The icon of the won skill, shown where the reel was.
@@ -140,7 +158,8 @@ std::unique_ptr<GameObject> buildLevelUp() {
     Text& info = UiBuild::label(w, "SkillInfo", {0, -40}, {800, 70}, "", 40, UiBuild::kAccent);
     reel(w, {0, 130}, info, *panel);
     panel->NewSkill = &wonSkill(w, "NewSkill", {0, 130});
-    rewards(w, -370, *panel, &TafangLevelUp::DoubleClamButton, &TafangLevelUp::ClamText);
+    rewardTray(w, -410);
+    rewards(w, -410, *panel, &TafangLevelUp::DoubleClamButton, &TafangLevelUp::ClamText);
     root->addComponent<Animator>().setController(showController());
     return root;
 }
