@@ -169,12 +169,13 @@ bool mergeTwoCars(HeadlessDriver& driver) {
     return target && driver.dragObject("Canvas/Garage/Doors/Door1/Car", *target);
 }
 
-// War cars on the strip while the speed boost runs.
+// War cars on the strip while the speed boost and the coin boost run: both badges in the row under the top bar.
 bool boostedBattle(HeadlessDriver& driver) {
     if (!garageWithCars(driver)) return false;
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     manager->setIsSpeed(true);
-    return manager->isSpeed();
+    manager->setIsContinueCoin(true);
+    return manager->isSpeed() && manager->isContinueCoin();
 }
 
 GalleryEntry merge(std::string name, Reach reach, int settleFrames = 90,
