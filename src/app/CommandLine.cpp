@@ -61,6 +61,14 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string_view
                 return error = "--autoplay needs a number of minutes above 0, not '" + std::string(value) + "'",
                        std::nullopt;
             line.mAutoplay = minutes;
+        } else if (option == "--seed") {
+            std::uint32_t seed = 0;
+            if (!takeValue()) return error = "--seed needs a number", std::nullopt;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (ec != std::errc() || end != value.data() + value.size())
+                return error = "--seed needs a whole number from 0 to 4294967295, not '" + std::string(value) + "'",
+                       std::nullopt;
+            line.mSeed = seed;
         } else if (option == "--curve") {
             if (!takeValue()) return error = "--curve needs a file name", std::nullopt;
             line.mCurve = std::string(value);
@@ -91,6 +99,8 @@ std::string CommandLine::usage(std::string_view program) {
            "  --scene NAME        open the scene NAME first (Home, Tafang)\n"
            "  --autoplay MINUTES  a scripted player plays the merge mode for MINUTES of play, with a road\n"
            "                      run every few minutes, then prints a summary and the balance curve\n"
+           "  --seed N            seed the game's random numbers (default: from the system), so that the same\n"
+           "                      self-play (or any run) can be replayed\n"
            "  --curve FILE        with --autoplay: draw the balance curve into a PNG file\n"
            "  --record-audio FILE record what the game plays (also headless) into a mono WAV file\n"
            "  --gallery DIR       render every screen and panel into DIR/<language>/<entry>.png, checking that\n"

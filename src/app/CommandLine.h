@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
     const std::string& scene() const { return mScene; }
     // Minutes of self-play; nullopt to play by hand.
     std::optional<double> autoplay() const { return mAutoplay; }
+    // Seed of the game's random numbers, so a run (a self-play above all) can be replayed; nullopt for one from
+    // the system.
+    std::optional<std::uint32_t> seed() const { return mSeed; }
     // PNG of the self-play's balance curve; empty for none.
     const std::filesystem::path& curve() const { return mCurve; }
     // WAV file to record what the game plays into; empty for none.
@@ -46,6 +50,7 @@ private:
     bool mHelp = false;
     std::string mScene;
     std::optional<double> mAutoplay;
+    std::optional<std::uint32_t> mSeed;
     std::filesystem::path mCurve;
     std::filesystem::path mRecordAudio;
     std::filesystem::path mGallery;

@@ -71,6 +71,7 @@ int runGame(const gb::CommandLine& line) {
     }
     gb::EngineOptions options;
     options.settings = gb::StoredSettings::openFile(profile);
+    options.seed = line.seed();
     gb::Log::setFile(profile.parent_path() / "gearbrawl.log");
     if (app) options.audio = gb::SdlAudioBackend::open();
     gb::AudioRecorder* recorder = nullptr;

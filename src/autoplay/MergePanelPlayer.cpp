@@ -1,5 +1,10 @@
 #include "autoplay/MergePanelPlayer.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "autoplay/AutoPlayHands.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -46,18 +51,39 @@ bool MergePanelPlayer::act() {
     }
     PanelManager* panels = PanelManager::current();
     if (!panels) return false;
-    if (GameObject* panel = open<TafangNewCarShow>(*panels)) return mHands.tap(panel);
-    if (GameObject* panel = open<TafangActiveNewCar>(*panels)) return celebrate(*panel);
-    if (GameObject* panel = open<TafangLevelUp>(*panels)) return celebrate(*panel);
-    if (GameObject* panel = open<TafangOffline>(*panels)) return tapFirst(*panel, {"Window/Video", "Window/Clam"});
-    for (GameObject* offer :
+    // The window in front is dealt with first (a gift opened above a celebration covers its buttons), then the
+    // others in turn.
+    std::vector<std::pair<GameObject*, std::function<bool(GameObject&)>>> shown;
+    const auto offer = [&](GameObject* panel, std::function<bool(GameObject&)> handle) {
+        if (panel) shown.emplace_back(panel, std::move(handle));
+    };
+    const auto buttons = [this](std::vector<const char*> list) {
+        return [this, list = std::move(list)](GameObject& panel) { return tapFirst(panel, list); };
+    };
+    const auto celebration = [this](GameObject& panel) { return celebrate(panel); };
+    offer(open<TafangNewCarShow>(*panels), [this](GameObject& panel) { return mHands.tap(&panel); });
+    offer(open<TafangActiveNewCar>(*panels), celebration);
+    offer(open<TafangLevelUp>(*panels), celebration);
+    offer(open<TafangOffline>(*panels), buttons({"Window/Video", "Window/Clam"}));
+    for (GameObject* gift :
          {open<TafangGetCoin>(*panels), open<TafangGetDiamond>(*panels), open<TafangGetContinueCoin>(*panels),
           open<TafangGetMoreCar>(*panels), open<TafangSpeed>(*panels)})
-        if (offer) return tapFirst(*offer, {"Window/Video", "Window/Canel"});
-    if (GameObject* panel = open<TafangSetName>(*panels)) return tapFirst(*panel, {"Window/Cancel"});
-    if (GameObject* panel = open<TafangRanking>(*panels)) return tapFirst(*panel, {"Window/Close"});
-    if (GameObject* panel = open<TafangShop>(*panels)) return tapFirst(*panel, {"Window/CloseButton"});
+        offer(gift, buttons({"Window/Video", "Window/Canel"}));
+    offer(open<BOX01>(*panels), [this](GameObject& panel) { return mHands.tap(&panel); });
+    offer(open<TafangSetName>(*panels), buttons({"Window/Cancel"}));
+    offer(open<TafangRanking>(*panels), buttons({"Window/Close"}));
+    offer(open<TafangShop>(*panels), buttons({"Window/CloseButton"}));
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return DrawOrder(*a.first) > DrawOrder(*b.first); });
+    for (auto& [panel, handle] : shown)
+        if (handle(*panel)) return true;
     return false;
+}
+
+std::vector<int> MergePanelPlayer::DrawOrder(const GameObject& object) {
+    std::vector<int> order;
+    for (const GameObject* at = &object; at; at = at->parent()) order.insert(order.begin(), at->siblingIndex());
+    return order;
 }
 
 bool MergePanelPlayer::celebrate(GameObject& panel) {
@@ -75,7 +101,7 @@ bool MergePanelPlayer::celebrate(GameObject& panel) {
     return still && still->activeInHierarchy() && tapFirst(*still, {"Window/Rewards/Video", "Window/Rewards/Clam"});
 }
 
-bool MergePanelPlayer::tapFirst(GameObject& panel, std::initializer_list<const char*> buttons) {
+bool MergePanelPlayer::tapFirst(GameObject& panel, const std::vector<const char*>& buttons) {
     mTries = mLastPanel.get() == &panel ? mTries + 1 : 0;
     mLastPanel = &panel;
     if (mTries >= kGiveUp) return false;

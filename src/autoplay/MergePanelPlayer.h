@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include "engine/Handle.h"
 
@@ -20,11 +20,13 @@ public:
     bool act();
 
 private:
+    // Sibling indices from the root down: a window later in this order is drawn above an earlier one.
+    static std::vector<int> DrawOrder(const GameObject& object);
     // Waits for a celebration's reel to stop, picks its skill and takes the doubled reward.
     bool celebrate(GameObject& panel);
     // Taps the first of the window's buttons that is shown; the last one once the same window stayed open
     // through kTries taps; none (false) after kGiveUp, leaving the window to the garage's moves.
-    bool tapFirst(GameObject& panel, std::initializer_list<const char*> buttons);
+    bool tapFirst(GameObject& panel, const std::vector<const char*>& buttons);
 
     static constexpr int kTries = 3;
     static constexpr int kGiveUp = 6;

@@ -13,6 +13,7 @@
 #include "engine/PoolManager.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
+#include "engine/StoredSettings.h"
 #include "engine/Transform.h"
 #include "merge/TafangAICar.h"
 #include "merge/TafangFormula.h"
@@ -29,8 +30,21 @@ void TafangAIBorn::update(float dt) {
     times += dt;
     if (times < createAITime || !EntryClear()) return;
     times = 0;
-    createAITime = Engine::current().random().range(kMinInterval, kMaxInterval);
+    createAITime = Engine::current().random().range(kMinInterval, kMaxInterval) * CurrentPace();
     CreateAI();
+}
+
+float TafangAIBorn::Pace(int ahead) {
+    if (ahead >= kFarAhead) return kFarAheadPace;
+    return ahead <= kCaughtUp ? kCaughtUpPace : 1.0f;
+}
+
+float TafangAIBorn::CurrentPace() {
+    const TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
+    const int best = Engine::current().settings().getInt(UserInfo::ACTIVECARID, 0);
+    // Before the first merge there is no car to measure the level against.
+    if (!manager || best == 0) return 1;
+    return Pace(best - manager->expLV());
 }
 
 bool TafangAIBorn::EntryClear() const {

@@ -23,9 +23,10 @@ class TafangAICar : public Component, public PointerDownHandler, public PoolList
 public:
     // Physics layer of the oil tanker's blast: whatever it touches dies and pays.
     static constexpr int kOilBlastLayer = 17;
-    // World units per second it drives down: slow enough that the war cars wear a tough enemy down before it reaches
-    // the missile line, whose barrage clears the lanes without paying a coin.
-    static constexpr float kSpeed = 0.020f;
+    // World units per second it drives down: slow enough that the war cars wear most enemies down before they reach
+    // the missile line, fast enough that enemies too tough for the war cars get there within a few minutes, so the
+    // barrage (which pays nothing) clears the lanes for new enemies instead of leaving the strip stuck.
+    static constexpr float kSpeed = 0.030f;
     // Anchored height at or below which it asks for the missile barrage.
     static constexpr float kMissileHeight = 200;
     // The coin a paid kill sends up to the money counter, and its flight time.

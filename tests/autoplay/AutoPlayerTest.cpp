@@ -97,7 +97,7 @@ constexpr int kBalanceMinutes = 3;
 // and never one war car over another.
 TEST_F(AutoPlayerTest, HalfAnHourFromAFreshProfileReachesCarTenWithoutALongWall) {
     constexpr int kCarTenBy = 30, kLongestWait = 4;
-    for (const std::uint32_t seed : {777u, 1u}) {
+    for (const std::uint32_t seed : {777u, 1u, 2024u, 90125u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         freshStart(seed);
         const AutoPlaySummary summary = play(kBalanceMinutes);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -66,6 +67,41 @@ TEST_F(BattleEnemyTest, SpawnerPlacesAFreshEnemyAtItsPoint) {
     EXPECT_NEAR(car->transform().position().x, born->transform().position().x, 1e-3);
     EXPECT_EQ(driver->text("Canvas/AICars/" + car->gameObject().name() + "/bloodStr"),
               car->maxBlood + "/" + car->maxBlood);
+}
+
+// The wait before a lane's next enemy follows how far the best car reached is ahead of the level: a little shorter
+// while the war cars far outclass the enemies, the plain range in between, half as long once the level has caught
+// up; before the first merge there is no best car and the range is the plain one.
+TEST_F(BattleEnemyTest, TheSpawnIntervalFollowsHowFarTheBestCarIsAheadOfTheLevel) {
+    struct Case {
+        int bestCar;
+        int level;
+        float pace;
+    };
+    const Case cases[] = {
+        {0, 1, 1}, {8, 2, 0.7f}, {7, 2, 0.7f}, {6, 2, 1}, {4, 2, 1}, {3, 2, 0.5f}, {5, 7, 0.5f},
+    };
+    auto* born = engine->scenes().find("Canvas/AIBorns/AIBorn1")->getComponent<TafangAIBorn>();
+    born->setEnabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("best car " + std::to_string(c.bestCar) + ", level " + std::to_string(c.level));
+        store().setInt(UserInfo::ACTIVECARID, c.bestCar);
+        store().setInt(UserInfo::EXPLV, c.level);  // stored first: no level-up window
+        manager().setExpLV(c.level);
+        float shortest = 1e9f, longest = 0;
+        for (int spawn = 0; spawn < 30; ++spawn) {
+            born->times = born->createAITime;
+            driver->step();
+            shortest = std::min(shortest, born->createAITime);
+            longest = std::max(longest, born->createAITime);
+            for (TafangAICar* enemy : liveEnemies()) enemy->DestroyEnermy(true, false);
+        }
+        EXPECT_GE(shortest, TafangAIBorn::kMinInterval * c.pace - 1e-3f);
+        EXPECT_LE(longest, TafangAIBorn::kMaxInterval * c.pace + 1e-3f);
+        // Thirty draws spread over most of the range, so a range of another pace shows.
+        EXPECT_LT(shortest, (TafangAIBorn::kMinInterval + 2) * c.pace);
+        EXPECT_GT(longest, (TafangAIBorn::kMaxInterval - 2) * c.pace);
+    }
 }
 
 // A spawn that falls due while an enemy still sits in the lane's entry waits until that enemy has driven on; the
