@@ -21,7 +21,7 @@ public:
     static T* to(const Component& component) {
         using Target = std::remove_const_t<T>;
         std::vector<std::ptrdiff_t>& offsets = table<Target>();
-        std::ptrdiff_t& offset = offsets[classIndex(component)];
+        std::ptrdiff_t& offset = offsets[keptIndex(component)];
         auto* base = const_cast<char*>(reinterpret_cast<const char*>(&component));
         if (offset == kUnknown) {
             auto* cast = dynamic_cast<Target*>(const_cast<Component*>(&component));
@@ -43,6 +43,14 @@ public:
 private:
     static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
     static constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::max();
+
+    // The number kept on the component, read inline; a template only so that it is read where the component's
+    // class is complete.
+    template <class C>
+    static std::size_t keptIndex(const C& component) {
+        const std::size_t kept = component.mClassIndex;
+        return kept != C::kNoClassIndex ? kept : classIndex(component);
+    }
 
     using Table = std::vector<std::ptrdiff_t>;
     // Every table made so far; a class numbered later adds a row to each.
