@@ -49,9 +49,14 @@ constexpr float kClose = 0.05f;
 constexpr Vec2 kGrip{0.5f, 0.7f};
 constexpr float kEdgeX = 0.1f, kTopY = 0.3f, kBottomY = 0.95f;
 
+// Past this many widths squared the fall-off is below the smallest float: exactly 0, without computing it.
+constexpr float kNothingNear = 104;
+
 // 1 inside the reach, falling off over `width` outside it.
 float nearness(float gap, float width) {
-    return gap <= 0 ? 1 : std::exp(-(gap / width) * (gap / width));
+    if (gap <= 0) return 1;
+    const float widths = (gap / width) * (gap / width);
+    return widths > kNothingNear ? 0 : std::exp(-widths);
 }
 
 // A span of seconds from now.
@@ -84,9 +89,10 @@ struct Reach {
 // When a thing on its straight course first overlaps the box around `at` (on the reach's row), within
 // `horizon` seconds; nothing when it does not.
 std::optional<float> meets(const Thing& thing, float atX, const Reach& reach, float horizon) {
-    const std::optional<Window> x = axisWindow(thing.position.x - atX, thing.velocity.x, reach.half.x, horizon);
     const std::optional<Window>& y = reach.y;
-    if (!x || !y || std::max(x->enter, y->enter) > std::min(x->leave, y->leave)) return std::nullopt;
+    if (!y) return std::nullopt;
+    const std::optional<Window> x = axisWindow(thing.position.x - atX, thing.velocity.x, reach.half.x, horizon);
+    if (!x || std::max(x->enter, y->enter) > std::min(x->leave, y->leave)) return std::nullopt;
     return std::max(x->enter, y->enter);
 }
 
@@ -111,13 +117,17 @@ float horizonOf(Kind kind) {
     }
 }
 
+constexpr int kAll = static_cast<int>(2 * RoadSteering::kRoadHalfWidth / kStepX);
+
+// Things that count by their lane, at every column of a row.
+bool countsByLane(Kind kind) {
+    return kind == Kind::Car || kind == Kind::Gunner || kind == Kind::Boss || kind == Kind::Warning;
+}
+
 // The columns of the row at y where a thing can mean anything for the car: all of them for those that count by
 // their lane, for the others those its course crosses near that row soon enough; none when first > last.
 std::pair<int, int> columnsReached(const Thing& thing, const Car& car, float y) {
-    constexpr int kAll = static_cast<int>(2 * RoadSteering::kRoadHalfWidth / kStepX);
-    if (thing.kind == Kind::Car || thing.kind == Kind::Gunner || thing.kind == Kind::Boss ||
-        thing.kind == Kind::Warning)
-        return {0, kAll};
+    if (countsByLane(thing.kind)) return {0, kAll};
     const Vec2 reach = car.halfSize + thing.halfSize + Vec2{1, 1} * (kMargin + kNearMiss);
     const std::optional<Window> window =
         axisWindow(thing.position.y - y, thing.velocity.y, reach.y, horizonOf(thing.kind));
@@ -130,15 +140,33 @@ std::pair<int, int> columnsReached(const Thing& thing, const Car& car, float y) 
             std::min(kAll, static_cast<int>(std::floor(high / kStepX)))};
 }
 
+// A column range holding every place of the row the thing's course can come within `reach` of (a column to
+// spare on each side): outside it the thing never meets the car there.
+std::pair<int, int> columnsCrossed(const Thing& thing, const Reach& reach) {
+    if (!reach.y) return {1, 0};
+    const float from = thing.position.x + thing.velocity.x * reach.y->enter;
+    const float to = thing.position.x + thing.velocity.x * reach.y->leave;
+    const float low = std::min({thing.position.x, from, to}) - reach.half.x + RoadSteering::kRoadHalfWidth;
+    const float high = std::max({thing.position.x, from, to}) + reach.half.x + RoadSteering::kRoadHalfWidth;
+    return {std::max(0, static_cast<int>(std::floor(low / kStepX)) - 1),
+            std::min(kAll, static_cast<int>(std::ceil(high / kStepX)) + 1)};
+}
+
 Vec2 place(int column, int row) {
     return {-RoadSteering::kRoadHalfWidth + kStepX * static_cast<float>(column),
             RoadSteering::kLowY + kStepY * static_cast<float>(row)};
 }
 
+// The nearest whole number within [0, last], halves rounded up. A float plus a half is exact as a double, so
+// truncating it rounds as std::lround does, without the library call.
+int nearestIndex(float x, int last) {
+    if (!(x > 0)) return 0;
+    return std::min(static_cast<int>(std::min(static_cast<double>(x) + 0.5, static_cast<double>(last))), last);
+}
+
 std::pair<int, int> cellOf(Vec2 at) {
-    const int column = static_cast<int>(std::lround((at.x + RoadSteering::kRoadHalfWidth) / kStepX));
-    const int row = static_cast<int>(std::lround((at.y - RoadSteering::kLowY) / kStepY));
-    return {std::clamp(column, 0, kColumns - 1), std::clamp(row, 0, kRows - 1)};
+    return {nearestIndex((at.x + RoadSteering::kRoadHalfWidth) / kStepX, kColumns - 1),
+            nearestIndex((at.y - RoadSteering::kLowY) / kStepY, kRows - 1)};
 }
 
 }  // namespace
@@ -154,60 +182,107 @@ struct RoadSteering::Row {
 };
 
 float RoadSteering::gain(const Thing& thing, const Row& row, Vec2 at) {
-    switch (thing.kind) {
-        case Kind::Pickup: {
-            const std::optional<float> enter = meets(thing, at.x, row.touch, horizonOf(thing.kind));
-            return enter ? kPickupPull / (1 + *enter) : 0;
-        }
-        case Kind::Car:
-        case Kind::Gunner:
-            // Far enough ahead to be shot down before it comes.
-            if (thing.position.y - at.y < kShootAhead) return 0;
-            return kShootPull * nearness(std::abs(at.x - thing.position.x) - 0.5f, 1.5f);
-        case Kind::Boss:
-            return kShootPull * nearness(std::abs(at.x - thing.position.x) - 1, 3);
-        default:
-            return 0;
-    }
+    if (thing.kind != Kind::Pickup) return 0;
+    const std::optional<float> enter = meets(thing, at.x, row.touch, horizonOf(thing.kind));
+    return enter ? kPickupPull / (1 + *enter) : 0;
 }
 
-float RoadSteering::danger(const Thing& thing, const Car& car, const Row& row, Vec2 at) {
+float RoadSteering::danger(const Thing& thing, const Row& row, Vec2 at) {
     switch (thing.kind) {
         case Kind::Bullet:
             return runsInto(thing, at.x, row.hit, row.nearMiss, horizonOf(thing.kind), kBulletPush);
-        case Kind::Gunner: {
-            // A gunner close by fires from too near to dodge.
-            const float gap = (thing.position - at).length() - thing.halfSize.x - car.halfSize.x;
-            const float pointBlank = thing.position.y > at.y ? kPointBlankPush * nearness(gap, kPointBlankWidth) : 0;
-            return runsInto(thing, at.x, row.hit, row.nearMiss, horizonOf(thing.kind), kCrashPush) + pointBlank;
-        }
-        case Kind::Car:
         case Kind::Lethal:
             return runsInto(thing, at.x, row.hit, row.nearMiss, horizonOf(thing.kind), kCrashPush);
-        case Kind::Warning: {
-            const float gap = std::abs(at.x - thing.position.x) - thing.halfSize.x - car.halfSize.x - kMargin;
-            return kCrashPush * nearness(gap, 0.8f);
-        }
         default:
             return 0;
     }
 }
 
-Vec2 RoadSteering::target(const std::vector<Thing>& things, const Car& car, Vec2 lastTarget) {
+// The pull of an enemy car to shoot at from the column at x: a car or gunner far enough ahead to be shot down
+// before it comes (the row decides that), or the boss.
+float RoadSteering::laneGain(const Thing& thing, float x) {
+    switch (thing.kind) {
+        case Kind::Car:
+        case Kind::Gunner:
+            return kShootPull * nearness(std::abs(x - thing.position.x) - 0.5f, 1.5f);
+        case Kind::Boss:
+            return kShootPull * nearness(std::abs(x - thing.position.x) - 1, 3);
+        default:
+            return 0;
+    }
+}
+
+// A missile warning's push on the column at x.
+float RoadSteering::laneDanger(const Thing& thing, const Car& car, float x) {
+    if (thing.kind != Kind::Warning) return 0;
+    const float gap = std::abs(x - thing.position.x) - thing.halfSize.x - car.halfSize.x - kMargin;
+    return kCrashPush * nearness(gap, 0.8f);
+}
+
+// A gunner close by fires from too near to dodge.
+float RoadSteering::pointBlank(const Thing& thing, const Car& car, Vec2 at) {
+    const float gap = (thing.position - at).length() - thing.halfSize.x - car.halfSize.x;
+    return thing.position.y > at.y ? kPointBlankPush * nearness(gap, kPointBlankWidth) : 0;
+}
+
+// The value and the risk of every place. Each place sums what the things mean for it in the things' order.
+struct RoadSteering::Field {
     std::array<std::array<float, kRows>, kColumns> value{}, risk{};
-    for (int row = 0; row < kRows; ++row) {
-        const float y = place(0, row).y;
-        for (const Thing& thing : things) {
+
+    void add(const Thing& thing, const Car& car) {
+        if (countsByLane(thing.kind)) return addByLane(thing, car);
+        for (int row = 0; row < kRows; ++row) {
+            const float y = place(0, row).y;
             const auto [first, last] = columnsReached(thing, car, y);
             if (first > last) continue;
             const Row reaches(thing, car, y);
             for (int column = first; column <= last; ++column) {
                 const Vec2 at = place(column, row);
                 value[column][row] += gain(thing, reaches, at);
-                risk[column][row] += danger(thing, car, reaches, at);
+                risk[column][row] += danger(thing, reaches, at);
             }
         }
     }
+
+    // What a thing counted by its lane means: its pull (and a warning's push) depends on the column only, so it
+    // is worked out once per column; its crash only counts near the columns its course crosses.
+    void addByLane(const Thing& thing, const Car& car) {
+        std::array<float, kColumns> pull{}, push{};
+        for (int column = 0; column < kColumns; ++column) {
+            const float x = place(column, 0).x;
+            pull[static_cast<size_t>(column)] = laneGain(thing, x);
+            push[static_cast<size_t>(column)] = laneDanger(thing, car, x);
+        }
+        const bool crashes = thing.kind == Kind::Car || thing.kind == Kind::Gunner;
+        for (int row = 0; row < kRows; ++row) {
+            const float y = place(0, row).y;
+            const Row reaches(thing, car, y);
+            const bool shotAt = thing.kind == Kind::Boss || thing.position.y - y >= kShootAhead;
+            const auto [first, last] = crashes ? columnsCrossed(thing, reaches.nearMiss) : std::pair{1, 0};
+            for (int column = 0; column < kColumns; ++column) {
+                const auto c = static_cast<size_t>(column);
+                value[c][static_cast<size_t>(row)] += shotAt ? pull[c] : 0;
+                if (thing.kind == Kind::Warning) {
+                    risk[c][static_cast<size_t>(row)] += push[c];
+                } else if (crashes) {
+                    const Vec2 at = place(column, row);
+                    const float crash =
+                        column >= first && column <= last
+                            ? runsInto(thing, at.x, reaches.hit, reaches.nearMiss, horizonOf(thing.kind), kCrashPush)
+                            : 0;
+                    risk[c][static_cast<size_t>(row)] +=
+                        thing.kind == Kind::Gunner ? crash + pointBlank(thing, car, at) : crash;
+                }
+            }
+        }
+    }
+};
+
+Vec2 RoadSteering::target(const std::vector<Thing>& things, const Car& car, Vec2 lastTarget) {
+    Field field;
+    for (const Thing& thing : things) field.add(thing, car);
+    const auto& value = field.value;
+    const auto& risk = field.risk;
     Vec2 best = car.position;
     float bestScore = -std::numeric_limits<float>::max();
     for (int column = 0; column < kColumns; ++column)

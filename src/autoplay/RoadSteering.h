@@ -28,9 +28,15 @@ public:
 
 private:
     struct Row;
-    // What one thing on the road means for the car standing at `at` on the row: a gain, or a danger.
+    struct Field;
+    // What one thing on the road that runs into the car means for it standing at `at` on the row: a gain (a
+    // pickup), or a danger (a bullet, an obstacle).
     static float gain(const RoadSight::Thing& thing, const Row& row, Vec2 at);
-    static float danger(const RoadSight::Thing& thing, const RoadSight::Car& car, const Row& row, Vec2 at);
+    static float danger(const RoadSight::Thing& thing, const Row& row, Vec2 at);
+    // What a thing counted by its lane (an enemy car, the boss, a missile warning) means for a column at x.
+    static float laneGain(const RoadSight::Thing& thing, float x);
+    static float laneDanger(const RoadSight::Thing& thing, const RoadSight::Car& car, float x);
+    static float pointBlank(const RoadSight::Thing& thing, const RoadSight::Car& car, Vec2 at);
 };
 
 }  // namespace gb

@@ -54,6 +54,7 @@ void SoundManager::awake() {
     mLongSoundAudioSource = &addLoopingSource();
     mBulletSoundAudioSource = &addLoopingSource();
     loadClips();
+    mRecentOneShots.reserve(clipFields().size() + 1);
 }
 
 AudioSource& SoundManager::addLoopingSource() {

@@ -103,6 +103,10 @@ bool AudioSource::isPlaying() const {
                        [&](const OneShot& shot) { return audio->isPlaying(shot.voice); });
 }
 
+void AudioSource::awake() {
+    mOneShots.reserve(kOneShotsReserved);
+}
+
 void AudioSource::onEnable() {
     if (mPlayOnAwake) play();
 }

@@ -43,11 +43,14 @@ public:
     // The main voice or a one-shot is sounding.
     bool isPlaying() const;
 
+    void awake() override;
     void onEnable() override;
     void onDisable() override { stop(); }
     void onDestroy() override { stop(); }
 
 private:
+    // One-shots kept without growing the list; more still play.
+    static constexpr size_t kOneShotsReserved = 16;
     struct OneShot {
         AudioBackend::Voice voice;
         float volumeScale;

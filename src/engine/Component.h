@@ -43,8 +43,10 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update(float /*dt*/) {}
-    virtual void lateUpdate(float /*dt*/) {}
+    // A class that does not override these has nothing to do each frame: the first call tells the registry, which
+    // then passes the component by. An override never calls them.
+    virtual void update(float /*dt*/) { mUpdates = false; }
+    virtual void lateUpdate(float /*dt*/) { mLateUpdates = false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -75,6 +77,8 @@ private:
     bool mAwoken = false;
     bool mStarted = false;
     bool mLiveEnabled = false;  // onEnable delivered and not yet matched by onDisable
+    bool mUpdates = true;       // false once update turned out to be the empty one
+    bool mLateUpdates = true;
     size_t mRegistryIndex = 0;
     mutable size_t mClassIndex = kNoClassIndex;  // given by ComponentCast on the first cast
     ComponentRegistry* mIndexedIn = nullptr;     // listed by class while its object is in a scene

@@ -69,13 +69,13 @@ void ComponentRegistry::runStarts() {
 
 void ComponentRegistry::runUpdates(float dt) {
     forEachEnabled([dt](Component& c) {
-        if (c.isAlive() && c.mStarted) Lifecycle::guard(c, "update", [&] { c.update(dt); });
+        if (c.mUpdates && c.isAlive() && c.mStarted) Lifecycle::guard(c, "update", [&] { c.update(dt); });
     });
 }
 
 void ComponentRegistry::runLateUpdates(float dt) {
     forEachEnabled([dt](Component& c) {
-        if (c.isAlive() && c.mStarted) Lifecycle::guard(c, "lateUpdate", [&] { c.lateUpdate(dt); });
+        if (c.mLateUpdates && c.isAlive() && c.mStarted) Lifecycle::guard(c, "lateUpdate", [&] { c.lateUpdate(dt); });
     });
 }
 

@@ -44,6 +44,8 @@ public:
     GameObject* parent() const { return mParent; }
     Scene* scene() const;
     size_t childCount() const { return mChildren.size(); }
+    // Room for count children, so that objects moved under this one later (pooled effects) allocate nothing.
+    void reserveChildren(size_t count) { mChildren.reserve(count); }
     GameObject* child(size_t index) const { return index < mChildren.size() ? mChildren[index].get() : nullptr; }
     // Direct child by name, or null.
     GameObject* findChild(std::string_view name) const;
@@ -65,6 +67,7 @@ public:
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        ComponentCast::prepare<T>();
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         attach(std::move(owned));

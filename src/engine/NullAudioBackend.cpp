@@ -6,6 +6,7 @@ namespace gb {
 
 NullAudioBackend::NullAudioBackend() {
     mPlayed.reserve(kRecordLimit);
+    mVoices.reserve(kVoicesReserved);
 }
 
 AudioBackend::Voice NullAudioBackend::play(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch,

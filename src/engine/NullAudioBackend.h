@@ -14,6 +14,8 @@ namespace gb {
 class NullAudioBackend : public AudioBackend {
 public:
     static constexpr std::size_t kRecordLimit = 4096;
+    // Voices sounding at once without growing their list.
+    static constexpr std::size_t kVoicesReserved = 64;
 
     struct Played {
         std::string clip;

@@ -43,6 +43,18 @@ void placePosition(GameObject& object, Vec2 position) {
 
 }  // namespace
 
+void ObjectPool::Group::push(size_t slot) {
+    despawned.push_back(slot);
+    std::push_heap(despawned.begin(), despawned.end(), std::greater<>());
+}
+
+size_t ObjectPool::Group::pop() {
+    std::pop_heap(despawned.begin(), despawned.end(), std::greater<>());
+    const size_t slot = despawned.back();
+    despawned.pop_back();
+    return slot;
+}
+
 void ObjectPool::setLimit(std::string_view templatePath, size_t limit) {
     mLimits[std::string(templatePath)] = limit;
 }
@@ -84,6 +96,8 @@ ObjectPool::Instance* ObjectPool::create(size_t group) {
     GameObject& parent = root();
     GameObject& adopted = parent.scene()->adopt(std::move(built), &parent);
     instance.object = &adopted;
+    Group& made = mGroups[group];
+    if (++made.made > made.despawned.capacity()) made.despawned.reserve(2 * made.made);
     compact();
     adopted.mPool = this;
     adopted.mPoolSlot = mInstances.size();
@@ -94,11 +108,15 @@ ObjectPool::Instance* ObjectPool::create(size_t group) {
 void ObjectPool::compact() {
     if (mInstances.size() < std::max<size_t>(64, 2 * mCompactedSize)) return;
     std::erase_if(mInstances, [](const Instance& i) { return !i.object; });
-    for (Group& group : mGroups) group.despawned = {};
+    for (Group& group : mGroups) {
+        group.despawned.clear();
+        group.made = 0;
+    }
     for (size_t slot = 0; slot < mInstances.size(); ++slot) {
         Instance& i = mInstances[slot];
         i.object->mPoolSlot = slot;
-        if (!i.spawned) mGroups[i.group].despawned.push(slot);
+        ++mGroups[i.group].made;
+        if (!i.spawned) mGroups[i.group].push(slot);
     }
     mCompactedSize = mInstances.size();
 }
@@ -107,8 +125,7 @@ void ObjectPool::compact() {
 ObjectPool::Instance* ObjectPool::free(size_t group) {
     auto& despawned = mGroups[group].despawned;
     while (!despawned.empty()) {
-        Instance& i = mInstances[despawned.top()];
-        despawned.pop();
+        Instance& i = mInstances[mGroups[group].pop()];
         if (i.object && !i.spawned) return &i;
     }
     return nullptr;
@@ -138,7 +155,7 @@ void ObjectPool::preload(std::string_view templatePath, size_t count) {
     while (this->count(templatePath) < count) {
         Instance* instance = create(group);
         if (!instance) return;
-        mGroups[group].despawned.push(static_cast<size_t>(instance - mInstances.data()));
+        mGroups[group].push(static_cast<size_t>(instance - mInstances.data()));
     }
 }
 
@@ -179,7 +196,7 @@ GameObject* ObjectPool::hand(Instance& instance, GameObject* parent, std::option
 void ObjectPool::takeBack(Instance& instance) {
     Handle<GameObject> handle = instance.object;
     instance.spawned = false;
-    mGroups[instance.group].despawned.push(static_cast<size_t>(&instance - mInstances.data()));
+    mGroups[instance.group].push(static_cast<size_t>(&instance - mInstances.data()));
     notify(*handle, "onDespawned", &PoolListener::onDespawned);
     if (!handle) return;
     handle->setActive(false);

@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,10 +50,15 @@ public:
     }
 
 private:
-    // The instances of one template waiting to be spawned, the first made on top (the one spawn hands out).
+    // The instances of one template waiting to be spawned, a min-heap of slots: the first made on top (the one
+    // spawn hands out). Its storage grows as instances are made, so despawning never allocates.
     struct Group {
         std::string templatePath;
-        std::priority_queue<size_t, std::vector<size_t>, std::greater<>> despawned;
+        std::vector<size_t> despawned;
+        size_t made = 0;
+
+        void push(size_t slot);
+        size_t pop();
     };
     struct Instance {
         Handle<GameObject> object;  // null: destroyed, its slot goes at the next compaction

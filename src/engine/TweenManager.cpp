@@ -11,10 +11,12 @@ void TweenManager::animate(float dt) {
 }
 
 void TweenManager::advance(float dt, float unscaledDt) {
+    // Callbacks may start tweens and so move the list, never drop from it: a tween is read through the list
+    // each time and stays alive (the list only shrinks below).
     const size_t count = mTweens.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Tween> tween = mTweens[i];  // a copy: callbacks may start tweens and grow the list
-        tween->advance(tween->ignoresTimeScale() ? unscaledDt : dt);
+        Tween& tween = *mTweens[i];
+        tween.advance(tween.ignoresTimeScale() ? unscaledDt : dt);
     }
     size_t kept = 0;
     for (size_t i = 0; i < mTweens.size(); ++i) {
@@ -43,8 +45,8 @@ TweenHandle TweenManager::start(TweenTarget target, float duration, Tween::Binde
 
 void TweenManager::killAll(const GameObject& target, bool complete) {
     for (size_t i = 0; i < mTweens.size(); ++i) {
-        std::shared_ptr<Tween> tween = mTweens[i];
-        if (tween->targetObject() == &target) tween->kill(complete);
+        Tween& tween = *mTweens[i];
+        if (tween.targetObject() == &target) tween.kill(complete);
     }
 }
 

@@ -83,6 +83,7 @@ void MatchUIManger::start() {
     if (LoadingManager* loading = GameInst<LoadingManager>::Inst()) loading->CloseLoading();
     ChooseBackdrop();
     RoadPool::Preload();
+    gameObject().reserveChildren(gameObject().childCount() + RoadPool::kCoinsPreloaded);
     mIsChinese = RunReadout::ChineseBuild();
     Korvane::AppLogger::onSubStart(RunEnd::kSubMode);
     setScore(mNumbers.score);

@@ -79,6 +79,46 @@ TEST_F(LifecycleTest, HooksRunInEngineOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a.onDisable", "a.onDestroy"}));
 }
 
+// Hooks of classes that override one of the two per-frame hooks, or a class above them does.
+class UpdateOnly : public Component {
+public:
+    void update(float) override { gCalls->push_back("update"); }
+};
+class LateUpdateOnly : public Component {
+public:
+    void lateUpdate(float) override { gCalls->push_back("lateUpdate"); }
+};
+class InheritsUpdate : public UpdateOnly {};
+
+TEST_F(LifecycleTest, PerFrameHooksKeepComingWhenTheOtherOneIsEmpty) {
+    struct Case {
+        const char* name;
+        void (*add)(GameObject&);
+        std::vector<std::string> threeFrames;
+    };
+    const std::vector<std::string> updates(3, "update"), lateUpdates(3, "lateUpdate");
+    const Case cases[] = {
+        {"update only", [](GameObject& o) { o.addComponent<UpdateOnly>(); }, updates},
+        {"late update only", [](GameObject& o) { o.addComponent<LateUpdateOnly>(); }, lateUpdates},
+        {"update inherited", [](GameObject& o) { o.addComponent<InheritsUpdate>(); }, updates},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& o = scene().createObject(c.name);
+        c.add(o);
+        calls.clear();
+        for (int frame = 0; frame < 3; ++frame) engine.step(0.016f);
+        EXPECT_EQ(calls, c.threeFrames);
+        o.setActive(false);
+        o.setActive(true);
+        calls.clear();
+        engine.step(0.016f);
+        EXPECT_EQ(calls.size(), 1u) << "still called after being switched off and on";
+        GameObject::destroy(&o);
+        engine.step(0.016f);
+    }
+}
+
 TEST_F(LifecycleTest, NoTimePassesWhileTheApplicationIsPaused) {
     engine.step(0.5f);
     engine.setApplicationPaused(true);
