@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/ComputeStringFloat.h"
+#include "core/CurrentProfile.h"
 #include "core/GameInst.h"
 #include "core/ShortfallTip.h"
 #include "core/StoredDate.h"
@@ -24,10 +25,6 @@
 
 namespace gb {
 namespace {
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 // The event counters' keys, in the order of UserInfo::EventCounter.
 constexpr UserInfo::CounterKeys kCounterKeys[] = {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CarArt.h"
 #include "core/GameInst.h"
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
@@ -23,7 +24,6 @@
 namespace gb {
 namespace {
 
-constexpr int kTopCarID = 20;
 constexpr const char* kEffectPool = "Cars";
 constexpr float kPopScale = 0.6f;  // the new car springs from this size past its own and back
 constexpr float kPopTime = 0.35f;
@@ -56,7 +56,7 @@ void Door::setCarID(int value) {
         Fill(value);
     else if (mCarID != 0 && value == 0)
         Clear();
-    else if (value == mCarID && value < kTopCarID)
+    else if (value == mCarID && value < CarArt::kCarCount)
         MergeOrOpen(value);
     else if (mCarID != 0) {
         mCarID = value;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/ComputeStringFloat.h"
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/NumberTool.h"
 #include "core/UserInfo.h"
@@ -13,10 +14,6 @@
 
 namespace gb {
 namespace {
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 bool isDigits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });

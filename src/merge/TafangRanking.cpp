@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/GetLanguage.h"
@@ -26,14 +27,10 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr Color kOtherName{0.07f, 0.135f, 0.26f, 1};
 constexpr const char* kNone = "--";
-
-UserInfo& user() {
-    return DataInst<UserInfo>::Inst();
-}
 
 Text* textOf(GameObject* object) {
     return object ? object->getComponent<Text>() : nullptr;
@@ -133,7 +130,7 @@ void TafangRanking::SetMyScore() {
         return;
     }
     const std::string name = user().UserName();
-    setText(NameText.get(), name.empty() ? GetLanguage::Text(Key::me, "我") : name);
+    setText(NameText.get(), name.empty() ? GetLanguage::Text(TextKey::me, "我") : name);
     setText(ScoreText.get(), NumberTool::NumFormat(user().score()));
     setText(TitleText.get(), user().SetAdrressName());
     const std::string address = user().address();
@@ -141,8 +138,8 @@ void TafangRanking::SetMyScore() {
     if (ProvinceButton) ProvinceButton->gameObject().setActive(known);
     if (CityButton) CityButton->gameObject().setActive(known);
     if (!known) return;
-    setText(ProvinceText.get(), GetLanguage::Format(Key::rankingBoard, "{0}榜", {AddressPart(address, 1)}));
-    setText(CityText.get(), GetLanguage::Format(Key::rankingBoard, "{0}榜", {AddressPart(address, 2)}));
+    setText(ProvinceText.get(), GetLanguage::Format(TextKey::rankingBoard, "{0}榜", {AddressPart(address, 1)}));
+    setText(CityText.get(), GetLanguage::Format(TextKey::rankingBoard, "{0}榜", {AddressPart(address, 2)}));
 }
 
 const char* TafangRanking::BoardKey(RankingType type) {
@@ -196,7 +193,7 @@ void TafangRanking::InitRanking(const std::string& key) {
     nimbo->findRows(CloudTable::Gearbrawl, std::move(query), this, [this, key](const CloudReply& reply) {
         if (!reply.ok()) {
             Log::warning("TafangRanking: " + key + " query failed: " + reply.detail);
-            showTip(GetLanguage::Format(Key::queryFailed, "查询失败, 失败原因为： {0}", {reply.error}));
+            showTip(GetLanguage::Format(TextKey::queryFailed, "查询失败, 失败原因为： {0}", {reply.error}));
             return;
         }
         rankDictionary[key] = reply.rows;

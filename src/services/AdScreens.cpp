@@ -21,7 +21,7 @@ constexpr float kBannerHeight = 150;
 constexpr Color kGold = Color::hex(0xFFD24A);
 constexpr Color kInk = Color::hex(0x1A1D26);
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 GameObject& canvasRoot(Scene& scene, const char* name, int order) {
     GameObject& root = scene.createObject(name, GameObject::Kind::Ui);
@@ -71,11 +71,11 @@ GameObject& AdScreens::buildBanner(Scene& scene) {
     bar.rectTransform()->setSizeDelta({0, kBannerHeight});
     bar.addComponent<Image>().setSprite(Engine::current().resources().sprite(kHouseAdAtlas, "Banner"));
 
-    Text& title = label(bar, "Title", GetLanguage::Text(Key::houseAdTitle, "合成战车，守住防线！"), {60, 28}, 44);
+    Text& title = label(bar, "Title", GetLanguage::Text(TextKey::houseAdTitle, "合成战车，守住防线！"), {60, 28}, 44);
     title.setBold(true);
     title.setColor(kGold);
     title.rectTransform()->setSizeDelta({680, 64});
-    Text& line = label(bar, "Line", GetLanguage::Text(Key::houseAdLine, "免费游玩 · 齿轮大乱斗"), {60, -34}, 32);
+    Text& line = label(bar, "Line", GetLanguage::Text(TextKey::houseAdLine, "免费游玩 · 齿轮大乱斗"), {60, -34}, 32);
     line.rectTransform()->setSizeDelta({680, 50});
 
     GameObject& tag = bar.createChild("Tag", GameObject::Kind::Ui);
@@ -84,7 +84,7 @@ GameObject& AdScreens::buildBanner(Scene& scene) {
     Image& tagBack = tag.addComponent<Image>();
     tagBack.setColor(kGold);
     tagBack.setCornerRadius(12);
-    Text& mark = label(tag, "Label", GetLanguage::Text(Key::adTitle, "广告"), {0, 0}, 24);
+    Text& mark = label(tag, "Label", GetLanguage::Text(TextKey::adTitle, "广告"), {0, 0}, 24);
     mark.setBold(true);
     mark.setColor(kInk);
     mark.rectTransform()->setSizeDelta({84, 40});
