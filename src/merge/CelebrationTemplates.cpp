@@ -34,9 +34,6 @@ using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr const char* kGiftAtlas = "Atals/TafangGift";
 constexpr float kPitch = ScrollLottery::kCellPitch;
-constexpr Vec2 kButton{340, 130};
-constexpr Color kVideo = Color::hex(0x2FA37A);
-constexpr Color kPlain = Color::hex(0x5A6478);
 constexpr Color kDiamond = Color::hex(0x7FD6FF);
 constexpr float kBoxFlight = 14;  // seconds the gift box takes to cross the screen
 
@@ -111,11 +108,11 @@ void rewards(GameObject& window, float y, T& panel, Handle<Button> T::*video, Ha
     Text& diamonds = UiBuild::label(area, "DiamondReward", {210, 100}, {280, 90}, "X0", 56, kDiamond);
     UiBuild::currencyBefore(diamonds, "Diamond", 66);
     panel.DiamondRewardText = &diamonds;
-    Button& plain =
-        UiBuild::button(area, "Clam", {-200, -80}, kButton, GetLanguage::Text(TextKey::claim, "领取"), 44, kPlain);
+    Button& plain = UiBuild::button(area, "Clam", {-200, -80}, UiBuild::kRewardButton,
+                                    GetLanguage::Text(TextKey::claim, "领取"), 44, UiBuild::kPlainButton);
     panel.*claim = plain.gameObject().findChild("Text")->getComponent<Text>();
-    panel.*video = &UiBuild::button(area, "Video", {200, -80}, kButton,
-                                    GetLanguage::Text(TextKey::doubleClaim, "双倍领取"), 44, kVideo);
+    panel.*video = &UiBuild::button(area, "Video", {200, -80}, UiBuild::kRewardButton,
+                                    GetLanguage::Text(TextKey::doubleClaim, "双倍领取"), 44, UiBuild::kVideoButton);
     panel.Rewards = &area.addComponent<FadeGroup>();
 }
 

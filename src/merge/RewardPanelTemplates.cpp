@@ -26,10 +26,7 @@ namespace {
 using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr Vec2 kWindow{860, 900};
-constexpr Vec2 kButton{340, 130};
 constexpr float kButtonsY = -330;
-constexpr Color kVideo = Color::hex(0x2FA37A);
-constexpr Color kPlain = Color::hex(0x5A6478);
 
 // A panel object filling the screen: a dim layer that takes every touch and a window named "Window".
 template <class T>
@@ -49,14 +46,16 @@ GameObject& window(GameObject& root) {
 
 // The video button on the right, with its caption.
 Button& videoButton(GameObject& window, const std::string& caption) {
-    return UiBuild::button(window, "Video", {190, kButtonsY}, kButton, caption, 40, kVideo);
+    return UiBuild::button(window, "Video", {190, kButtonsY}, UiBuild::kRewardButton, caption, 40,
+                           UiBuild::kVideoButton);
 }
 
 // A label whose own object carries the plain button (the panels bind the button through the label).
 Text& labelButton(GameObject& window, const char* name, Vec2 centre, const std::string& caption) {
-    UiBuild::image(window, std::string(name) + "Back", centre, kButton, kPlain, kButton.y * 0.3f)
+    UiBuild::image(window, std::string(name) + "Back", centre, UiBuild::kRewardButton, UiBuild::kPlainButton,
+                   UiBuild::kRewardButton.y * 0.3f)
         .setRaycastTarget(false);
-    Text& text = UiBuild::label(window, name, centre, kButton, caption, 40);
+    Text& text = UiBuild::label(window, name, centre, UiBuild::kRewardButton, caption, 40);
     text.setBold(true);
     text.setRaycastTarget(true);
     text.gameObject().addComponent<Button>();

@@ -19,8 +19,8 @@ namespace {
 using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr int kTiers = 4;
-constexpr float kPopScale = 0.5f;
-constexpr float kPopTime = 0.4f;
+constexpr float kShownPopScale = 0.5f;
+constexpr float kShownPopTime = 0.4f;
 constexpr float kRaysTurn = 12;  // degrees a second
 
 }  // namespace
@@ -49,8 +49,8 @@ void TafangNewCarShow::Show(int carID) {
         CarImage->setSprite(UserInfo::GetCarSprite(std::to_string(carID)));
         Transform& car = CarImage->transform();
         Tweens::killAll(car.gameObject());
-        car.setLocalScale(kPopScale);
-        Tweens::localScale(car, {1, 1}, kPopTime).setEase(Ease::OutBack);
+        car.setLocalScale(kShownPopScale);
+        Tweens::localScale(car, {1, 1}, kShownPopTime).setEase(Ease::OutBack);
     }
     if (LevelText) LevelText->setText(std::to_string(carID));
     if (NameText) NameText->setText(CarName(carID));

@@ -11,6 +11,7 @@
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
+#include "engine/DigitString.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -42,10 +43,6 @@ void setText(Text* text, const std::string& value) {
 
 void showTip(const std::string& tip) {
     if (TafangUIManager* manager = GameInst<TafangUIManager>::Inst()) manager->SetGameTip(tip);
-}
-
-bool isDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -83,7 +80,7 @@ std::string TafangRanking::ShownScore(const CloudRow& row) {
     const size_t digits = score.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
     if (digits == std::string::npos) return kNone;
     const std::string_view money = std::string_view(score).substr(digits);
-    if (!isDigits(money)) {
+    if (!DigitString::matches(money)) {
         Log::warning("TafangRanking: row " + row.objectId() + " has a score that is not a sortable money text");
         return kNone;
     }

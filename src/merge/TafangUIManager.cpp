@@ -57,7 +57,6 @@ int storedCount(const char* key, int def, int lo, int hi) {
 
 constexpr Color kAffordable = Color::hex(0xFFD24A);
 constexpr Color kTooDear = Color::hex(0xFF5A4E);
-constexpr const char* kPool = "Cars";
 
 using TextKey = GetLanguage::LanguageTextEnum;
 

@@ -20,7 +20,7 @@ namespace {
 
 using TextKey = GetLanguage::LanguageTextEnum;
 
-constexpr Color kRow = Color::hex(0x2B3A52);
+constexpr Color kRowColor = Color::hex(0x2B3A52);
 constexpr Color kPip = Color::hex(0x2DBE60);
 
 // The row caption of each upgrade kind, in the order of UpgradeType.
@@ -55,7 +55,7 @@ void fitCaption(Button& button, float fontSize) {
 }
 
 UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
-    GameObject& row = RoadUi::box(info, UserInfo::UpgradeName(type), position, {520, 140}, kRow, 20);
+    GameObject& row = RoadUi::box(info, UserInfo::UpgradeName(type), position, {520, 140}, kRowColor, 20);
     UpgradeItem& item = row.addComponent<UpgradeItem>();
     item.setCurUpgradeType(type);
     UpgradeAddCounter& counter = row.addComponent<UpgradeAddCounter>();
