@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "services/CloudSettings.h"
 #include "services/EmbeddedCloudBackend.h"
 #include "services/HttpCloudBackend.h"
@@ -38,7 +39,7 @@ ANALYZE;
 
 CloudBackend* embedded() {
     static std::unique_ptr<gb::EmbeddedCloudBackend> store = [] {
-        auto s = gb::EmbeddedCloudBackend::open({}, gb::CloudSettings::schemaSql(GB_RESOURCE_DIR), false);
+        auto s = gb::EmbeddedCloudBackend::open({}, gb::CloudSettings::schemaSql(gb::Resources::defaultRoot()), false);
         s->exec(kEmbeddedSeed);
         return s;
     }();

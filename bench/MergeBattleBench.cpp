@@ -1,10 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "BattleFrames.h"
 #include "MergeBattle.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using gb::bench::kFrame;
 constexpr int kWarCars = gb::bench::MergeBattle::kWarCars;
 using gb::bench::MergeBattle;
 

@@ -14,7 +14,7 @@ source scripts/compiler-cache.sh
 # -O1 with line tables: quick to build, fast enough to fuzz, and crash stacks name their lines.
 cmake -S . -B "$dir" -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" "${launcher[@]}" \
-    -DGB_FUZZ=ON -DGB_SANITIZE=address,undefined -DGB_BUILD_TESTS=OFF -DGB_BUILD_BENCH=OFF >/dev/null
+    -DGB_UNITY_BUILD=ON -DGB_FUZZ=ON -DGB_SANITIZE=address,undefined -DGB_BUILD_TESTS=OFF -DGB_BUILD_BENCH=OFF >/dev/null
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done

@@ -23,7 +23,10 @@ step() {
         'BEGIN { printf "ci step %-16s %7.1f s wall %7.1f s cpu\n", name, end - begin, cpu / hz }'
 }
 
-step build bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGB_DEVELOPER=ON
+# Line-less debug information (-g1: functions only) is enough for a failing test's stack and links far quicker
+# than -g; a developer's RelWithDebInfo folder keeps -g.
+step build bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DGB_DEVELOPER=ON
 step test ctest --test-dir build -j"$jobs" --output-on-failure
 
 # The sanitizer build at -O1 with line tables only: quicker to compile and link than a full debug build, and the

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 dir=${1:-build-tsan}
 source scripts/compiler-cache.sh
 cmake -S . -B "$dir" -G "Unix Makefiles" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DGB_DEVELOPER=ON \
-    -DGB_BUILD_BENCH=OFF -DGB_SANITIZE=thread >/dev/null
+    -DGB_UNITY_BUILD=ON -DGB_BUILD_BENCH=OFF -DGB_SANITIZE=thread >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target services_tests faults_tests gearbrawl-cloud
 
 reports=$(mktemp -d /tmp/gearbrawl-tsan.XXXXXX)

@@ -12,6 +12,7 @@
 #include "app/TextCache.h"
 #include "engine/Affine2.h"
 #include "engine/DrawList.h"
+#include "engine/Resources.h"
 #include "engine/RichText.h"
 
 namespace gb {
@@ -28,7 +29,7 @@ public:
     };
 
     // Frames come from the resource folder's art until setResources names another.
-    explicit SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& resources = GB_RESOURCE_DIR);
+    explicit SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& resources = Resources::defaultRoot());
 
     // Frames from another resource folder's art (the textures of the last ones dropped).
     void setResources(const std::filesystem::path& resources);

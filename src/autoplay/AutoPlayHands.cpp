@@ -15,6 +15,10 @@ Engine& AutoPlayHands::engine() {
     return mDriver.engine();
 }
 
+bool AutoPlayHands::inScene(std::string_view name) {
+    return engine().scenes().activeScene().name() == name;
+}
+
 double AutoPlayHands::minutes() {
     return engine().time().unscaledTime() / 60.0;
 }

@@ -16,6 +16,8 @@ class HeadlessDriver;
 // that step the real update loop frame by frame. A window, when there is one, is shown after every wait.
 class AutoPlayHands {
 public:
+    // The longest wait for a rewarded video to play out.
+    static constexpr int kVideoFrames = 60 * 60;
     // Shows the frame just stepped; false once the viewer closed the window.
     using FrameShown = std::function<bool()>;
 
@@ -28,6 +30,8 @@ public:
     bool closed() const { return mClosed; }
     // Play time in minutes, unaffected by the game's speed boosts.
     double minutes();
+    // Whether the active scene is the named one.
+    bool inScene(std::string_view name);
 
     // Taps the centre of an active object; false when it is missing or inactive.
     bool tap(const GameObject* object);

@@ -20,10 +20,6 @@ constexpr int kSceneFrames = 120;
 constexpr int kClosingMoves = 8;  // windows dealt with before leaving
 constexpr double kSightFrom = 2;  // minutes of play before the battle strip is looked at (a few cars fight by then)
 
-bool inScene(Engine& engine, const char* name) {
-    return engine.scenes().activeScene().name() == name;
-}
-
 }  // namespace
 
 AutoPlaySummary AutoPlayer::play(double minutes) {
@@ -51,12 +47,11 @@ AutoPlaySummary AutoPlayer::play(double minutes) {
 }
 
 bool AutoPlayer::enterMerge() {
-    Engine& engine = mHands.engine();
-    if (!inScene(engine, HomeSceneBuilder::kSceneName) && !inScene(engine, MergeSceneBuilder::kSceneName))
+    if (!mHands.inScene(HomeSceneBuilder::kSceneName) && !mHands.inScene(MergeSceneBuilder::kSceneName))
         mHands.driver().loadScene(HomeSceneBuilder::kSceneName);
     // A first start asks for the language first; the self-play answers as a Chinese player.
     mHands.tap("Canvas/LanguageInit/Frame/Chinese");
-    if (inScene(engine, HomeSceneBuilder::kSceneName)) mHands.tap("Canvas/Merge");
+    if (mHands.inScene(HomeSceneBuilder::kSceneName)) mHands.tap("Canvas/Merge");
     return mHands.driver().stepUntil([&] { return GameInst<TafangUIManager>::Inst() != nullptr; }, kSceneFrames);
 }
 
@@ -64,7 +59,7 @@ void AutoPlayer::leaveMerge() {
     for (int i = 0; i < kClosingMoves && playing() && mPanels.act(); ++i) {
     }
     if (mHands.tap("Canvas/BottomBar/Home"))
-        mHands.driver().stepUntil([&] { return inScene(mHands.engine(), HomeSceneBuilder::kSceneName); }, kSceneFrames);
+        mHands.driver().stepUntil([&] { return mHands.inScene(HomeSceneBuilder::kSceneName); }, kSceneFrames);
 }
 
 void AutoPlayer::move() {

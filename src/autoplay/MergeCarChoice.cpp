@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CarArt.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
 #include "engine/StoredSettings.h"
@@ -13,11 +14,6 @@
 #include "merge/TafangUIManager.h"
 
 namespace gb {
-namespace {
-
-constexpr int kLastCar = 20;
-
-}  // namespace
 
 int MergeCarChoice::next() {
     const bool lastSlot = freeSlots() <= 1;
@@ -47,7 +43,7 @@ bool MergeCarChoice::affordableFrom(int carID) {
 
 int MergeCarChoice::listed() {
     const int reached = Engine::current().settings().getInt(UserInfo::ACTIVECARID, 0);
-    return std::clamp(std::max(reached, mManager.creatCarID()), 1, kLastCar);
+    return std::clamp(std::max(reached, mManager.creatCarID()), 1, CarArt::kCarCount);
 }
 
 ComputeStringInt MergeCarChoice::price(int carID) {

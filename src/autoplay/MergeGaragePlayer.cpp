@@ -2,6 +2,7 @@
 
 #include "autoplay/AutoPlayHands.h"
 #include "autoplay/MergeCarChoice.h"
+#include "core/CarArt.h"
 #include "core/GameInst.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -16,8 +17,7 @@ namespace {
 constexpr const char* kCreatCar = "Canvas/BottomBar/CreatCar";
 constexpr const char* kScrap = "Canvas/BottomBar/Scrap";
 constexpr Vec2 kBattleZone{270, 300};  // screen point inside the battle strip
-constexpr int kLastCar = 20;
-constexpr int kSetUpFrames = 10;  // a tutorial step frames its slot a moment after it begins
+constexpr int kSetUpFrames = 10;       // a tutorial step frames its slot a moment after it begins
 
 bool is(const Door* door, Door::DoorType type) {
     return door && door->curDoorType == type;
@@ -59,7 +59,7 @@ bool MergeGaragePlayer::openBox(TafangUIManager& manager) {
 bool MergeGaragePlayer::merge(TafangUIManager& manager) {
     for (size_t i = 0; i < manager.doors.size(); ++i) {
         Door* first = manager.doors[i].get();
-        if (!is(first, Door::DoorType::DoorCar) || first->carID() >= kLastCar) continue;
+        if (!is(first, Door::DoorType::DoorCar) || first->carID() >= CarArt::kCarCount) continue;
         for (size_t j = i + 1; j < manager.doors.size(); ++j) {
             Door* second = manager.doors[j].get();
             if (is(second, Door::DoorType::DoorCar) && second->carID() == first->carID()) return drag(*second, *first);
@@ -70,7 +70,7 @@ bool MergeGaragePlayer::merge(TafangUIManager& manager) {
 
 bool MergeGaragePlayer::recallTwin(TafangUIManager& manager) {
     for (auto& war : manager.doors) {
-        if (!is(war.get(), Door::DoorType::WarCar) || war->carID() >= kLastCar) continue;
+        if (!is(war.get(), Door::DoorType::WarCar) || war->carID() >= CarArt::kCarCount) continue;
         for (auto& garage : manager.doors)
             if (is(garage.get(), Door::DoorType::DoorCar) && garage->carID() == war->carID())
                 return mHands.tap(&war->gameObject());

@@ -33,7 +33,6 @@ namespace {
 constexpr int kReelFrames = 600;
 constexpr int kFadeFrames = 60;
 constexpr int kShowFrames = 120;  // a window animates in
-constexpr int kVideoFrames = 60 * 60;
 
 template <class T>
 GameObject* open(PanelManager& panels) {
@@ -46,7 +45,8 @@ GameObject* open(PanelManager& panels) {
 bool MergePanelPlayer::act() {
     Engine& engine = mHands.engine();
     if (engine.scenes().findObjectOfType<AdOverlay>()) {
-        mHands.driver().stepUntil([&] { return !engine.scenes().findObjectOfType<AdOverlay>(); }, kVideoFrames);
+        mHands.driver().stepUntil([&] { return !engine.scenes().findObjectOfType<AdOverlay>(); },
+                                  AutoPlayHands::kVideoFrames);
         return true;
     }
     PanelManager* panels = PanelManager::current();

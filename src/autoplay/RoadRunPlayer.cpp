@@ -32,13 +32,8 @@ namespace {
 
 using State = HeroManager::GameState;
 
-constexpr int kSceneFrames = 180;
+constexpr int kRoadSceneFrames = 180;
 constexpr int kSettleFrames = 3;  // a screen's first frames
-constexpr int kVideoFrames = 60 * 60;
-
-bool inScene(Engine& engine, const char* name) {
-    return engine.scenes().activeScene().name() == name;
-}
 
 bool driving(State state) {
     return state == State::GAMING || state == State::BOSS || state == State::INVINCIBLE;
@@ -52,7 +47,7 @@ GameObject* openWindow(SceneManager& scenes, std::initializer_list<const char*> 
 }
 
 // The end-of-run window on screen: the level result or the endless summary.
-GameObject* resultWindow(SceneManager& scenes) {
+GameObject* shownResultWindow(SceneManager& scenes) {
     return openWindow(scenes, {"Canvas/GameOver", "Canvas/EndLessSummary"});
 }
 
@@ -98,7 +93,7 @@ RoadRunPlayer::Run RoadRunPlayer::play() {
 
 bool RoadRunPlayer::openMenu() {
     Engine& engine = mHands.engine();
-    if (!inScene(engine, MainUIManager::kHomeScene)) return false;
+    if (!mHands.inScene(MainUIManager::kHomeScene)) return false;
     // A first start asks for the language first; the self-play answers as a Chinese player.
     mHands.tap("Canvas/LanguageInit/Frame/Chinese");
     if (!mHands.tap("Canvas/Road")) return false;
@@ -162,7 +157,7 @@ void RoadRunPlayer::drive(Run& run) {
     while (!mHands.closed() && mHands.minutes() - start < kMaxRunMinutes) {
         HeroManager* hero = HeroManager::Inst();
         if (!hero) break;
-        if (resultWindow(scenes)) {
+        if (shownResultWindow(scenes)) {
             run.ended = true;
             break;
         }
@@ -203,12 +198,12 @@ void RoadRunPlayer::revive(GameObject& window) {
 void RoadRunPlayer::watchVideo() {
     SceneManager& scenes = mHands.engine().scenes();
     mHands.wait(kSettleFrames);
-    mHands.waitUntil([&] { return !scenes.findObjectOfType<AdOverlay>(); }, kVideoFrames);
+    mHands.waitUntil([&] { return !scenes.findObjectOfType<AdOverlay>(); }, AutoPlayHands::kVideoFrames);
 }
 
 bool RoadRunPlayer::leaveRun(bool ended) {
     SceneManager& scenes = mHands.engine().scenes();
-    GameObject* window = resultWindow(scenes);
+    GameObject* window = shownResultWindow(scenes);
     const bool left = ended && window ? mHands.tap(window->find("Panel/Main"))
                                       : mHands.tap("Canvas/Top/Pause") && mHands.tap("Canvas/Zanting/Panel/Home");
     if (!left) Log::warning("RoadRunPlayer: the run could not be left");
@@ -216,7 +211,7 @@ bool RoadRunPlayer::leaveRun(bool ended) {
 }
 
 void RoadRunPlayer::goHome() {
-    if (inScene(mHands.engine(), MainUIManager::kMenuScene) && mHands.tap("Canvas/Top/Home"))
+    if (mHands.inScene(MainUIManager::kMenuScene) && mHands.tap("Canvas/Top/Home"))
         waitForScene(MainUIManager::kHomeScene);
 }
 
@@ -237,8 +232,7 @@ int RoadRunPlayer::menuNumber(const char* path) {
 }
 
 bool RoadRunPlayer::waitForScene(const char* name) {
-    Engine& engine = mHands.engine();
-    const bool loaded = mHands.waitUntil([&] { return inScene(engine, name); }, kSceneFrames);
+    const bool loaded = mHands.waitUntil([&] { return mHands.inScene(name); }, kRoadSceneFrames);
     mHands.wait(kSettleFrames);
     return loaded;
 }

@@ -9,18 +9,18 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 struct KeyText {
-    Key key;
+    TextKey key;
     std::string_view name;
     std::string LanguageConfig::*field;  // null: the key has no text
 };
 
 #define GB_TEXT(member) \
-    { Key::member, #member, &LanguageConfig::member }
+    { TextKey::member, #member, &LanguageConfig::member }
 #define GB_NO_TEXT(member) \
-    { Key::member, #member, nullptr }
+    { TextKey::member, #member, nullptr }
 
 constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(touch),
@@ -110,7 +110,7 @@ constexpr std::array<KeyText, GetLanguage::kKeyCount> kKeys = {{
     GB_TEXT(removeAD),
     GB_TEXT(mission),
     GB_TEXT(freeCoins2),
-    {Key::or_, "or", &LanguageConfig::or_},
+    {TextKey::or_, "or", &LanguageConfig::or_},
     GB_TEXT(toBeContinued),
     GB_TEXT(Resurrection),
     GB_TEXT(easy),
@@ -377,7 +377,7 @@ constexpr bool inKeyOrder() {
 }
 static_assert(inKeyOrder(), "the key table follows the enumeration's order");
 
-const KeyText* find(Key member) {
+const KeyText* find(TextKey member) {
     const auto index = static_cast<std::size_t>(member);
     return index < kKeys.size() ? &kKeys[index] : nullptr;
 }

@@ -13,7 +13,7 @@ namespace gb {
 
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 using Problem = StoredSettings::Problem;
 
 constexpr Color kBarColor = Color::hex(0x8a1c1c, 0.92f);
@@ -22,14 +22,15 @@ constexpr float kBarHeight = 170;
 std::string problemText(Problem problem) {
     switch (problem) {
         case Problem::ReadOnly:
-            return GetLanguage::Text(Key::profileReadOnly,
+            return GetLanguage::Text(TextKey::profileReadOnly,
                                      "进度无法保存：存档文件不可写入（请检查文件所有者和权限），游戏会继续尝试保存");
         case Problem::Newer:
-            return GetLanguage::Text(Key::profileNewer, "此存档来自更新版本的游戏：进度不会保存，存档保持原样");
+            return GetLanguage::Text(TextKey::profileNewer, "此存档来自更新版本的游戏：进度不会保存，存档保持原样");
         case Problem::Failing:
-            return GetLanguage::Text(Key::profileWriteFailing, "进度暂时无法保存（磁盘可能已满），游戏会继续尝试保存");
+            return GetLanguage::Text(TextKey::profileWriteFailing,
+                                     "进度暂时无法保存（磁盘可能已满），游戏会继续尝试保存");
         case Problem::MemoryOnly:
-            return GetLanguage::Text(Key::profileMemoryOnly, "无法打开存档：本次游戏的进度不会保存");
+            return GetLanguage::Text(TextKey::profileMemoryOnly, "无法打开存档：本次游戏的进度不会保存");
         case Problem::None:
             break;
     }

@@ -6,10 +6,12 @@
 #include <limits>
 
 #include "core/ComputeStringFloat.h"
+#include "core/CurrentProfile.h"
 #include "core/GameInst.h"
 #include "core/ShortfallTip.h"
 #include "core/StoredDate.h"
 #include "core/UserConfig.h"
+#include "engine/DigitString.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,10 +26,6 @@
 
 namespace gb {
 namespace {
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 // The event counters' keys, in the order of UserInfo::EventCounter.
 constexpr UserInfo::CounterKeys kCounterKeys[] = {
@@ -65,10 +63,6 @@ int saturatingAdd(int a, int b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
     return static_cast<int>(
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-bool isDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 float readDerivedStat(const char* key) {
@@ -355,7 +349,7 @@ void UserInfo::setUserName(const std::string& value) {
 std::string UserInfo::score() {
     if (!mScore.empty()) return mScore;
     mScore = settings().getString(SCORE, "0");
-    if (!isDigits(mScore)) {
+    if (!DigitString::matches(mScore)) {
         Log::warning("stored " + std::string(SCORE) + " is not a number (\"" + mScore + "\"); using 0");
         mScore = "0";
     }

@@ -41,7 +41,7 @@ Engine::Engine(EngineOptions options) : mScreenSize(options.screenSize) {
     mPhysics = std::make_unique<Physics2D>();
     mPools = std::make_unique<PoolManager>();
     mScenes = std::make_unique<SceneManager>();
-    std::filesystem::path resourceDir = options.resourceDir.empty() ? GB_RESOURCE_DIR : options.resourceDir;
+    std::filesystem::path resourceDir = options.resourceDir.empty() ? Resources::defaultRoot() : options.resourceDir;
     mResources = std::make_unique<Resources>(resourceDir, *mScenes);
 }
 

@@ -12,6 +12,11 @@ namespace gb {
 
 Resources::Resources(std::filesystem::path root, SceneManager& scenes) : mRoot(std::move(root)), mScenes(scenes) {}
 
+const std::filesystem::path& Resources::defaultRoot() {
+    static const std::filesystem::path root = GB_RESOURCE_DIR;
+    return root;
+}
+
 std::optional<std::filesystem::path> Resources::locate(std::string_view path) const {
     if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return std::nullopt;
     for (const char* ext : {"", ".json", ".txt"}) {

@@ -29,6 +29,9 @@ public:
 
     Resources(std::filesystem::path root, SceneManager& scenes);
 
+    // The resource folder of the source tree this program was built from: the root when no other is given.
+    static const std::filesystem::path& defaultRoot();
+
     const std::filesystem::path& root() const { return mRoot; }
 
     // "Configs/Car" reads <root>/Configs/Car, .json or .txt.

@@ -31,13 +31,10 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr const char* kGiftAtlas = "Atals/TafangGift";
 constexpr float kPitch = ScrollLottery::kCellPitch;
-constexpr Vec2 kButton{340, 130};
-constexpr Color kVideo = Color::hex(0x2FA37A);
-constexpr Color kPlain = Color::hex(0x5A6478);
 constexpr Color kDiamond = Color::hex(0x7FD6FF);
 constexpr float kBoxFlight = 14;  // seconds the gift box takes to cross the screen
 // Places in a reward area: the coin and diamond amounts, the plain claim and the video claim.
@@ -114,10 +111,11 @@ void rewards(GameObject& window, float y, T& panel, Handle<Button> T::*video, Ha
     Text& diamonds = UiBuild::label(area, "DiamondReward", kDiamondsAt, {280, 90}, "X0", 56, kDiamond);
     UiBuild::currencyBefore(diamonds, "Diamond", 66);
     panel.DiamondRewardText = &diamonds;
-    Button& plain = UiBuild::button(area, "Clam", kClaimAt, kButton, GetLanguage::Text(Key::claim, "领取"), 44, kPlain);
+    Button& plain = UiBuild::button(area, "Clam", kClaimAt, UiBuild::kRewardButton,
+                                    GetLanguage::Text(TextKey::claim, "领取"), 44, UiBuild::kPlainButton);
     panel.*claim = plain.gameObject().findChild("Text")->getComponent<Text>();
-    panel.*video =
-        &UiBuild::button(area, "Video", kVideoAt, kButton, GetLanguage::Text(Key::doubleClaim, "双倍领取"), 44, kVideo);
+    panel.*video = &UiBuild::button(area, "Video", kVideoAt, UiBuild::kRewardButton,
+                                    GetLanguage::Text(TextKey::doubleClaim, "双倍领取"), 44, UiBuild::kVideoButton);
     panel.Rewards = &area.addComponent<FadeGroup>();
 }
 
@@ -127,11 +125,12 @@ void rewardTray(GameObject& window, float y) {
     constexpr Vec2 kTray{820, 440};
     constexpr Color kPlace = UiBuild::kPanel;
     GameObject& tray = UiBuild::image(window, "RewardsTray", {0, y + 10}, kTray, UiBuild::kPanelDark, 30).gameObject();
-    UiBuild::label(tray, "Caption", {0, kTray.y / 2 - 40}, {kTray.x - 80, 56}, GetLanguage::Text(Key::reward, "奖励"),
-                   40, Color::hex(0xB8C2D6));
+    UiBuild::label(tray, "Caption", {0, kTray.y / 2 - 40}, {kTray.x - 80, 56},
+                   GetLanguage::Text(TextKey::reward, "奖励"), 40, Color::hex(0xB8C2D6));
     const Vec2 offset{0, -10};
     for (Vec2 at : {kCoinsAt, kDiamondsAt}) UiBuild::image(tray, "AmountPlace", at + offset, {320, 96}, kPlace, 48);
-    for (Vec2 at : {kClaimAt, kVideoAt}) UiBuild::image(tray, "ButtonPlace", at + offset, kButton, kPlace, 39);
+    for (Vec2 at : {kClaimAt, kVideoAt})
+        UiBuild::image(tray, "ButtonPlace", at + offset, UiBuild::kRewardButton, kPlace, 39);
     std::vector<Image*> images;
     tray.collectComponentsInChildren(images, true);
     for (Image* image : images) image->setRaycastTarget(false);
@@ -149,12 +148,12 @@ Image& wonSkill(GameObject& window, const char* name, Vec2 centre) {
 std::unique_ptr<GameObject> buildLevelUp() {
     auto root = std::make_unique<GameObject>("TafangLevelUp", GameObject::Kind::Ui);
     TafangLevelUp* panel = nullptr;
-    GameObject& w = frame(*root, panel, {900, 1300}, GetLanguage::Text(Key::levelUpTitle, "等级提升"), 560);
+    GameObject& w = frame(*root, panel, {900, 1300}, GetLanguage::Text(TextKey::levelUpTitle, "等级提升"), 560);
     UiBuild::image(w, "LVBack", {0, 420}, {150, 150}, UiBuild::kAccent, 75).setRaycastTarget(false);
     panel->LVText = &UiBuild::label(w, "LV", {0, 420}, {150, 150}, "1", 80);
     panel->LVText->setBold(true);
-    panel->SkillText =
-        &UiBuild::label(w, "SkillText", {0, 290}, {800, 70}, GetLanguage::Text(Key::luckySkill, "幸运抽取新技能"), 44);
+    panel->SkillText = &UiBuild::label(w, "SkillText", {0, 290}, {800, 70},
+                                       GetLanguage::Text(TextKey::luckySkill, "幸运抽取新技能"), 44);
     Text& info = UiBuild::label(w, "SkillInfo", {0, -40}, {800, 70}, "", 40, UiBuild::kAccent);
     reel(w, {0, 130}, info, *panel);
     panel->NewSkill = &wonSkill(w, "NewSkill", {0, 130});
@@ -167,7 +166,7 @@ std::unique_ptr<GameObject> buildLevelUp() {
 std::unique_ptr<GameObject> buildActiveNewCar() {
     auto root = std::make_unique<GameObject>("TafangActiveNewCar", GameObject::Kind::Ui);
     TafangActiveNewCar* panel = nullptr;
-    GameObject& w = frame(*root, panel, {900, 1400}, GetLanguage::Text(Key::newCarTitle, "解锁新战车"), 610);
+    GameObject& w = frame(*root, panel, {900, 1400}, GetLanguage::Text(TextKey::newCarTitle, "解锁新战车"), 610);
     panel->window = w.rectTransform();
     auto car = [&w](const char* name, Vec2 centre, float size) {
         Image& image = UiBuild::image(w, name, centre, {size, size}, Color::white());
@@ -180,8 +179,8 @@ std::unique_ptr<GameObject> buildActiveNewCar() {
     panel->OldCarImage02 = car("OldCar02", {-150, 420}, 150);
     UiBuild::label(w, "Equals", {10, 420}, {120, 80}, "=", 72, UiBuild::kGold);
     panel->NewCarImage = car("NewCar", {230, 420}, 260);
-    panel->SeletText =
-        &UiBuild::label(w, "SeletText", {0, 250}, {800, 70}, GetLanguage::Text(Key::carSkillDraw, "抽取战车技能"), 44);
+    panel->SeletText = &UiBuild::label(w, "SeletText", {0, 250}, {800, 70},
+                                       GetLanguage::Text(TextKey::carSkillDraw, "抽取战车技能"), 44);
     Text& info = UiBuild::label(w, "SkillInfo", {0, -80}, {800, 70}, "", 40, UiBuild::kAccent);
     reel(w, {0, 90}, info, *panel).gameObject().addComponent<FadeGroup>();
     panel->SkillReward = &wonSkill(w, "SkillReward", {0, 90});
@@ -200,7 +199,7 @@ std::unique_ptr<GameObject> buildNewCarShow() {
     rays.setSprite(Engine::current().resources().sprite("Atals/TafangEffects", "showcaseRays"));
     rays.setRaycastTarget(false);
     panel.Rays = &rays.transform();
-    UiBuild::label(*root, "Title", {0, 700}, {1000, 110}, GetLanguage::Text(Key::newCarTitle, "解锁新战车"), 72,
+    UiBuild::label(*root, "Title", {0, 700}, {1000, 110}, GetLanguage::Text(TextKey::newCarTitle, "解锁新战车"), 72,
                    UiBuild::kGold)
         .setBold(true);
     Image& car = UiBuild::image(*root, "Car", {0, 140}, {560, 560}, Color::white());
@@ -212,7 +211,7 @@ std::unique_ptr<GameObject> buildNewCarShow() {
     panel.LevelText->setBold(true);
     panel.NameText = &UiBuild::label(*root, "Name", {0, -250}, {1000, 100}, "", 64);
     panel.NameText->setBold(true);
-    UiBuild::label(*root, "Hint", {0, -420}, {1000, 70}, GetLanguage::Text(Key::tapToContinue, "点击继续"), 40,
+    UiBuild::label(*root, "Hint", {0, -420}, {1000, 70}, GetLanguage::Text(TextKey::tapToContinue, "点击继续"), 40,
                    Color::hex(0xB8C2D6));
     return root;
 }

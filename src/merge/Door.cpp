@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CarArt.h"
 #include "core/GameInst.h"
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
@@ -23,10 +24,9 @@
 namespace gb {
 namespace {
 
-constexpr int kTopCarID = 20;
 constexpr const char* kEffectPool = "Cars";
-constexpr float kPopScale = 0.6f;  // the new car springs from this size past its own and back
-constexpr float kPopTime = 0.35f;
+constexpr float kMergedPopScale = 0.6f;  // the new car springs from this size past its own and back
+constexpr float kMergedPopTime = 0.35f;
 
 bool isBox(Door::DoorType type) {
     return type == Door::DoorType::BOX || type == Door::DoorType::FLYBOX;
@@ -56,7 +56,7 @@ void Door::setCarID(int value) {
         Fill(value);
     else if (mCarID != 0 && value == 0)
         Clear();
-    else if (value == mCarID && value < kTopCarID)
+    else if (value == mCarID && value < CarArt::kCarCount)
         MergeOrOpen(value);
     else if (mCarID != 0) {
         mCarID = value;
@@ -110,8 +110,8 @@ void Door::MergeOrOpen(int value) {
 void Door::PlayMerge() {
     Engine::current().pools().spawn(kEffectPool, kMergeBurstPath, &gameObject(), transform().position());
     if (!car) return;
-    car->transform().setLocalScale(kPopScale);
-    Tweens::localScale(car->transform(), {1, 1}, kPopTime).setEase(Ease::OutBack);
+    car->transform().setLocalScale(kMergedPopScale);
+    Tweens::localScale(car->transform(), {1, 1}, kMergedPopTime).setEase(Ease::OutBack);
 }
 
 void Door::ChangeSprite() {

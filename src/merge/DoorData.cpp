@@ -5,12 +5,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/CarArt.h"
 #include "engine/Log.h"
 
 namespace gb {
 namespace {
-
-constexpr int kTopCarID = 20;
 
 std::optional<int> parseInt(std::string_view text) {
     int value = 0;
@@ -25,7 +24,8 @@ std::optional<DoorData::Entry> parseEntry(std::string_view text) {
     if (sep == std::string_view::npos) return std::nullopt;
     const auto type = parseInt(text.substr(0, sep));
     const auto id = parseInt(text.substr(sep + 1));
-    if (!type || !id || *type < 0 || *type > static_cast<int>(Door::DoorType::FLYBOX) || *id < 0 || *id > kTopCarID)
+    if (!type || !id || *type < 0 || *type > static_cast<int>(Door::DoorType::FLYBOX) || *id < 0 ||
+        *id > CarArt::kCarCount)
         return std::nullopt;
     // An empty slot holds no car, and a car type always holds one.
     if ((*type == 0) != (*id == 0)) return std::nullopt;

@@ -36,14 +36,14 @@ void showTip(const Handle<Text>& tip) {
     });
 }
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 // Shows the key's text on the label, now and whenever the language changes.
-void bind(Text& label, Key key) {
+void bind(Text& label, TextKey key) {
     label.gameObject().addComponent<LanguageText>().setLanguageTextEnum(key);
 }
 
-void build(Scene& scene) {
+void buildHomeScene(Scene& scene) {
     UserConfig::Ensure();
     LoadingManager::Ensure(Engine::current().scenes());
     // The lives keeper writes the first-start defaults before the language chooser ends the first start.
@@ -57,18 +57,18 @@ void build(Scene& scene) {
     UiBuild::label(canvas, "Subtitle", {0, 420}, {1000, 100}, "Gearbrawl", 70);
 
     Button& merge = UiBuild::button(canvas, "Merge", {0, 80}, {760, 240}, "合成战车", 64, UiBuild::kAccent);
-    bind(*merge.gameObject().getComponentInChildren<Text>(), Key::mergeMode);
+    bind(*merge.gameObject().getComponentInChildren<Text>(), TextKey::mergeMode);
     merge.onClick().addListener([] {
         SoundManager::Play(SoundManager::AudioClips::clickButton);
         Engine::current().scenes().loadScene(MergeSceneBuilder::kSceneName);
     });
 
     Text& tip = UiBuild::label(canvas, "Tip", {0, -520}, {900, 110}, "即将推出", 52, UiBuild::kGold);
-    bind(tip, Key::comingSoon);
+    bind(tip, TextKey::comingSoon);
     tip.gameObject().setActive(false);
     Handle<Text> tipHandle = &tip;
     Button& road = UiBuild::button(canvas, "Road", {0, -240}, {760, 240}, "公路战斗", 64);
-    bind(*road.gameObject().getComponentInChildren<Text>(), Key::roadMode);
+    bind(*road.gameObject().getComponentInChildren<Text>(), TextKey::roadMode);
     road.onClick().addListener([tipHandle] {
         SoundManager::Play(SoundManager::AudioClips::clickButton);
         SceneManager& scenes = Engine::current().scenes();
@@ -83,7 +83,7 @@ void build(Scene& scene) {
 }  // namespace
 
 void HomeSceneBuilder::registerScene(SceneManager& scenes) {
-    scenes.registerScene(kSceneName, build);
+    scenes.registerScene(kSceneName, buildHomeScene);
 }
 
 }  // namespace gb

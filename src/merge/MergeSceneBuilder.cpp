@@ -38,7 +38,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 // Canvas coordinates: origin at the centre, y up, 1080 x 1920.
 constexpr float kTop = 960;
@@ -154,8 +154,8 @@ void buildControlRow(GameObject& canvas, TafangUIManager& manager) {
     GameObject& coinBoost =
         UiBuild::image(canvas, "ContinueCoin", {-300, kControlRowY}, {170, kControlRow}, UiBuild::kGold, 30)
             .gameObject();
-    UiBuild::label(coinBoost, "Text", {0, 0}, {170, kControlRow}, GetLanguage::Text(Key::coinBoostMark, "金币x5"), 34,
-                   UiBuild::kPanelDark);
+    UiBuild::label(coinBoost, "Text", {0, 0}, {170, kControlRow}, GetLanguage::Text(TextKey::coinBoostMark, "金币x5"),
+                   34, UiBuild::kPanelDark);
     coinBoost.setActive(false);
     manager.continueCoinEft = &coinBoost;
     manager.continueCoinTimeText =
@@ -163,13 +163,13 @@ void buildControlRow(GameObject& canvas, TafangUIManager& manager) {
     manager.continueCoinTimeText->gameObject().setActive(false);
 
     manager.speedText = &UiBuild::label(canvas, "SpeedText", TafangUIManager::kSpeedTextFrom, {330, kControlRow},
-                                        GetLanguage::Text(Key::speedBoosting, "加速中 x2"), 46, UiBuild::kAccent);
+                                        GetLanguage::Text(TextKey::speedBoosting, "加速中 x2"), 46, UiBuild::kAccent);
     manager.speedText->setBold(true);
     manager.speedText->gameObject().setActive(false);
 
     Handle<TafangUIManager> handle = &manager;
     Button& ranking = UiBuild::button(canvas, "Ranking", {450, kControlRowY}, {150, kControlRow},
-                                      GetLanguage::Text(Key::rankingButton, "排行"), 34);
+                                      GetLanguage::Text(TextKey::rankingButton, "排行"), 34);
     ranking.onClick().addListener([handle] {
         if (handle) handle->ClickRanking();
     });
@@ -222,11 +222,11 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     GameObject& bar = UiBuild::image(canvas, "BottomBar", {0, y}, {1080, 170}, UiBuild::kPanelDark).gameObject();
     bar.getComponent<Image>()->setRaycastTarget(false);
 
-    UiBuild::button(bar, "Home", {-450, 0}, {150, 110}, GetLanguage::Text(Key::homeButton, "首页"), 38,
+    UiBuild::button(bar, "Home", {-450, 0}, {150, 110}, GetLanguage::Text(TextKey::homeButton, "首页"), 38,
                     Color::hex(0x5A6478))
         .onClick()
         .addListener([] { Engine::current().scenes().loadScene(HomeSceneBuilder::kSceneName); });
-    UiBuild::button(bar, "Shop", {-275, 0}, {160, 110}, GetLanguage::Text(Key::store, "商店"), 38)
+    UiBuild::button(bar, "Shop", {-275, 0}, {160, 110}, GetLanguage::Text(TextKey::store, "商店"), 38)
         .onClick()
         .addListener([&manager] { manager.ClickShop(); });
 
@@ -249,7 +249,7 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     manager.speedButtonRect = speed.gameObject().rectTransform();
     speed.gameObject().findChild("Text")->setActive(false);
     GameObject& speedImage = UiBuild::label(speed.gameObject(), "SpeedImage", {0, 0}, {160, 110},
-                                            GetLanguage::Text(Key::speedUp, "加速"), 38)
+                                            GetLanguage::Text(TextKey::speedUp, "加速"), 38)
                                  .gameObject();
     manager.speedImage = &speedImage;
     manager.speedTimeText = &UiBuild::label(speed.gameObject(), "SpeedTime", {0, 0}, {160, 110}, "", 44);
@@ -263,7 +263,7 @@ void buildBottomBar(GameObject& canvas, TafangUIManager& manager) {
     auto& trigger = scrap.addComponent<BoxCollider2D>();
     trigger.setIsTrigger(true);
     trigger.setSize({150, 130});
-    UiBuild::label(scrap, "Text", {0, 0}, {150, 130}, GetLanguage::Text(Key::scrapLabel, "回收"), 38);
+    UiBuild::label(scrap, "Text", {0, 0}, {150, 130}, GetLanguage::Text(TextKey::scrapLabel, "回收"), 38);
 }
 
 // The build settings and the tables live across scenes; the ad manager serves the network they choose.
@@ -273,7 +273,7 @@ void buildServices(Scene& scene) {
     scene.createObject("AdsTest").addComponent<AdsTest>();
 }
 
-void build(Scene& scene) {
+void buildMergeScene(Scene& scene) {
     buildServices(scene);
     scene.createObject("Main Camera").addComponent<Camera>().setOrthographicSize(5);
     SoundManager::AddTo(scene);
@@ -304,7 +304,7 @@ void MergeSceneBuilder::registerTemplates(Resources& resources) {
 }
 
 void MergeSceneBuilder::registerScene(SceneManager& scenes) {
-    scenes.registerScene(kSceneName, build);
+    scenes.registerScene(kSceneName, buildMergeScene);
 }
 
 }  // namespace gb

@@ -23,7 +23,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr Color kDim = Color::hex(0x000000, 0.6f);
 constexpr Color kRowText = TafangRanking::kRowTextColor;
@@ -55,13 +55,13 @@ std::unique_ptr<GameObject> buildRanking() {
     GameObject& window = UiBuild::image(*root, "Window", {0, -40}, {1020, 1640}, UiBuild::kPanel, 40).gameObject();
 
     panel.TitleText = &UiBuild::label(window, "Title", {0, 760}, {600, 80},
-                                      GetLanguage::Text(Key::leaderboards, "排行榜"), 48, UiBuild::kGold);
+                                      GetLanguage::Text(TextKey::leaderboards, "排行榜"), 48, UiBuild::kGold);
     panel.CloseButton = &UiBuild::button(window, "Close", {440, 760}, {100, 100}, "X", 48, Color::hex(0x8A3B3B));
     panel.CloseButton->gameObject().addComponent<EscapeKeyButton>();
 
     GameObject& tabs = UiBuild::rect(window, "Tabs", {0, 640}, {960, 100});
     panel.WorldButton = &UiBuild::button(tabs, "World", {-320, 0}, {300, 100},
-                                         GetLanguage::Text(Key::worldBoard, "世界榜"), 36, Color::white());
+                                         GetLanguage::Text(TextKey::worldBoard, "世界榜"), 36, Color::white());
     panel.ProvinceButton = &UiBuild::button(tabs, "Province", {0, 0}, {300, 100}, "", 36, Color::white());
     panel.ProvinceText = panel.ProvinceButton->gameObject().findChild("Text")->getComponent<Text>();
     panel.CityButton = &UiBuild::button(tabs, "City", {320, 0}, {300, 100}, "", 36, Color::white());
@@ -83,7 +83,7 @@ std::unique_ptr<GameObject> buildRanking() {
     scroll.setHorizontal(false);
     panel.RankingItemParent = &items.transform();
     Text& empty = UiBuild::label(window, "Empty", {0, 200}, {900, 120},
-                                 GetLanguage::Text(Key::noOtherPlayers, "还没有其他玩家"), 44, UiBuild::kGold);
+                                 GetLanguage::Text(TextKey::noOtherPlayers, "还没有其他玩家"), 44, UiBuild::kGold);
     empty.gameObject().setActive(false);
     panel.EmptyText = &empty;
 
@@ -108,12 +108,12 @@ std::unique_ptr<GameObject> buildSetName() {
     TafangSetName& panel = root->addComponent<TafangSetName>();
     GameObject& window = UiBuild::image(*root, "Window", {0, 540}, {740, 460}, UiBuild::kPanel, 40).gameObject();
     panel.NameText = &UiBuild::label(window, "Title", {0, 170}, {600, 70},
-                                     GetLanguage::Text(Key::enterNickname, "请输入昵称"), 42, UiBuild::kGold);
+                                     GetLanguage::Text(TextKey::enterNickname, "请输入昵称"), 42, UiBuild::kGold);
 
     GameObject& field = UiBuild::image(window, "Input", {0, 60}, {620, 100}, UiBuild::kPanelDark, 24).gameObject();
     Text& typed = UiBuild::label(field, "Text", {0, 0}, {580, 100}, "", 40);
-    Text& hint = UiBuild::label(field, "Placeholder", {0, 0}, {580, 100}, GetLanguage::Text(Key::nicknameHint, "昵称"),
-                                40, Color::hex(0x7A8499));
+    Text& hint = UiBuild::label(field, "Placeholder", {0, 0}, {580, 100},
+                                GetLanguage::Text(TextKey::nicknameHint, "昵称"), 40, Color::hex(0x7A8499));
     InputField& input = field.addComponent<InputField>();
     input.setTextComponent(&typed);
     input.setPlaceholder(&hint);
@@ -122,8 +122,9 @@ std::unique_ptr<GameObject> buildSetName() {
 
     panel.ErrorText = &UiBuild::label(window, "Error", {0, -40}, {680, 60}, "", 32, Color::hex(0xFF7A6E));
     panel.CancelButton = &UiBuild::button(window, "Cancel", {-160, -160}, {260, 100},
-                                          GetLanguage::Text(Key::cancel, "取消"), 40, Color::hex(0x5A6478));
-    panel.OKButton = &UiBuild::button(window, "OK", {160, -160}, {260, 100}, GetLanguage::Text(Key::ok, "确定"), 40);
+                                          GetLanguage::Text(TextKey::cancel, "取消"), 40, Color::hex(0x5A6478));
+    panel.OKButton =
+        &UiBuild::button(window, "OK", {160, -160}, {260, 100}, GetLanguage::Text(TextKey::ok, "确定"), 40);
     return root;
 }
 

@@ -23,13 +23,10 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr Vec2 kWindow{860, 900};
-constexpr Vec2 kButton{340, 130};
 constexpr float kButtonsY = -330;
-constexpr Color kVideo = Color::hex(0x2FA37A);
-constexpr Color kPlain = Color::hex(0x5A6478);
 
 // A panel object filling the screen: a dim layer that takes every touch and a window named "Window".
 template <class T>
@@ -49,14 +46,16 @@ GameObject& window(GameObject& root) {
 
 // The video button on the right, with its caption.
 Button& videoButton(GameObject& window, const std::string& caption) {
-    return UiBuild::button(window, "Video", {190, kButtonsY}, kButton, caption, 40, kVideo);
+    return UiBuild::button(window, "Video", {190, kButtonsY}, UiBuild::kRewardButton, caption, 40,
+                           UiBuild::kVideoButton);
 }
 
 // A label whose own object carries the plain button (the panels bind the button through the label).
 Text& labelButton(GameObject& window, const char* name, Vec2 centre, const std::string& caption) {
-    UiBuild::image(window, std::string(name) + "Back", centre, kButton, kPlain, kButton.y * 0.3f)
+    UiBuild::image(window, std::string(name) + "Back", centre, UiBuild::kRewardButton, UiBuild::kPlainButton,
+                   UiBuild::kRewardButton.y * 0.3f)
         .setRaycastTarget(false);
-    Text& text = UiBuild::label(window, name, centre, kButton, caption, 40);
+    Text& text = UiBuild::label(window, name, centre, UiBuild::kRewardButton, caption, 40);
     text.setBold(true);
     text.setRaycastTarget(true);
     text.gameObject().addComponent<Button>();
@@ -107,78 +106,78 @@ void rewardArt(GameObject& window, const char* atlas, const char* sprite) {
 
 std::unique_ptr<GameObject> buildOffline() {
     TafangOffline* panel = nullptr;
-    auto root = frame("TafangOffline", GetLanguage::Text(Key::offlineTitle, "离线收益"), panel);
+    auto root = frame("TafangOffline", GetLanguage::Text(TextKey::offlineTitle, "离线收益"), panel);
     GameObject& w = window(*root);
     rewardArt(w, "Atals/Money", "Coin");
-    line(w, "TimeCaption", 40, GetLanguage::Text(Key::offlineCaption, "离线时间"), 36);
+    line(w, "TimeCaption", 40, GetLanguage::Text(TextKey::offlineCaption, "离线时间"), 36);
     panel->OfflineTimeText = &line(w, "OfflineTime", -10, "", 40);
-    panel->DoubleClamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    panel->DoubleClamButton = &videoButton(w, GetLanguage::Text(TextKey::watchToClaim, "看视频领取"));
     const RewardAmounts amounts = rewardAmounts(w, "OfflineReward", "MovieReward", "Double");
     panel->OfflineRewardText = amounts.plain;
     panel->MovieRewardText = amounts.video;
     panel->DoubleText = amounts.factor;
-    panel->ClamText = &labelButton(w, "Clam", {-190, kButtonsY}, GetLanguage::Text(Key::claim, "领取"));
+    panel->ClamText = &labelButton(w, "Clam", {-190, kButtonsY}, GetLanguage::Text(TextKey::claim, "领取"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildSpeed() {
     TafangSpeed* panel = nullptr;
-    auto root = frame("TafangSpeed", GetLanguage::Text(Key::speedUp, "加速"), panel);
+    auto root = frame("TafangSpeed", GetLanguage::Text(TextKey::speedUp, "加速"), panel);
     GameObject& w = window(*root);
-    line(w, "Info", 150, GetLanguage::Text(Key::speedInfo, "游戏速度 x2, 持续100秒"), 48);
-    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToSpeed, "看视频加速"));
+    line(w, "Info", 150, GetLanguage::Text(TextKey::speedInfo, "游戏速度 x2, 持续100秒"), 48);
+    panel->clamButton = &videoButton(w, GetLanguage::Text(TextKey::watchToSpeed, "看视频加速"));
     panel->clamDiamondButton = &UiBuild::button(w, "Diamond", {0, -150}, {400, 130}, "", 44, UiBuild::kButton);
     panel->NeedDiamondText = panel->clamDiamondButton->gameObject().findChild("Text")->getComponent<Text>();
     UiBuild::currencyBefore(*panel->NeedDiamondText, "Diamond", 60);
-    panel->canelText = &closeButton(w, GetLanguage::Text(Key::cancel, "取消"));
+    panel->canelText = &closeButton(w, GetLanguage::Text(TextKey::cancel, "取消"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildGetCoin() {
     TafangGetCoin* panel = nullptr;
-    auto root = frame("TafangGetCoin", GetLanguage::Text(Key::coinGiftTitle, "金币礼包"), panel);
+    auto root = frame("TafangGetCoin", GetLanguage::Text(TextKey::coinGiftTitle, "金币礼包"), panel);
     GameObject& w = window(*root);
     rewardArt(w, "Atals/TafangGift", "BOX01");
-    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
+    panel->clamButton = &videoButton(w, GetLanguage::Text(TextKey::watchToClaim, "看视频领取"));
     const RewardAmounts amounts = rewardAmounts(w, "Coin", "MovieCoin", "Beishu");
     panel->CoinText = amounts.plain;
     panel->MovieCoinText = amounts.video;
     panel->beishuText = amounts.factor;
-    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(Key::claim, "领取"));
+    panel->canelText = &labelButton(w, "Canel", {-190, kButtonsY}, GetLanguage::Text(TextKey::claim, "领取"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildGetContinueCoin() {
     TafangGetContinueCoin* panel = nullptr;
-    auto root = frame("TafangGetContinueCoin", GetLanguage::Text(Key::coinBoostTitle, "金币加成"), panel);
+    auto root = frame("TafangGetContinueCoin", GetLanguage::Text(TextKey::coinBoostTitle, "金币加成"), panel);
     GameObject& w = window(*root);
-    line(w, "Info", 100, GetLanguage::Text(Key::coinBoostInfo, "击杀金币 x5, 持续200秒"), 48);
-    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
-    panel->canelText = &closeButton(w, GetLanguage::Text(Key::closeButton, "关闭"));
+    line(w, "Info", 100, GetLanguage::Text(TextKey::coinBoostInfo, "击杀金币 x5, 持续200秒"), 48);
+    panel->clamButton = &videoButton(w, GetLanguage::Text(TextKey::watchToClaim, "看视频领取"));
+    panel->canelText = &closeButton(w, GetLanguage::Text(TextKey::closeButton, "关闭"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildGetDiamond() {
     TafangGetDiamond* panel = nullptr;
-    auto root = frame("TafangGetDiamond", GetLanguage::Text(Key::diamondGiftTitle, "钻石礼包"), panel);
+    auto root = frame("TafangGetDiamond", GetLanguage::Text(TextKey::diamondGiftTitle, "钻石礼包"), panel);
     GameObject& w = window(*root);
     panel->CoinText = &line(w, "Coin", 150, "X10", 72, Color::hex(0x7FD6FF));
     UiBuild::currencyBefore(*panel->CoinText, "Diamond", 80);
     panel->beishuText =
-        &line(w, "Beishu", 30, GetLanguage::Text(Key::watchForFree, "看视频免费领取"), 44, UiBuild::kAccent);
-    panel->MovieCoinText = &line(w, "MovieCoin", -90, GetLanguage::Text(Key::diamondReward, "钻石 X10"), 48);
-    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
-    panel->canelText = &closeButton(w, GetLanguage::Text(Key::closeButton, "关闭"));
+        &line(w, "Beishu", 30, GetLanguage::Text(TextKey::watchForFree, "看视频免费领取"), 44, UiBuild::kAccent);
+    panel->MovieCoinText = &line(w, "MovieCoin", -90, GetLanguage::Text(TextKey::diamondReward, "钻石 X10"), 48);
+    panel->clamButton = &videoButton(w, GetLanguage::Text(TextKey::watchToClaim, "看视频领取"));
+    panel->canelText = &closeButton(w, GetLanguage::Text(TextKey::closeButton, "关闭"));
     return root;
 }
 
 std::unique_ptr<GameObject> buildGetMoreCar() {
     TafangGetMoreCar* panel = nullptr;
-    auto root = frame("TafangGetMoreCar", GetLanguage::Text(Key::carGiftTitle, "战车礼包"), panel);
+    auto root = frame("TafangGetMoreCar", GetLanguage::Text(TextKey::carGiftTitle, "战车礼包"), panel);
     GameObject& w = window(*root);
     panel->InfoText = &line(w, "Info", 100, "", 52);
-    panel->clamButton = &videoButton(w, GetLanguage::Text(Key::watchToClaim, "看视频领取"));
-    panel->canelText = &closeButton(w, GetLanguage::Text(Key::closeButton, "关闭"));
+    panel->clamButton = &videoButton(w, GetLanguage::Text(TextKey::watchToClaim, "看视频领取"));
+    panel->canelText = &closeButton(w, GetLanguage::Text(TextKey::closeButton, "关闭"));
     return root;
 }
 

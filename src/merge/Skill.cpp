@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/ComputeStringInt.h"
+#include "core/CurrentProfile.h"
 #include "core/GameInst.h"
 #include "core/GetLanguage.h"
 #include "core/UserInfo.h"
@@ -44,14 +45,6 @@ const FloatStat* floatStat(int skillID) {
     for (const FloatStat& stat : kFloatStats)
         if (stat.skillID == skillID) return &stat;
     return nullptr;
-}
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
-
-UserInfo& user() {
-    return DataInst<UserInfo>::Inst();
 }
 
 }  // namespace

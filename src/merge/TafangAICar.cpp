@@ -27,8 +27,6 @@
 namespace gb {
 namespace {
 
-constexpr const char* kPool = "Cars";
-
 // The blood bar's share: a float cannot show more than the values' leading digits, so values a double holds are
 // divided as doubles (no big-number division on every hit); longer ones take the exact quotient.
 float bloodShare(const std::string& cur, const std::string& max) {
@@ -105,8 +103,8 @@ void TafangAICar::FlyCoin(TafangUIManager& manager) {
     GameObject* layer = counter ? counter->gameObject().parent() : nullptr;
     if (!layer) return;
     PoolManager& pools = Engine::current().pools();
-    pools.spawn(kPool, kCoinBurstPath, layer, transform().position());
-    GameObject* coin = pools.spawn(kPool, kCoinFlyPath, layer, transform().position());
+    pools.spawn(TafangUIManager::kPool, kCoinBurstPath, layer, transform().position());
+    GameObject* coin = pools.spawn(TafangUIManager::kPool, kCoinFlyPath, layer, transform().position());
     if (!coin) return;
     Handle<GameObject> flying = coin;
     Tweens::position(coin->transform(), counter->position(), kCoinFlyTime).onComplete([flying] {
@@ -122,14 +120,14 @@ void TafangAICar::DestroyEnermy(bool isMissile, bool isOil) {
     PoolManager& pools = Engine::current().pools();
     const Vec2 at = transform().position();
     if (isOil) {
-        if (GameObject* blast = pools.spawn(kPool, "Effects/TafangBlast_Oil", parent, at)) {
+        if (GameObject* blast = pools.spawn(TafangUIManager::kPool, "Effects/TafangBlast_Oil", parent, at)) {
             blast->transform().setLocalRotation(kOilBlastRotation);
             if (auto* collider = blast->getComponent<BoxCollider2D>()) collider->setEnabled(!isMissile);
         }
         SoundManager::Play(SoundManager::AudioClips::oilBlast, 0.5f);
         Engine::current().platform().vibrate();
     } else {
-        pools.spawn(kPool, "Effects/TafangBlast", parent, at);
+        pools.spawn(TafangUIManager::kPool, "Effects/TafangBlast", parent, at);
         SoundManager::Play(SoundManager::AudioClips::blast, 0.5f);
     }
     if (gameObject().activeSelf()) pools.despawn(&gameObject());
@@ -178,7 +176,7 @@ void TafangAICar::BurstBullet(const TafangBullet& bullet) {
     const std::string& path = TafangMyCar::BulletPath(bullet.carID);
     const Vec2 at = bullet.transform().position();
     for (float angle : kBurstAngles) {
-        GameObject* spawned = Engine::current().pools().spawn(kPool, path, parent, at);
+        GameObject* spawned = Engine::current().pools().spawn(TafangUIManager::kPool, path, parent, at);
         auto* burst = spawned ? spawned->getComponent<TafangBullet>() : nullptr;
         if (!burst) continue;
         spawned->transform().setLocalRotation(angle);
@@ -190,7 +188,7 @@ void TafangAICar::BurstBullet(const TafangBullet& bullet) {
 void TafangAICar::ShowHit(Vec2 at) {
     TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     GameObject* parent = manager ? parentOf(manager->myCarsParent) : nullptr;
-    GameObject* effect = Engine::current().pools().spawn(kPool, "AttackedEft", parent, at);
+    GameObject* effect = Engine::current().pools().spawn(TafangUIManager::kPool, "AttackedEft", parent, at);
     if (!effect) return;
     effect->transform().setLocalRotation(kHitRotation);
     GameObject* label = effect->child(0);

@@ -31,17 +31,13 @@ constexpr float kReelFade = 1;
 constexpr int kMergeStep = 1;
 constexpr int kLastMergeStep = 5;
 
-TafangUIManager* manager() {
-    return GameInst<TafangUIManager>::Inst();
-}
-
 int studyIndex() {
-    TafangUIManager* m = manager();
+    TafangUIManager* m = GameInst<TafangUIManager>::Inst();
     return m ? m->studyIndex() : 0;
 }
 
 int endStudyIndex() {
-    TafangUIManager* m = manager();
+    TafangUIManager* m = GameInst<TafangUIManager>::Inst();
     return m ? m->endStudyIndex : 0;
 }
 
@@ -84,7 +80,7 @@ void TafangActiveNewCar::onShow() {
     FillReel(skills, SkillDraw::Nine(ids, {}, Engine::current().random()), Icon, [this](int id) { Pick(id); });
     if (auto* animator = getComponent<Animator>()) animator->play("Show");
     if (studyIndex() == kLastMergeStep)
-        if (TafangUIManager* m = manager()) m->setStudyIndex(m->endStudyIndex);
+        if (TafangUIManager* m = GameInst<TafangUIManager>::Inst()) m->setStudyIndex(m->endStudyIndex);
 }
 
 void TafangActiveNewCar::GetSkill() {
@@ -128,7 +124,8 @@ void TafangActiveNewCar::DoubleActiveCarRewardSuccess() {
 }
 
 void TafangActiveNewCar::FinishMergeStep() {
-    if (TafangUIManager* m = manager(); m && m->studyIndex() == kMergeStep) m->setStudyIndex(kMergeStep + 1);
+    if (TafangUIManager* m = GameInst<TafangUIManager>::Inst(); m && m->studyIndex() == kMergeStep)
+        m->setStudyIndex(kMergeStep + 1);
 }
 
 void TafangActiveNewCar::onApplicationQuit() {

@@ -17,7 +17,7 @@
 
 namespace gb {
 namespace {
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 }  // namespace
 
 std::array<std::string, 3> TafangCarItem::needMoney() const {
@@ -35,10 +35,12 @@ void TafangCarItem::Init() {
     std::string power;
     bool isCrit = false;
     DataInst<UserInfo>::Inst().Power(carID, power, isCrit);
-    if (powerText) powerText->setText(GetLanguage::Format(Key::carPower, "伤害:{0}", {NumberTool::NumFormat(power)}));
+    if (powerText)
+        powerText->setText(GetLanguage::Format(TextKey::carPower, "伤害:{0}", {NumberTool::NumFormat(power)}));
     char interval[32];
     std::snprintf(interval, sizeof interval, "%.2f", DataInst<UserInfo>::Inst().shootSpeed(carID));
-    if (shootSpeedText) shootSpeedText->setText(GetLanguage::Format(Key::carShootSpeed, "发射速度:{0}秒", {interval}));
+    if (shootSpeedText)
+        shootSpeedText->setText(GetLanguage::Format(TextKey::carShootSpeed, "发射速度:{0}秒", {interval}));
     if (carImage) carImage->setSprite(UserInfo::GetCarSprite(std::to_string(carID)));
     TafangButton::Bind(buyButton.get(), *this, [this] { Buy(); });
     ShowPrice(price);

@@ -23,10 +23,6 @@ namespace {
 
 constexpr float kReferenceWidth = 1080;
 
-TafangUIManager* manager() {
-    return GameInst<TafangUIManager>::Inst();
-}
-
 bool isBox(const Door& door) {
     return door.curDoorType == Door::DoorType::BOX || door.curDoorType == Door::DoorType::FLYBOX;
 }
@@ -55,11 +51,11 @@ bool TafangDoorCar::holdsBox() const {
 void TafangDoorCar::onPointerDown(const PointerEventData& /*data*/) {
     if (!holdsBox()) return;
     curDoor->setCarID(curDoor->carID());
-    if (TafangUIManager* m = manager(); m && m->studyIndex() == 3) m->setStudyIndex(4);
+    if (TafangUIManager* m = GameInst<TafangUIManager>::Inst(); m && m->studyIndex() == 3) m->setStudyIndex(4);
 }
 
 void TafangDoorCar::onBeginDrag(const PointerEventData& /*data*/) {
-    TafangUIManager* m = manager();
+    TafangUIManager* m = GameInst<TafangUIManager>::Inst();
     if (holdsBox() || !m) return;
     gameObject().setParent(&m->gameObject(), true);
     if (rectTransform && curDoor && curDoor->showCar && curDoor->showCar->rectTransform())
@@ -67,7 +63,7 @@ void TafangDoorCar::onBeginDrag(const PointerEventData& /*data*/) {
 }
 
 void TafangDoorCar::onDrag(const PointerEventData& data) {
-    TafangUIManager* m = manager();
+    TafangUIManager* m = GameInst<TafangUIManager>::Inst();
     if (!m) return;
     const int step = m->studyIndex();
     if (step == 0 || (step == 1 && !isStudyMoveCar)) return;
@@ -75,7 +71,7 @@ void TafangDoorCar::onDrag(const PointerEventData& data) {
 }
 
 void TafangDoorCar::onEndDrag(const PointerEventData& data) {
-    TafangUIManager* m = manager();
+    TafangUIManager* m = GameInst<TafangUIManager>::Inst();
     if (holdsBox() || !m || !curDoor) return;
     if (parent) gameObject().setParent(parent.get(), false);
     if (rectTransform) rectTransform->setAnchoredPosition({0, 0});
@@ -93,7 +89,7 @@ void TafangDoorCar::onEndDrag(const PointerEventData& data) {
 }
 
 void TafangDoorCar::dropOnTable(GameObject& onto) {
-    TafangUIManager& m = *manager();
+    TafangUIManager& m = *GameInst<TafangUIManager>::Inst();
     Door& own = *curDoor;
     const int id = own.carID();
     if (Door* other = onto.getComponent<Door>()) {
@@ -132,7 +128,7 @@ void TafangDoorCar::onTriggerExit2D(Collider2D& other) {
 }
 
 Transform* TafangDoorCar::CreateWarCar() {
-    TafangUIManager* m = manager();
+    TafangUIManager* m = GameInst<TafangUIManager>::Inst();
     if (!m || !curDoor) return nullptr;
     SoundManager::Play(SoundManager::AudioClips::inWarCar);
     GameObject* under = m->myCarsParent ? &m->myCarsParent->gameObject() : nullptr;

@@ -4,23 +4,17 @@
 #include <optional>
 
 #include "core/ComputeStringFloat.h"
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/NumberTool.h"
 #include "core/UserInfo.h"
+#include "engine/DigitString.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
 
 namespace gb {
 namespace {
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
-
-bool isDigits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // A stored "price_count" pair; nullopt (logged) when it is not two integers.
 std::optional<std::array<std::string, 2>> readPricePair(const std::string& key) {
@@ -29,7 +23,7 @@ std::optional<std::array<std::string, 2>> readPricePair(const std::string& key) 
     const auto sep = stored.find('_');
     if (sep != std::string::npos) {
         std::string price = stored.substr(0, sep), count = stored.substr(sep + 1);
-        if (isDigits(price) && isDigits(count))
+        if (DigitString::matches(price) && DigitString::matches(count))
             return std::array<std::string, 2>{ComputeStringInt(price).ToString(), ComputeStringInt(count).ToString()};
     }
     Log::warning("TafangUIManager: stored " + key + " '" + stored + "' is not price_count; default price");

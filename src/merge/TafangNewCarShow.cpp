@@ -16,25 +16,25 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr int kTiers = 4;
-constexpr float kPopScale = 0.5f;
-constexpr float kPopTime = 0.4f;
+constexpr float kShownPopScale = 0.5f;
+constexpr float kShownPopTime = 0.4f;
 constexpr float kRaysTurn = 12;  // degrees a second
 
 }  // namespace
 
 std::string TafangNewCarShow::CarName(int carID) {
-    static constexpr std::array<std::pair<Key, const char*>, 5> kFamilies{{{Key::carJeep, "吉普"},
-                                                                           {Key::carBuggy, "越野车"},
-                                                                           {Key::carTank, "坦克"},
-                                                                           {Key::carHover, "悬浮车"},
-                                                                           {Key::carFortress, "堡垒"}}};
+    static constexpr std::array<std::pair<TextKey, const char*>, 5> kFamilies{{{TextKey::carJeep, "吉普"},
+                                                                               {TextKey::carBuggy, "越野车"},
+                                                                               {TextKey::carTank, "坦克"},
+                                                                               {TextKey::carHover, "悬浮车"},
+                                                                               {TextKey::carFortress, "堡垒"}}};
     static constexpr std::array<const char*, kTiers> kTierNames{"I", "II", "III", "IV"};
     const int id = std::clamp(carID, 1, CarArt::kCarCount) - 1;
     const auto& [family, chinese] = kFamilies[static_cast<size_t>(std::min(id / kTiers, 4))];
-    return GetLanguage::Format(Key::mergeCarName, "{0}{1}型",
+    return GetLanguage::Format(TextKey::mergeCarName, "{0}{1}型",
                                {GetLanguage::Text(family, chinese), kTierNames[static_cast<size_t>(id % kTiers)]});
 }
 
@@ -49,8 +49,8 @@ void TafangNewCarShow::Show(int carID) {
         CarImage->setSprite(UserInfo::GetCarSprite(std::to_string(carID)));
         Transform& car = CarImage->transform();
         Tweens::killAll(car.gameObject());
-        car.setLocalScale(kPopScale);
-        Tweens::localScale(car, {1, 1}, kPopTime).setEase(Ease::OutBack);
+        car.setLocalScale(kShownPopScale);
+        Tweens::localScale(car, {1, 1}, kShownPopTime).setEase(Ease::OutBack);
     }
     if (LevelText) LevelText->setText(std::to_string(carID));
     if (NameText) NameText->setText(CarName(carID));

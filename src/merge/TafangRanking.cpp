@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/GetLanguage.h"
@@ -10,6 +11,7 @@
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Button.h"
+#include "engine/DigitString.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -26,14 +28,10 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr Color kOtherName{0.07f, 0.135f, 0.26f, 1};
 constexpr const char* kNone = "--";
-
-UserInfo& user() {
-    return DataInst<UserInfo>::Inst();
-}
 
 Text* textOf(GameObject* object) {
     return object ? object->getComponent<Text>() : nullptr;
@@ -45,10 +43,6 @@ void setText(Text* text, const std::string& value) {
 
 void showTip(const std::string& tip) {
     if (TafangUIManager* manager = GameInst<TafangUIManager>::Inst()) manager->SetGameTip(tip);
-}
-
-bool isDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -86,7 +80,7 @@ std::string TafangRanking::ShownScore(const CloudRow& row) {
     const size_t digits = score.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
     if (digits == std::string::npos) return kNone;
     const std::string_view money = std::string_view(score).substr(digits);
-    if (!isDigits(money)) {
+    if (!DigitString::matches(money)) {
         Log::warning("TafangRanking: row " + row.objectId() + " has a score that is not a sortable money text");
         return kNone;
     }
@@ -133,7 +127,7 @@ void TafangRanking::SetMyScore() {
         return;
     }
     const std::string name = user().UserName();
-    setText(NameText.get(), name.empty() ? GetLanguage::Text(Key::me, "我") : name);
+    setText(NameText.get(), name.empty() ? GetLanguage::Text(TextKey::me, "我") : name);
     setText(ScoreText.get(), NumberTool::NumFormat(user().score()));
     setText(TitleText.get(), user().SetAdrressName());
     const std::string address = user().address();
@@ -141,8 +135,8 @@ void TafangRanking::SetMyScore() {
     if (ProvinceButton) ProvinceButton->gameObject().setActive(known);
     if (CityButton) CityButton->gameObject().setActive(known);
     if (!known) return;
-    setText(ProvinceText.get(), GetLanguage::Format(Key::rankingBoard, "{0}榜", {AddressPart(address, 1)}));
-    setText(CityText.get(), GetLanguage::Format(Key::rankingBoard, "{0}榜", {AddressPart(address, 2)}));
+    setText(ProvinceText.get(), GetLanguage::Format(TextKey::rankingBoard, "{0}榜", {AddressPart(address, 1)}));
+    setText(CityText.get(), GetLanguage::Format(TextKey::rankingBoard, "{0}榜", {AddressPart(address, 2)}));
 }
 
 const char* TafangRanking::BoardKey(RankingType type) {
@@ -196,7 +190,7 @@ void TafangRanking::InitRanking(const std::string& key) {
     nimbo->findRows(CloudTable::Gearbrawl, std::move(query), this, [this, key](const CloudReply& reply) {
         if (!reply.ok()) {
             Log::warning("TafangRanking: " + key + " query failed: " + reply.detail);
-            showTip(GetLanguage::Format(Key::queryFailed, "查询失败, 失败原因为： {0}", {reply.error}));
+            showTip(GetLanguage::Format(TextKey::queryFailed, "查询失败, 失败原因为： {0}", {reply.error}));
             return;
         }
         rankDictionary[key] = reply.rows;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GetLanguage.h"
 #include "core/UserInfo.h"
@@ -21,11 +22,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
-
-UserInfo& user() {
-    return DataInst<UserInfo>::Inst();
-}
+using TextKey = GetLanguage::LanguageTextEnum;
 
 }  // namespace
 
@@ -66,14 +63,14 @@ void TafangRegistration::CreateNewNimbo(TafangUIManager& owner, Action action) {
 void TafangRegistration::Found(TafangUIManager& owner, CloudTable& client, const CloudReply& reply) {
     if (!reply.ok()) {
         Log::warning("CreateNewNimbo: find failed: " + reply.detail);
-        Fail(owner, GetLanguage::Format(Key::queryFailed, "查询失败, 失败原因为： {0}", {reply.error}));
+        Fail(owner, GetLanguage::Format(TextKey::queryFailed, "查询失败, 失败原因为： {0}", {reply.error}));
         return;
     }
     if (const CloudRow* row = reply.row()) {
         if (!CloudSchema::isValidId(row->objectId())) {
             Log::warning("CreateNewNimbo: the device's row has no usable id ('" + row->objectId().substr(0, 64) +
                          "'); nothing is stored");
-            Fail(owner, GetLanguage::Format(Key::queryFailed, "查询失败, 失败原因为： {0}",
+            Fail(owner, GetLanguage::Format(TextKey::queryFailed, "查询失败, 失败原因为： {0}",
                                             {CloudError::message(CloudError::BadReply)}));
             return;
         }
@@ -89,7 +86,7 @@ void TafangRegistration::Found(TafangUIManager& owner, CloudTable& client, const
 void TafangRegistration::Created(TafangUIManager& owner, const CloudReply& reply) {
     if (!reply.ok() || !reply.row()) {
         Log::warning("CreateNewNimbo: create failed: " + reply.detail);
-        Fail(owner, GetLanguage::Format(Key::saveFailed, "保存失败, 失败原因为： {0}", {reply.error}));
+        Fail(owner, GetLanguage::Format(TextKey::saveFailed, "保存失败, 失败原因为： {0}", {reply.error}));
         return;
     }
     Log::info("CreateNewNimbo: row created at " + reply.row()->createdAt());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/GetLanguage.h"
@@ -31,11 +32,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
-
-UserInfo& user() {
-    return DataInst<UserInfo>::Inst();
-}
+using TextKey = GetLanguage::LanguageTextEnum;
 
 // The name the service accepted: kept in the profile and shown in the top bar, whether or not the panel that
 // asked is still open.
@@ -82,7 +79,7 @@ void TafangSetName::onInit(const std::any& data) {
     if (kept && kept->objectId == user().NimboObjectID()) ShowPending(kept->name);
     CloudPendingName::settled().subscribe(*this, [this](const std::string& name) {
         lastName = user().UserName();
-        if (name != lastName) return ShowError(Key::renameFailed, "改名失败");
+        if (name != lastName) return ShowError(TextKey::renameFailed, "改名失败");
         if (ErrorText) ErrorText->gameObject().setActive(false);
         if (NamenInputField) NamenInputField->setTextWithoutNotify(name);
     });
@@ -100,7 +97,7 @@ void TafangSetName::ShowError(GetLanguage::LanguageTextEnum message, std::string
 
 void TafangSetName::ShowPending(const std::string& name) {
     if (ErrorText) {
-        ErrorText->setText(GetLanguage::Text(Key::nameSavedLater, "联网后自动保存"));
+        ErrorText->setText(GetLanguage::Text(TextKey::nameSavedLater, "联网后自动保存"));
         ErrorText->gameObject().setActive(true);
     }
     if (NamenInputField) NamenInputField->setTextWithoutNotify(name);
@@ -109,18 +106,18 @@ void TafangSetName::ShowPending(const std::string& name) {
 void TafangSetName::EndEdit(const std::string& typed) {
     const std::string name = GameScore::CleanName(typed);
     if (name.empty()) {
-        ShowError(Key::renameEmpty, "名字不能空");
+        ShowError(TextKey::renameEmpty, "名字不能空");
         return;
     }
     if (!Engine::current().platform().isNetworkReachable()) {
-        ShowError(Key::renameNoNetwork, "改名失败，没有网络");
+        ShowError(TextKey::renameNoNetwork, "改名失败，没有网络");
         return;
     }
     if (SentiWords.empty()) SentiWords = LoadWords(kWordFolder);
     for (const std::string& word : SentiWords) {
         if (name.find(word) == std::string::npos) continue;
         Log::info("包含敏感词汇:" + word + ",需要进行替换");
-        ShowError(Key::renameForbidden, "改名失败，包含敏感词");
+        ShowError(TextKey::renameForbidden, "改名失败，包含敏感词");
         return;
     }
     CheckUnique(name);
@@ -129,7 +126,7 @@ void TafangSetName::EndEdit(const std::string& typed) {
 void TafangSetName::CheckUnique(const std::string& name) {
     if (!nimbo) {
         Log::warning("TafangSetName: no cloud client");
-        ShowError(Key::renameFailed, "改名失败");
+        ShowError(TextKey::renameFailed, "改名失败");
         return;
     }
     CloudQuery query;
@@ -141,13 +138,13 @@ void TafangSetName::CheckUnique(const std::string& name) {
 void TafangSetName::OnNameFound(const std::string& name, const CloudReply& reply) {
     if (!reply.ok()) {
         Log::warning("TafangSetName: name query failed: " + reply.detail);
-        ShowError(Key::renameFailed, "改名失败");
+        ShowError(TextKey::renameFailed, "改名失败");
         return;
     }
     const CloudRow* row = reply.row();
     if (row && row->objectId() != user().NimboObjectID()) {
         Log::info("TafangSetName: name held by row " + row->objectId());
-        ShowError(Key::renameTaken, "改名失败，用户名已存在");
+        ShowError(TextKey::renameTaken, "改名失败，用户名已存在");
         return;
     }
     Write(name);
@@ -155,7 +152,7 @@ void TafangSetName::OnNameFound(const std::string& name, const CloudReply& reply
 
 void TafangSetName::Write(const std::string& name) {
     if (!nimbo) {
-        ShowError(Key::renameFailed, "改名失败");
+        ShowError(TextKey::renameFailed, "改名失败");
         return;
     }
     // The answer is handled by the controller, so an accepted name is kept even when this panel closed.
@@ -170,7 +167,7 @@ void TafangSetName::Write(const std::string& name) {
         nimbo->createRow(CloudTable::Gearbrawl, row, target, [self, name](const CloudReply& reply) {
             if (!reply.ok() || !reply.row() || reply.row()->objectId().empty()) {
                 Log::warning("TafangSetName: create failed: " + reply.detail);
-                if (self) self->ShowError(Key::serverFailed, "服务器连接失败");
+                if (self) self->ShowError(TextKey::serverFailed, "服务器连接失败");
                 return;
             }
             Log::info("TafangSetName: row created at " + reply.row()->createdAt());
@@ -183,7 +180,7 @@ void TafangSetName::Write(const std::string& name) {
                 if (self && CloudPendingName::holds(Engine::current().settings(), name))
                     self->ShowPending(name);
                 else if (self)
-                    self->ShowError(Key::serverFailed, "服务器连接失败");
+                    self->ShowError(TextKey::serverFailed, "服务器连接失败");
                 Log::warning("查询失败, 失败原因为： " + reply.error);
                 if (reply.error.find("object not found for " + id) != std::string::npos) user().setNimboObjectID("");
                 return;
@@ -198,7 +195,7 @@ void TafangSetName::Write(const std::string& name) {
 void TafangSetName::ClickOK() {
     SoundManager::Play(SoundManager::AudioClips::clickButton);
     if (!NamenInputField || NamenInputField->text().empty()) {
-        ShowError(Key::renameEmpty, "名字不能空");
+        ShowError(TextKey::renameEmpty, "名字不能空");
         return;
     }
     close();

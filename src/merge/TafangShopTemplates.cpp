@@ -26,7 +26,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr Vec2 kRow{980, 200};
 constexpr Vec2 kList{1000, 1300};
@@ -103,12 +103,12 @@ std::unique_ptr<GameObject> buildShop() {
     root->addComponent<Image>().setColor(Color::hex(0x000000, 0.6f));
     TafangShop& shop = root->addComponent<TafangShop>();
     GameObject& window = UiBuild::image(*root, "Window", {0, -40}, {1040, 1640}, UiBuild::kPanel, 40).gameObject();
-    UiBuild::label(window, "Title", {0, 740}, {600, 100}, GetLanguage::Text(Key::store, "商店"), 64, UiBuild::kGold)
+    UiBuild::label(window, "Title", {0, 740}, {600, 100}, GetLanguage::Text(TextKey::store, "商店"), 64, UiBuild::kGold)
         .setBold(true);
     shop.CarButton =
-        &UiBuild::button(window, "CarButton", {-170, 620}, {300, 110}, GetLanguage::Text(Key::carsTab, "战车"), 44);
+        &UiBuild::button(window, "CarButton", {-170, 620}, {300, 110}, GetLanguage::Text(TextKey::carsTab, "战车"), 44);
     shop.OtherButton =
-        &UiBuild::button(window, "OtherButton", {170, 620}, {300, 110}, GetLanguage::Text(Key::skill, "技能"), 44);
+        &UiBuild::button(window, "OtherButton", {170, 620}, {300, 110}, GetLanguage::Text(TextKey::skill, "技能"), 44);
     shop.CloseButton = &UiBuild::button(window, "CloseButton", {440, 740}, {110, 110}, "X", 50, Color::hex(0x8A3B3B));
     shop.CloseButton->gameObject().addComponent<EscapeKeyButton>();
     shop.CarItemParent = &list(window, "Car", shop.Car);

@@ -20,7 +20,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr float kStepDelay = 0.1f;
 constexpr float kFirstMargin = 12;  // canvas units around the two slots
@@ -33,7 +33,7 @@ TafangStudy* TafangStudy::Current() {
 }
 
 std::string TafangStudy::CreateCarHint(int count) {
-    return GetLanguage::Format(Key::studyCreateCar, "请创建两辆战车<color=#00FF01FF>({0}/2)</color>",
+    return GetLanguage::Format(TextKey::studyCreateCar, "请创建两辆战车<color=#00FF01FF>({0}/2)</color>",
                                {std::to_string(count)});
 }
 
@@ -116,14 +116,16 @@ void TafangStudy::SetUpStep(TafangUIManager& manager, int step) {
             MergeStep(manager);
             break;
         case 2:
-            Later(manager, step, 0, GetLanguage::Text(Key::studyDrag, "把战车拖动到战区里"), &TafangStudy::topMoveHand);
+            Later(manager, step, 0, GetLanguage::Text(TextKey::studyDrag, "把战车拖动到战区里"),
+                  &TafangStudy::topMoveHand);
             break;
         case 3:
             manager.PlaceBox(Door::DoorType::FLYBOX, 2);
-            Later(manager, step, 1, GetLanguage::Text(Key::studyOpenBox, "点击车辆宝箱"), &TafangStudy::clickHand);
+            Later(manager, step, 1, GetLanguage::Text(TextKey::studyOpenBox, "点击车辆宝箱"), &TafangStudy::clickHand);
             break;
         case 4:
-            Later(manager, step, 0, GetLanguage::Text(Key::studyRecall, "让战区里的战车回来"), &TafangStudy::clickHand);
+            Later(manager, step, 0, GetLanguage::Text(TextKey::studyRecall, "让战区里的战车回来"),
+                  &TafangStudy::clickHand);
             break;
         case 6:
             close();
@@ -137,7 +139,7 @@ void TafangStudy::MergeStep(TafangUIManager& manager) {
     FitFirst(manager);
     if (!first) return;
     Highlight(*first, leftMoveHand());
-    ShowInfo(GetLanguage::Text(Key::studyMerge, kMergeHint), first->position() + Vec2{0, 0.5f}, true);
+    ShowInfo(GetLanguage::Text(TextKey::studyMerge, kMergeHint), first->position() + Vec2{0, 0.5f}, true);
 }
 
 void TafangStudy::FitFirst(TafangUIManager& manager) {

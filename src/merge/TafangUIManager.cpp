@@ -7,6 +7,7 @@
 
 #include "core/CarArt.h"
 #include "core/ComputeStringFloat.h"
+#include "core/CurrentProfile.h"
 #include "core/GameInst.h"
 #include "core/GetLanguage.h"
 #include "core/NumberTool.h"
@@ -56,26 +57,17 @@ int storedCount(const char* key, int def, int lo, int hi) {
 
 constexpr Color kAffordable = Color::hex(0xFFD24A);
 constexpr Color kTooDear = Color::hex(0xFF5A4E);
-constexpr const char* kPool = "Cars";
 
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
-
-UserInfo& user() {
-    return DataInst<UserInfo>::Inst();
-}
-
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 std::string tipText(TafangUIManager::TipInfo info) {
     switch (info) {
         case TafangUIManager::TipInfo::NOMONEY:
-            return GetLanguage::Text(Key::noMoneyTip, "没有足够的金币");
+            return GetLanguage::Text(TextKey::noMoneyTip, "没有足够的金币");
         case TafangUIManager::TipInfo::NODIAMOND:
-            return GetLanguage::Text(Key::noDiamondTip, "没有足够的钻石");
+            return GetLanguage::Text(TextKey::noDiamondTip, "没有足够的钻石");
         case TafangUIManager::TipInfo::NODOOR:
-            return GetLanguage::Text(Key::noDoorTip, "战车建工厂已满");
+            return GetLanguage::Text(TextKey::noDoorTip, "战车建工厂已满");
         case TafangUIManager::TipInfo::NOWARCAR:
             break;
     }

@@ -33,6 +33,8 @@ class Transform;
 class TafangUIManager : public Component {
 public:
     enum class TipInfo { NOMONEY = 0, NODIAMOND = 1, NODOOR = 2, NOWARCAR = 3 };
+    // The merge scene's pool: war cars, enemies, their bullets and effects.
+    static constexpr const char* kPool = "Cars";
     static constexpr int initDoorCount = 4;
     // The most garage slots and battle places the upgrade skills grant (Skill::maxCarDoorCount, maxWarCar).
     static constexpr int maxDoorCount = 15;

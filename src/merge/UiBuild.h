@@ -23,6 +23,10 @@ public:
     static constexpr Color kLabel = Color::hex(0xF4F6FA);
     static constexpr Color kGold = Color::hex(0xFFD24A);
     static constexpr const char* kMoneyAtlas = "Atals/Money";
+    // The buttons of a reward window: their size, and the faces of the one that plays a video and the plain one.
+    static constexpr Vec2 kRewardButton{340, 130};
+    static constexpr Color kVideoButton = Color::hex(0x2FA37A);
+    static constexpr Color kPlainButton = Color::hex(0x5A6478);
 
     static GameObject& rect(GameObject& parent, std::string name, Vec2 centre, Vec2 size);
     static GameObject& stretched(GameObject& parent, std::string name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CurrentProfile.h"
 #include "core/GetConfig.h"
 #include "core/GetLanguage.h"
 #include "core/SoundManager.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr Color kWhite = Color::hex(0xFFFFFF);
 // Where the list content waits before the layout places it.
 constexpr Vec2 kContentStart{0, -2000};
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 std::string todayText() {
     return StoredDate::today().toText();

@@ -17,7 +17,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr Color kRed = Color::hex(0xE63946);
 
@@ -105,12 +105,12 @@ void entry(GameObject& panel, GameObject& lists, int type, const char* name, con
 
 std::unique_ptr<GameObject> achievementWindow() {
     auto root = std::make_unique<GameObject>("Achievement", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::achieve, "成就"));
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::achieve, "成就"));
     GameObject& lists = panel.createChild("Lists");
     lists.rectTransform()->setSizeDelta({820, 620});
     lists.rectTransform()->setAnchoredPosition({0, -40});
-    entry(panel, lists, Achievement::Achievements, kTabs[0], GetLanguage::Text(Key::achieve, "成就"), -200);
-    entry(panel, lists, Achievement::Daily, kTabs[1], GetLanguage::Text(Key::dailyTab, "每日"), 200);
+    entry(panel, lists, Achievement::Achievements, kTabs[0], GetLanguage::Text(TextKey::achieve, "成就"), -200);
+    entry(panel, lists, Achievement::Daily, kTabs[1], GetLanguage::Text(TextKey::dailyTab, "每日"), 200);
     showSelectedTab(panel, kTabs[0]);
     return root;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
@@ -32,10 +33,6 @@ namespace {
 
 constexpr float kCenterScale = 1.3f;
 constexpr Color kSideColor{0.5f, 0.5f, 0.5f, 1};
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 GameObject* part(GameObject& row, size_t group, size_t index) {
     GameObject* g = row.child(group);

@@ -17,7 +17,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 // The strip is drawn at a reduced scale so that the rows on either side of the centred car show in full: in
 // strip units the view spans the centre row and its two neighbours, and the rows two away lie outside it.
@@ -44,24 +44,25 @@ GameObject& clearBox(GameObject& parent, std::string name, Vec2 position, Vec2 s
 
 // The car's name in the player's language; a car past the named ones keeps the table's name.
 std::string carName(const CarConfig& car) {
-    constexpr int kNamed = static_cast<int>(Key::carName8) - static_cast<int>(Key::carName1) + 1;
+    constexpr int kNamed = static_cast<int>(TextKey::carName8) - static_cast<int>(TextKey::carName1) + 1;
     if (car.ID < 1 || car.ID > kNamed) return car.name;
-    return GetLanguage::Text(static_cast<Key>(static_cast<int>(Key::carName1) + car.ID - 1), car.name);
+    return GetLanguage::Text(static_cast<TextKey>(static_cast<int>(TextKey::carName1) + car.ID - 1), car.name);
 }
 
 // What the car adds to a run: one line per bonus, its caption and "+n%".
 void buildBonuses(GameObject& row, const CarConfig& car) {
     struct Bonus {
         const char* name;
-        Key key;
+        TextKey key;
         const char* chinese;
         int value;
     };
     GameObject& bonuses = clearBox(row, "Bonuses", {0, -290}, {kInfoWidth, 200});
     float y = 75;
-    for (const Bonus& b :
-         {Bonus{"Coins", Key::coin, "金币", car.addMoney}, Bonus{"MainGun", Key::mainGun, "主炮", car.addMainGun},
-          Bonus{"SubGun", Key::subGun, "副炮", car.addSubGun}, Bonus{"Life", Key::naijiu, "耐久", car.addLife}}) {
+    for (const Bonus& b : {Bonus{"Coins", TextKey::coin, "金币", car.addMoney},
+                           Bonus{"MainGun", TextKey::mainGun, "主炮", car.addMainGun},
+                           Bonus{"SubGun", TextKey::subGun, "副炮", car.addSubGun},
+                           Bonus{"Life", TextKey::naijiu, "耐久", car.addLife}}) {
         GameObject& line = clearBox(bonuses, b.name, {0, y}, {kInfoWidth, 48});
         Text& caption = RoadUi::label(line, "Label", GetLanguage::Text(b.key, b.chinese), {-55, 0}, {270, 48}, 36);
         caption.setAlignment(TextAlignment::MiddleLeft);
@@ -87,11 +88,11 @@ void buildRow(GameObject& content, const CarConfig& car, float x) {
         ->setRaycastTarget(false);
 
     GameObject& locked = clearBox(row, "Locked", {0, -470}, {kInfoWidth, 130});
-    RoadUi::button(locked, "Buy", GetLanguage::Text(Key::buy, "购买"), {0, -30}, {240, 70}, RoadUi::kGo, 32);
+    RoadUi::button(locked, "Buy", GetLanguage::Text(TextKey::buy, "购买"), {0, -30}, {240, 70}, RoadUi::kGo, 32);
     RoadUi::label(locked, "Price", "", {25, 35}, {200, 50}, 34, RoadUi::kAccent, true);
     picture(locked, "Icon", {-95, 35}, {44, 44});
-    RoadUi::label(row, "Owned", GetLanguage::Text(Key::owned, "已拥有"), {0, -450}, {kInfoWidth, 60}, 36, RoadUi::kGo,
-                  true);
+    RoadUi::label(row, "Owned", GetLanguage::Text(TextKey::owned, "已拥有"), {0, -450}, {kInfoWidth, 60}, 36,
+                  RoadUi::kGo, true);
 
     Text& name = RoadUi::label(row, "Name", carName(car), {0, 225}, {kInfoWidth, 64}, 46, RoadUi::kAccent, true);
     RoadUi::fitToWidth(name, 46);
@@ -107,7 +108,7 @@ Button& arrow(GameObject& panel, const char* name, const char* caption, float x,
 
 std::unique_ptr<GameObject> changeCarWindow() {
     auto root = std::make_unique<GameObject>("ChangeCar", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::changeCar, "换车"));
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::changeCar, "换车"));
     panel.rectTransform()->setSizeDelta({1040, 1300});
     GameObject& strip = RoadUi::box(panel, "Strip", {0, 0}, {kViewWidth, kViewHeight}, Color::hex(0x111820, 0.6f));
     strip.transform().setLocalScale({kStripScale, kStripScale});

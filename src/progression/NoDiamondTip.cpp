@@ -12,7 +12,7 @@
 namespace gb {
 namespace {
 
-Handle<NoDiamondTip>& instSlot() {
+Handle<NoDiamondTip>& tipSlot() {
     static Handle<NoDiamondTip> slot;
     return slot;
 }
@@ -20,11 +20,11 @@ Handle<NoDiamondTip>& instSlot() {
 }  // namespace
 
 NoDiamondTip* NoDiamondTip::inst() {
-    return instSlot().get();
+    return tipSlot().get();
 }
 
 void NoDiamondTip::awake() {
-    instSlot() = this;
+    tipSlot() = this;
 }
 
 void NoDiamondTip::start() {
@@ -32,7 +32,7 @@ void NoDiamondTip::start() {
 }
 
 void NoDiamondTip::onDestroy() {
-    if (instSlot().get() == this) instSlot().reset();
+    if (tipSlot().get() == this) tipSlot().reset();
 }
 
 void NoDiamondTip::Init() {

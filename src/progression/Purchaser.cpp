@@ -27,7 +27,7 @@ std::shared_ptr<PurchaseService>& serviceSlot() {
     return service;
 }
 
-Handle<Purchaser>& instSlot() {
+Handle<Purchaser>& purchaserSlot() {
     static Handle<Purchaser> slot;
     return slot;
 }
@@ -48,8 +48,9 @@ std::string Purchaser::diamond2000Product = "gearbrawl.diamond2000";
 std::string Purchaser::diamond6000Product = "gearbrawl.diamond6000";
 
 Purchaser* Purchaser::inst() {
-    if (!instSlot() && Engine::exists()) instSlot() = Engine::current().scenes().findObjectOfType<Purchaser>();
-    return instSlot().get();
+    if (!purchaserSlot() && Engine::exists())
+        purchaserSlot() = Engine::current().scenes().findObjectOfType<Purchaser>();
+    return purchaserSlot().get();
 }
 
 Purchaser& Purchaser::Ensure(SceneManager& scenes) {
@@ -83,11 +84,11 @@ const std::string& Purchaser::ProductId(int ID) {
 }
 
 void Purchaser::awake() {
-    instSlot() = this;
+    purchaserSlot() = this;
 }
 
 void Purchaser::onDestroy() {
-    if (instSlot().get() == this) instSlot().reset();
+    if (purchaserSlot().get() == this) purchaserSlot().reset();
 }
 
 void Purchaser::BuyLibao(int libaoID) {

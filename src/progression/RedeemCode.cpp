@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GetLanguage.h"
 #include "core/UserInfo.h"
@@ -20,11 +21,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
+using TextKey = GetLanguage::LanguageTextEnum;
 
 void remember(const std::string& code) {
     settings().setInt(RedeemCode::RedeemedKey(code), 1);
@@ -49,13 +46,13 @@ void RedeemCode::SetDuihuanma(const std::string& typed) {
     const std::string code = Duihuanma::CodeFrom(typed);
     if (code.empty()) {
         if (!typed.empty()) Log::warning("redeem code \"" + typed + "\" is not a code");
-        return Show(GetLanguage::Text(Key::wrongCode, kWrongCode));
+        return Show(GetLanguage::Text(TextKey::wrongCode, kWrongCode));
     }
-    if (settings().getInt(RedeemedKey(code)) == 1) return Show(GetLanguage::Text(Key::usedCode, kUsedCode));
+    if (settings().getInt(RedeemedKey(code)) == 1) return Show(GetLanguage::Text(TextKey::usedCode, kUsedCode));
     CloudTable* table = getComponent<CloudTable>();
     if (!table) {
         Log::error("the settings window has no cloud client; the code is not checked");
-        return Show(GetLanguage::Text(Key::wrongCode, kWrongCode));
+        return Show(GetLanguage::Text(TextKey::wrongCode, kWrongCode));
     }
     if (mBusy) return;
     mBusy = true;
@@ -64,18 +61,18 @@ void RedeemCode::SetDuihuanma(const std::string& typed) {
         if (!MainUIManager::inst()) return;
         if (!reply.ok() || !reply.row()) {
             Log::warning("查询失败, 失败原因为： " + reply.error);
-            return Show(GetLanguage::Text(Key::wrongCode, kWrongCode));
+            return Show(GetLanguage::Text(TextKey::wrongCode, kWrongCode));
         }
         const CloudRow& row = *reply.row();
         Log::info("获取的对象为： " + row.values().dump());
         if (row.getBool(Duihuanma::isGet)) {
             remember(code);
-            return Show(GetLanguage::Text(Key::usedCode, kUsedCode));
+            return Show(GetLanguage::Text(TextKey::usedCode, kUsedCode));
         }
         const long long coins = row.getInt(Duihuanma::coinCount);
         if (coins <= 0 || coins > INT_MAX) {
             Log::error("redeem code " + code + " grants " + std::to_string(coins) + " coins; refused");
-            return Show(GetLanguage::Text(Key::wrongCode, kWrongCode));
+            return Show(GetLanguage::Text(TextKey::wrongCode, kWrongCode));
         }
         Claim(code, static_cast<int>(coins));
     });
@@ -95,12 +92,12 @@ void RedeemCode::Claim(const std::string& code, int coins) {
                            if (field) field->mBusy = false;
                            if (!reply.ok()) {
                                Log::warning("更新失败, 失败原因为： " + reply.error);
-                               if (field) field->Show(GetLanguage::Text(Key::wrongCode, kWrongCode));
+                               if (field) field->Show(GetLanguage::Text(TextKey::wrongCode, kWrongCode));
                                return;
                            }
                            remember(code);
                            if (!reply.changed) {
-                               if (field) field->Show(GetLanguage::Text(Key::usedCode, kUsedCode));
+                               if (field) field->Show(GetLanguage::Text(TextKey::usedCode, kUsedCode));
                                return;
                            }
                            Log::info("redeem code " + code + " granted " + std::to_string(coins) + " coins");

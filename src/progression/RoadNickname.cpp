@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/LanguageText.h"
 #include "core/UserInfo.h"
@@ -21,10 +22,6 @@
 
 namespace gb {
 namespace {
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 void refreshBadge() {
     if (MainUIManager* menu = MainUIManager::inst()) menu->SetTopUI();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/CurrentProfile.h"
 #include "core/GameInst.h"
 #include "core/LanguageSwitch.h"
 #include "core/LoadingManager.h"
@@ -32,10 +33,6 @@ constexpr const char* kLanguages[] = {UserInfo::CHINESE, UserInfo::ENGLISH, User
 constexpr const char* kLanguageNames[] = {"中文", "ENGLISH", "한국어"};
 constexpr float kMainMenuWidth = 995;
 constexpr float kMainMenuHeight = 880;
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 void click() {
     SoundManager::Play(SoundManager::AudioClips::clickButton);

@@ -21,13 +21,13 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr float kRowWidth = 800;
 constexpr float kControlX = 160;
 constexpr Color kTrack = Color::hex(0x111820);
 
-Text& caption(GameObject& row, const std::string& text, Key key, float y = 0) {
+Text& caption(GameObject& row, const std::string& text, TextKey key, float y = 0) {
     Text& label = RoadUi::label(row, "Label", text, {-260, y}, {280, 70}, 36);
     label.gameObject().addComponent<LanguageText>().setLanguageTextEnum(key);
     return label;
@@ -101,25 +101,25 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
     w.itemsTrans = items.rectTransform();
 
     GameObject& sound = row(items, "Sound");
-    caption(sound, "音效", Key::sound);
+    caption(sound, "音效", TextKey::sound);
     w.soundSlider = &slider(sound);
     GameObject& music = row(items, "Music");
-    caption(music, "音乐", Key::music);
+    caption(music, "音乐", TextKey::music);
     w.musicSlider = &slider(music);
     GameObject& sensitivity = row(items, "Sensitivity");
-    caption(sensitivity, "灵敏度", Key::sensitivity);
+    caption(sensitivity, "灵敏度", TextKey::sensitivity);
     w.sensitivitySlider = &slider(sensitivity);
     w.sensitivityText = &RoadUi::label(sensitivity, "Value", "", {365, 0}, {70, 60}, 34, RoadUi::kAccent, true);
     GameObject& vibrate = row(items, "Vibrate");
-    caption(vibrate, "震动", Key::vibrate);
+    caption(vibrate, "震动", TextKey::vibrate);
     w.vibrateToggle = &toggle(vibrate);
     GameObject& ad = row(items, "AD");
-    caption(ad, "广告", Key::showAD);
+    caption(ad, "广告", TextKey::showAD);
     w.enableADToggle = &toggle(ad);
 
     GameObject& language = row(items, "Language");
     w.languageButton = &language;
-    caption(language, "语言", Key::languageLabel);
+    caption(language, "语言", TextKey::languageLabel);
     RoadUi::button(language, "Left", "<", {-20, 0}, {80, 70}, RoadUi::kDim).onClick().addListener(manager, [&manager] {
         manager.ClickLanguage(false);
     });
@@ -130,17 +130,18 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
 
     // The name row leaves room under the input for the error line.
     GameObject& name = row(items, "Name", 116);
-    caption(name, "昵称", Key::name, 20);
+    caption(name, "昵称", TextKey::name, 20);
     w.userName = &input(name, "...", 20);
     nickname.setWidgets({w.userName, &tipLine(name)});
 
     GameObject& code = row(items, "Code");
-    caption(code, "兑换码", Key::giftCode);
+    caption(code, "兑换码", TextKey::giftCode);
     w.duihuanmaInputfield = &input(code, "...");
     redeem.setInput(w.duihuanmaInputfield.get());
 
     GameObject& restore = row(items, "Restore");
-    RoadUi::button(restore, "Button", GetLanguage::Text(Key::restore, "恢复购买"), {300, 0}, {200, 60}, RoadUi::kDim);
+    RoadUi::button(restore, "Button", GetLanguage::Text(TextKey::restore, "恢复购买"), {300, 0}, {200, 60},
+                   RoadUi::kDim);
     w.restoreButton = &restore;
 
     manager.setWidgets(std::move(w));
@@ -149,16 +150,16 @@ SettingManager& buildSettings(GameObject& root, GameObject& panel) {
 
 std::unique_ptr<GameObject> settingWindow() {
     auto root = std::make_unique<GameObject>("Setting", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::setting, "设置"));
-    panel.child(0)->addComponent<LanguageText>().setLanguageTextEnum(Key::setting);
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::setting, "设置"));
+    panel.child(0)->addComponent<LanguageText>().setLanguageTextEnum(TextKey::setting);
     buildSettings(*root, panel);
     return root;
 }
 
 std::unique_ptr<GameObject> pauseWindow() {
     auto root = std::make_unique<GameObject>("Pause", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::pause, "暂停"));
-    panel.child(0)->addComponent<LanguageText>().setLanguageTextEnum(Key::pause);
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::pause, "暂停"));
+    panel.child(0)->addComponent<LanguageText>().setLanguageTextEnum(TextKey::pause);
     panel.rectTransform()->setSizeDelta({900, 1400});
     panel.find("Title")->rectTransform()->setAnchoredPosition({0, -90});
     panel.find("Close")->setActive(false);
@@ -167,13 +168,13 @@ std::unique_ptr<GameObject> pauseWindow() {
     struct Action {
         const char* name;
         const char* caption;
-        Key key;
+        TextKey key;
         void (SettingManager::*click)();
         float x;
     };
-    for (const Action& a : {Action{"Continue", "继续", Key::resume, &SettingManager::ClickClosePauseWindow, -280},
-                            Action{"Restart", "重来", Key::retry, &SettingManager::ClickRestart, 0},
-                            Action{"Home", "主页", Key::exit, &SettingManager::SetHome, 280}}) {
+    for (const Action& a : {Action{"Continue", "继续", TextKey::resume, &SettingManager::ClickClosePauseWindow, -280},
+                            Action{"Restart", "重来", TextKey::retry, &SettingManager::ClickRestart, 0},
+                            Action{"Home", "主页", TextKey::exit, &SettingManager::SetHome, 280}}) {
         Button& button = RoadUi::button(panel, a.name, a.caption, {a.x, -560}, {250, 120}, RoadUi::kGo, 38);
         button.gameObject().find("Text")->addComponent<LanguageText>().setLanguageTextEnum(a.key);
         button.onClick().addListener(manager, [&manager, click = a.click] { (manager.*click)(); });
@@ -185,25 +186,25 @@ std::unique_ptr<GameObject> pauseWindow() {
 // The first-name window: why a name is asked, the nickname input with its error line, and OK.
 std::unique_ptr<GameObject> firstNameWindow() {
     auto root = std::make_unique<GameObject>("SetName", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::enterNickname, "请输入昵称"));
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::enterNickname, "请输入昵称"));
     panel.rectTransform()->setSizeDelta({900, 900});
     SettingManager& manager = root->addComponent<SettingManager>();
     root->addComponent<CloudTable>();
     RoadNickname& nickname = root->addComponent<RoadNickname>();
 
-    Text& info =
-        RoadUi::label(panel, "Info", GetLanguage::Text(Key::firstNameInfo, "起一个昵称，你的最佳成绩就能登上排行榜"),
-                      {0, 190}, {780, 130}, 38);
+    Text& info = RoadUi::label(panel, "Info",
+                               GetLanguage::Text(TextKey::firstNameInfo, "起一个昵称，你的最佳成绩就能登上排行榜"),
+                               {0, 190}, {780, 130}, 38);
     info.setWrap(true);
     GameObject& name = row(panel, "Name", 116);
     name.rectTransform()->setAnchoredPosition({0, 20});
-    caption(name, "昵称", Key::name, 20);
+    caption(name, "昵称", TextKey::name, 20);
     SettingManager::Widgets w;
-    w.userName = &input(name, GetLanguage::Text(Key::nicknameHint, "昵称"), 20);
+    w.userName = &input(name, GetLanguage::Text(TextKey::nicknameHint, "昵称"), 20);
     nickname.setWidgets({w.userName, &tipLine(name)});
     manager.setWidgets(std::move(w));
 
-    RoadUi::button(panel, "OK", GetLanguage::Text(Key::ok, "确定"), {0, -150}, {320, 110}, RoadUi::kGo)
+    RoadUi::button(panel, "OK", GetLanguage::Text(TextKey::ok, "确定"), {0, -150}, {320, 110}, RoadUi::kGo)
         .onClick()
         .addListener(manager, [&manager] { manager.ClickInitSetNameOK(); });
     return root;
@@ -212,9 +213,9 @@ std::unique_ptr<GameObject> firstNameWindow() {
 // The hint of a first-name window closed without a name.
 std::unique_ptr<GameObject> noNameTip() {
     auto root = std::make_unique<GameObject>("NoNameTip", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::tips, "提示"));
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::tips, "提示"));
     panel.rectTransform()->setSizeDelta({800, 560});
-    RoadUi::label(panel, "Info", GetLanguage::Text(Key::noNameYet, "请先设置一个昵称"), {0, 20}, {700, 120}, 40)
+    RoadUi::label(panel, "Info", GetLanguage::Text(TextKey::noNameYet, "请先设置一个昵称"), {0, 20}, {700, 120}, 40)
         .setWrap(true);
     return root;
 }

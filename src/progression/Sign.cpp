@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GetLanguage.h"
 #include "core/SoundManager.h"
@@ -17,13 +18,9 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 enum ItemPart { Claimed = 0, Highlight = 1, Waiting = 2, RewardLabel = 4, Overlay = 5 };
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 void show(GameObject& item, ItemPart part, bool visible) {
     if (GameObject* child = item.child(part)) child->setActive(visible);
@@ -43,7 +40,7 @@ void Sign::start() {
     if (GameObject* indicator = mIndicator.get()) indicator->setActive(false);
     if (GameObject* parent = mSignItemParent.get())
         for (const auto& item : parent->children()) setInteractable(*item, false);
-    if (Text* status = mStatusText.get()) status->setText(GetLanguage::Text(Key::gettingTime, "正在获取时间"));
+    if (Text* status = mStatusText.get()) status->setText(GetLanguage::Text(TextKey::gettingTime, "正在获取时间"));
     mIsOpen = false;
     mRequest = SignTime::Fetch();
 }
@@ -63,7 +60,7 @@ void Sign::update(float) {
 void Sign::Close(const std::string& why) {
     Log::warning("Sign: " + why + "; the sign-in stays closed");
     if (Text* status = mStatusText.get())
-        status->setText(GetLanguage::Text(Key::noNetworkTime, "无法获取时间，签到暂不可用"));
+        status->setText(GetLanguage::Text(TextKey::noNetworkTime, "无法获取时间，签到暂不可用"));
 }
 
 const std::vector<int>* Sign::Rewards() const {
@@ -158,7 +155,7 @@ void Sign::LayOut(GameObject& item, int i) {
     const int tomorrow = ClaimedToday() ? mSignNum : mSignNum + 1;
     if (GameObject* waiting = item.child(Waiting))
         if (Text* text = waiting->getComponent<Text>())
-            text->setText(i == tomorrow ? GetLanguage::Text(Key::tomorrow, "明天") : "");
+            text->setText(i == tomorrow ? GetLanguage::Text(TextKey::tomorrow, "明天") : "");
     if (!claimable) return;
     setInteractable(item, true);
     if (Button* button = item.getComponent<Button>()) {

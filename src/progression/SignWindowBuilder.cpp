@@ -14,7 +14,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 // Children in the order Sign reads them.
 void signItem(GameObject& parent, int day) {
@@ -22,13 +22,13 @@ void signItem(GameObject& parent, int day) {
     item.addComponent<Button>();
     RoadUi::box(item, "Claimed", {80, 80}, {60, 60}, RoadUi::kGo, 30);
     GameObject& highlight = RoadUi::box(item, "Highlight", {0, 0}, {250, 230}, Color::hex(0xFFB627, 0.35f), 24);
-    Button& claim =
-        RoadUi::button(highlight, "Claim", GetLanguage::Text(Key::get, "领取"), {0, -85}, {200, 50}, RoadUi::kGo, 30);
+    Button& claim = RoadUi::button(highlight, "Claim", GetLanguage::Text(TextKey::get, "领取"), {0, -85}, {200, 50},
+                                   RoadUi::kGo, 30);
     claim.getComponent<Image>()->setRaycastTarget(false);  // the item takes the tap
-    Text& waiting =
-        RoadUi::label(item, "Waiting", GetLanguage::Text(Key::tomorrow, "明天"), {0, -85}, {240, 50}, 30, RoadUi::kInk);
+    Text& waiting = RoadUi::label(item, "Waiting", GetLanguage::Text(TextKey::tomorrow, "明天"), {0, -85}, {240, 50},
+                                  30, RoadUi::kInk);
     waiting.setBlankAllowed(true);  // a later day shows its number and reward only
-    RoadUi::label(item, "Day", GetLanguage::Format(Key::dayNumber, "第{0}天", {std::to_string(day + 1)}), {0, 70},
+    RoadUi::label(item, "Day", GetLanguage::Format(TextKey::dayNumber, "第{0}天", {std::to_string(day + 1)}), {0, 70},
                   {240, 60}, 34);
     Text& reward = RoadUi::label(item, "Reward", "", {25, 0}, {180, 70}, 48, RoadUi::kAccent, true);
     GameObject& coin = RoadUi::box(reward.gameObject(), "Coin", {-120, 0}, {46, 46}, Color::white());
@@ -42,8 +42,8 @@ void signItem(GameObject& parent, int day) {
 std::unique_ptr<GameObject> SignWindowBuilder::build(int signType, int items) {
     auto root = std::make_unique<GameObject>("SignIn", GameObject::Kind::Ui);
     GameObject& panel =
-        RoadUi::window(*root, signType == Sign::Consecutive ? GetLanguage::Text(Key::signStreak, "连续签到")
-                                                            : GetLanguage::Text(Key::dailySign, "每日签到"));
+        RoadUi::window(*root, signType == Sign::Consecutive ? GetLanguage::Text(TextKey::signStreak, "连续签到")
+                                                            : GetLanguage::Text(TextKey::dailySign, "每日签到"));
     GameObject& parent = panel.createChild("Items");
     parent.rectTransform()->setSizeDelta({820, 720});
     parent.rectTransform()->setAnchoredPosition({0, 20});

@@ -21,7 +21,7 @@
 namespace gb {
 namespace {
 
-Handle<Store>& instSlot() {
+Handle<Store>& storeSlot() {
     static Handle<Store> slot;
     return slot;
 }
@@ -39,7 +39,7 @@ float priceAt(const Store::Infos& info, std::size_t index) {
 }  // namespace
 
 Store* Store::inst() {
-    return instSlot().get();
+    return storeSlot().get();
 }
 
 std::string Store::PriceText(float price) {
@@ -59,7 +59,7 @@ std::string Store::DiamondPriceText(const Infos& info, const std::string& langua
 }
 
 void Store::awake() {
-    instSlot() = this;
+    storeSlot() = this;
     registerMessage("SetStore", [this](std::string_view argument) {
         const std::string text(argument);
         const int type = std::atoi(text.c_str());
@@ -68,7 +68,7 @@ void Store::awake() {
 }
 
 void Store::onDestroy() {
-    if (instSlot().get() == this) instSlot().reset();
+    if (storeSlot().get() == this) storeSlot().reset();
 }
 
 void Store::start() {

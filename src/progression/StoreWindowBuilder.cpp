@@ -18,7 +18,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 std::vector<Store::Infos> diamondPackages() {
     return {{60, {6, 0.99f, 1200}},
@@ -38,14 +38,15 @@ std::vector<Store::Infos> lifeGoods() {
 
 std::unique_ptr<GameObject> store() {
     auto root = std::make_unique<GameObject>("Store", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::store, "商店"));
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::store, "商店"));
     GameObject& tabs = panel.createChild("Tabs");
     GameObject& pages = panel.createChild("Pages");
     pages.rectTransform()->setSizeDelta({860, 660});
     pages.rectTransform()->setAnchoredPosition({0, -60});
     const char* names[] = {"Diamond", "Coin", "Life"};
-    const std::string captions[] = {GetLanguage::Text(Key::diamond, "钻石"), GetLanguage::Text(Key::coin, "金币"),
-                                    GetLanguage::Text(Key::lives, "体力")};
+    const std::string captions[] = {GetLanguage::Text(TextKey::diamond, "钻石"),
+                                    GetLanguage::Text(TextKey::coin, "金币"),
+                                    GetLanguage::Text(TextKey::lives, "体力")};
     Store::Widgets widgets;
     for (int i = 0; i < Store::kTabs; ++i) {
         Button& tab =
@@ -91,11 +92,11 @@ std::unique_ptr<GameObject> storeItem() {
 
 std::unique_ptr<GameObject> noDiamondTip() {
     auto root = std::make_unique<GameObject>("NoDiamondTip", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::notEnough, "余额不足"));
-    RoadUi::label(panel, "Info", GetLanguage::Text(Key::missing, "还差"), {0, 160}, {800, 90}, 52);
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::notEnough, "余额不足"));
+    RoadUi::label(panel, "Info", GetLanguage::Text(TextKey::missing, "还差"), {0, 160}, {800, 90}, 52);
     Text& need = RoadUi::label(panel, "Need", "", {0, 40}, {800, 120}, 88, RoadUi::kAccent, true);
     Button& buy =
-        RoadUi::button(panel, "Buy", GetLanguage::Text(Key::toStore, "去商店"), {0, -180}, {560, 130}, RoadUi::kGo);
+        RoadUi::button(panel, "Buy", GetLanguage::Text(TextKey::toStore, "去商店"), {0, -180}, {560, 130}, RoadUi::kGo);
     NoDiamondTip& tip = root->addComponent<NoDiamondTip>();
     tip.setHaveCoinText(&need);
     tip.setBuyCoinButton(&buy.gameObject());
@@ -110,7 +111,8 @@ std::unique_ptr<GameObject> rewardTip(const std::string& name, const std::string
         .getComponent<Image>()
         ->setSprite(ProgressionArt::MoneySprite(type == Store::StoreType::DIAMOND));
     Text& count = RoadUi::label(panel, "Count", "", {0, 20}, {800, 140}, 96, RoadUi::kAccent, true);
-    Button& ok = RoadUi::button(panel, "OK", GetLanguage::Text(Key::okay, "好的"), {0, -200}, {420, 130}, RoadUi::kGo);
+    Button& ok =
+        RoadUi::button(panel, "OK", GetLanguage::Text(TextKey::okay, "好的"), {0, -200}, {420, 130}, RoadUi::kGo);
     GetCoinTip& tip = root->addComponent<GetCoinTip>();
     tip.setCurStoreType(type);
     tip.setGetCoinCount(&count);
@@ -120,27 +122,27 @@ std::unique_ptr<GameObject> rewardTip(const std::string& name, const std::string
 
 std::unique_ptr<GameObject> watchAdTip() {
     auto root = std::make_unique<GameObject>("WatchADTip", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::freeDiamond, "免费钻石"));
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::freeDiamond, "免费钻石"));
     WatchADTip& tip = root->addComponent<WatchADTip>();
     RoadUi::label(
         panel, "Info",
-        GetLanguage::Format(Key::watchForDiamonds, "看视频得 {0} 钻石", {std::to_string(tip.rewardDiamond())}), {0, 80},
-        {800, 240}, 56);
+        GetLanguage::Format(TextKey::watchForDiamonds, "看视频得 {0} 钻石", {std::to_string(tip.rewardDiamond())}),
+        {0, 80}, {800, 240}, 56);
     Button& watch =
-        RoadUi::button(panel, "Watch", GetLanguage::Text(Key::watch, "观看"), {0, -180}, {480, 130}, RoadUi::kGo);
+        RoadUi::button(panel, "Watch", GetLanguage::Text(TextKey::watch, "观看"), {0, -180}, {480, 130}, RoadUi::kGo);
     watch.onClick().addListener(tip, [&tip] { tip.ClickWatchAD(); });
     return root;
 }
 
 std::unique_ptr<GameObject> purchaseOverlay() {
     auto root = std::make_unique<GameObject>("PurchaseOverlay", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::checkout, "模拟支付"));
-    RoadUi::label(panel, "Info", GetLanguage::Text(Key::checkoutInfo, "桌面版模拟支付"), {0, 200}, {820, 180}, 48);
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::checkout, "模拟支付"));
+    RoadUi::label(panel, "Info", GetLanguage::Text(TextKey::checkoutInfo, "桌面版模拟支付"), {0, 200}, {820, 180}, 48);
     Text& product = RoadUi::label(panel, "Product", "", {0, 40}, {820, 90}, 44, RoadUi::kAccent, true);
-    Button& confirm =
-        RoadUi::button(panel, "Confirm", GetLanguage::Text(Key::pay, "支付"), {-210, -200}, {380, 130}, RoadUi::kGo);
-    Button& cancel =
-        RoadUi::button(panel, "Cancel", GetLanguage::Text(Key::cancel, "取消"), {210, -200}, {380, 130}, RoadUi::kDim);
+    Button& confirm = RoadUi::button(panel, "Confirm", GetLanguage::Text(TextKey::pay, "支付"), {-210, -200},
+                                     {380, 130}, RoadUi::kGo);
+    Button& cancel = RoadUi::button(panel, "Cancel", GetLanguage::Text(TextKey::cancel, "取消"), {210, -200},
+                                    {380, 130}, RoadUi::kDim);
     PurchaseOverlay& overlay = root->addComponent<PurchaseOverlay>();
     overlay.setProductText(&product);
     confirm.onClick().addListener(overlay, [&overlay] { overlay.ClickConfirm(); });
@@ -155,10 +157,10 @@ void StoreWindowBuilder::registerTemplates(Resources& resources) {
     resources.registerTemplate("UI/StoreItem", storeItem);
     resources.registerTemplate("UI/NoDiamondTip", noDiamondTip);
     resources.registerTemplate("UI/GetCoinTip", [] {
-        return rewardTip("GetCoinTip", GetLanguage::Text(Key::coinsReceived, "获得金币"), Store::StoreType::COIN);
+        return rewardTip("GetCoinTip", GetLanguage::Text(TextKey::coinsReceived, "获得金币"), Store::StoreType::COIN);
     });
     resources.registerTemplate("UI/GetDiamondTip", [] {
-        return rewardTip("GetDiamondTip", GetLanguage::Text(Key::diamondsReceived, "获得钻石"),
+        return rewardTip("GetDiamondTip", GetLanguage::Text(TextKey::diamondsReceived, "获得钻石"),
                          Store::StoreType::DIAMOND);
     });
     resources.registerTemplate("UI/WatchADTip", watchAdTip);

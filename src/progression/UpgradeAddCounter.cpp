@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/CurrentProfile.h"
 #include "core/GetLanguage.h"
 #include "core/UserInfo.h"
 #include "engine/DateTime.h"
@@ -15,10 +16,6 @@
 
 namespace gb {
 namespace {
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 DateTime now() {
     return Engine::current().clock().now();

@@ -18,19 +18,20 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
-constexpr Color kRow = Color::hex(0x2B3A52);
+constexpr Color kRowColor = Color::hex(0x2B3A52);
 constexpr Color kPip = Color::hex(0x2DBE60);
 
 // The row caption of each upgrade kind, in the order of UpgradeType.
 struct Caption {
-    Key key;
+    TextKey key;
     const char* chinese;
 };
-constexpr Caption kCaptions[] = {{Key::mainGun, "主炮"}, {Key::subGun, "副炮"},         {Key::naijiu, "耐久"},
-                                 {Key::magnet, "磁铁"},  {Key::doubleCoin, "双倍金币"}, {Key::hurt, "伤害"},
-                                 {Key::speedUp, "加速"}, {Key::repair, "修理"}};
+constexpr Caption kCaptions[] = {{TextKey::mainGun, "主炮"},        {TextKey::subGun, "副炮"},
+                                 {TextKey::naijiu, "耐久"},         {TextKey::magnet, "磁铁"},
+                                 {TextKey::doubleCoin, "双倍金币"}, {TextKey::hurt, "伤害"},
+                                 {TextKey::speedUp, "加速"},        {TextKey::repair, "修理"}};
 
 std::string caption(UpgradeType type) {
     const Caption& c = kCaptions[static_cast<int>(type)];
@@ -54,7 +55,7 @@ void fitCaption(Button& button, float fontSize) {
 }
 
 UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
-    GameObject& row = RoadUi::box(info, UserInfo::UpgradeName(type), position, {520, 140}, kRow, 20);
+    GameObject& row = RoadUi::box(info, UserInfo::UpgradeName(type), position, {520, 140}, kRowColor, 20);
     UpgradeItem& item = row.addComponent<UpgradeItem>();
     item.setCurUpgradeType(type);
     UpgradeAddCounter& counter = row.addComponent<UpgradeAddCounter>();
@@ -79,18 +80,18 @@ UpgradeItem& buildRow(GameObject& info, UpgradeType type, Vec2 position) {
     w.maxObj = &RoadUi::label(row, "Max", "MAX", {55, -45}, {110, 40}, 28, RoadUi::kAccent, true).gameObject();
 
     Button& buy =
-        RoadUi::button(row, "Buy", GetLanguage::Text(Key::upgrade, "升级"), {190, 20}, {130, 64}, RoadUi::kGo, 24);
+        RoadUi::button(row, "Buy", GetLanguage::Text(TextKey::upgrade, "升级"), {190, 20}, {130, 64}, RoadUi::kGo, 24);
     fitCaption(buy, 24);
     w.upgradeButton = &buy;
     w.upgradeButtonObj = &buy.gameObject();
-    Button& developingButton = RoadUi::button(row, "Developing", GetLanguage::Text(Key::developing, "研发中"),
+    Button& developingButton = RoadUi::button(row, "Developing", GetLanguage::Text(TextKey::developing, "研发中"),
                                               {190, 20}, {130, 64}, RoadUi::kDim, 26);
     fitCaption(developingButton, 26);
     GameObject& developing = developingButton.gameObject();
     developing.setActive(false);
     w.MovieButtonOBJ = &developing;
-    w.developButton = &RoadUi::button(row, "Develop", GetLanguage::Text(Key::develop, "研发"), {190, -40}, {130, 44},
-                                      Color::hex(0x3B82F6), 20);
+    w.developButton = &RoadUi::button(row, "Develop", GetLanguage::Text(TextKey::develop, "研发"), {190, -40},
+                                      {130, 44}, Color::hex(0x3B82F6), 20);
     fitCaption(*w.developButton, 20);
     counter.setText(&RoadUi::label(row, "Timer", "", {-170, -45}, {160, 40}, 26, RoadUi::kAccent, true));
     item.setWidgets(std::move(w));
@@ -106,10 +107,10 @@ std::unique_ptr<GameObject> upgradePanel() {
     root->addComponent<Image>().setColor(RoadUi::kPanel);
     Upgrade& upgrade = root->addComponent<Upgrade>();
     Upgrade::Widgets w;
-    RoadUi::label(*root, "Title", GetLanguage::Text(Key::upgrade, "升级"), {-200, 300}, {600, 80}, 52, RoadUi::kAccent,
-                  true);
-    Button& close =
-        RoadUi::button(*root, "Close", GetLanguage::Text(Key::back, "返回"), {400, 300}, {220, 80}, RoadUi::kDim, 34);
+    RoadUi::label(*root, "Title", GetLanguage::Text(TextKey::upgrade, "升级"), {-200, 300}, {600, 80}, 52,
+                  RoadUi::kAccent, true);
+    Button& close = RoadUi::button(*root, "Close", GetLanguage::Text(TextKey::back, "返回"), {400, 300}, {220, 80},
+                                   RoadUi::kDim, 34);
     close.onClick().addListener(upgrade, [&upgrade] { upgrade.ClickCloseUpgrade(); });
     close.gameObject().addComponent<EscapeKeyButton>();
 
@@ -126,18 +127,18 @@ std::unique_ptr<GameObject> upgradePanel() {
     clearBox(noCar);
     noCar.setActive(false);
     w.noCarObj = &noCar;
-    RoadUi::label(noCar, "Info", GetLanguage::Text(Key::buyCarFirst, "先购买这辆车"), {0, 200}, {900, 80}, 40);
+    RoadUi::label(noCar, "Info", GetLanguage::Text(TextKey::buyCarFirst, "先购买这辆车"), {0, 200}, {900, 80}, 40);
     struct Bonus {
         const char* name;
-        Key key;
+        TextKey key;
         const char* chinese;
         Handle<Text> Upgrade::Widgets::*field;
     };
     float y = 90;
-    for (const Bonus& b : {Bonus{"Coins", Key::coin, "金币", &Upgrade::Widgets::addMoneyCountText},
-                           Bonus{"Main gun", Key::mainGun, "主炮", &Upgrade::Widgets::addMainGunCountText},
-                           Bonus{"Sub gun", Key::subGun, "副炮", &Upgrade::Widgets::addMSubGunCountText},
-                           Bonus{"Life", Key::life, "生命", &Upgrade::Widgets::addLifeCountText}}) {
+    for (const Bonus& b : {Bonus{"Coins", TextKey::coin, "金币", &Upgrade::Widgets::addMoneyCountText},
+                           Bonus{"Main gun", TextKey::mainGun, "主炮", &Upgrade::Widgets::addMainGunCountText},
+                           Bonus{"Sub gun", TextKey::subGun, "副炮", &Upgrade::Widgets::addMSubGunCountText},
+                           Bonus{"Life", TextKey::life, "生命", &Upgrade::Widgets::addLifeCountText}}) {
         RoadUi::label(noCar, std::string("Label") + std::to_string(static_cast<int>(y)),
                       GetLanguage::Text(b.key, b.chinese), {-150, y}, {400, 70}, 38);
         w.*(b.field) = &RoadUi::label(noCar, b.name, "", {200, y}, {200, 70}, 38, RoadUi::kGo, true);

@@ -1,5 +1,6 @@
 #include "progression/UpgradeItem.h"
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GetConfig.h"
 #include "core/GetLanguage.h"
@@ -27,10 +28,6 @@ namespace {
 
 constexpr int kDeveloping = 1;
 constexpr int kComplete = 2;
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 UserInfo::EventCounter kindCounter(UpgradeType type) {
     using C = UserInfo::EventCounter;

@@ -37,7 +37,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 constexpr const char* kHudAtlas = "Atals/RoadHud";
 constexpr Color kCaption = Color::hex(0xA9B4C6);
 
@@ -127,7 +127,7 @@ GameObject& buildPauseSection(GameObject& canvas, MatchUIManger& hud) {
     section.rectTransform()->stretch();
     section.addComponent<Image>().setColor(Color::hex(0x000000, 0.6f));
     GameObject& panel = RoadUi::box(section, "Panel", {0, 0}, {800, 820}, RoadUi::kPanel, 48);
-    RoadUi::label(panel, "Title", GetLanguage::Text(Key::pause, "暂停"), {0, 300}, {700, 120}, 64, RoadUi::kAccent,
+    RoadUi::label(panel, "Title", GetLanguage::Text(TextKey::pause, "暂停"), {0, 300}, {700, 120}, 64, RoadUi::kAccent,
                   true);
     struct Action {
         const char* name;
@@ -137,10 +137,10 @@ GameObject& buildPauseSection(GameObject& canvas, MatchUIManger& hud) {
         void (MatchUIManger::*click)();
     };
     for (const Action& a :
-         {Action{"Resume", GetLanguage::Text(Key::resume, "继续"), 110, RoadUi::kGo, &MatchUIManger::ClickResume},
-          Action{"Again", GetLanguage::Text(Key::restartButton, "重来"), -70, RoadUi::kAccent,
+         {Action{"Resume", GetLanguage::Text(TextKey::resume, "继续"), 110, RoadUi::kGo, &MatchUIManger::ClickResume},
+          Action{"Again", GetLanguage::Text(TextKey::restartButton, "重来"), -70, RoadUi::kAccent,
                  &MatchUIManger::ClickMain},
-          Action{"Home", GetLanguage::Text(Key::menuButton, "菜单"), -250, RoadUi::kDim,
+          Action{"Home", GetLanguage::Text(TextKey::menuButton, "菜单"), -250, RoadUi::kDim,
                  &MatchUIManger::ClickReturn}}) {
         Button& button = RoadUi::button(panel, a.name, a.caption, {0, a.y}, {480, 130}, a.color);
         button.onClick().addListener(hud, [&hud, click = a.click] { (hud.*click)(); });
@@ -188,17 +188,17 @@ void buildHud(Scene& scene, const std::vector<GameObject*>& backdrops) {
     w.scenes = backdrops;
     GameObject& top = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -90}, {1040, 150}, RoadUi::kPanel, 40);
     Resources& art = Engine::current().resources();
-    w.dollorCountText =
-        &figure(top, "Coin", art.sprite("Atals/Money", "Coin"), GetLanguage::Text(Key::coin, "金币"), -355, 160, "X0");
+    w.dollorCountText = &figure(top, "Coin", art.sprite("Atals/Money", "Coin"),
+                                GetLanguage::Text(TextKey::coin, "金币"), -355, 160, "X0");
     w.coinIcon = top.findChild("CoinIcon");
-    Text& scoreLabel =
-        RoadUi::label(top, "ScoreLabel", GetLanguage::Text(Key::score, "得分"), {-200, 34}, {120, 40}, 26, kCaption);
+    Text& scoreLabel = RoadUi::label(top, "ScoreLabel", GetLanguage::Text(TextKey::score, "得分"), {-200, 34},
+                                     {120, 40}, 26, kCaption);
     RoadUi::fitToWidth(scoreLabel, scoreLabel.fontSize());
     w.scoreText = &RoadUi::label(top, "Score", "0", {-200, -18}, {120, 64}, 44, RoadUi::kAccent, true);
-    w.timeText =
-        &figure(top, "Time", art.sprite(kHudAtlas, "Time"), GetLanguage::Text(Key::runTime, "时间"), -10, 120, "0.00");
+    w.timeText = &figure(top, "Time", art.sprite(kHudAtlas, "Time"), GetLanguage::Text(TextKey::runTime, "时间"), -10,
+                         120, "0.00");
     w.distanceText = &figure(top, "Distance", art.sprite(kHudAtlas, "Distance"),
-                             GetLanguage::Text(Key::distance, "距离"), 260, 220, "0.00KM");
+                             GetLanguage::Text(TextKey::distance, "距离"), 260, 220, "0.00KM");
     Button& pause = RoadUi::button(top, "Pause", "II", {450, 0}, {110, 110}, RoadUi::kDim, 48);
     pause.onClick().addListener(hud, [&hud] { hud.zantingjiemianOpen(nullptr); });
 

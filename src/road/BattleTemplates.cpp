@@ -32,7 +32,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr int kCarOrder = 10;
 constexpr int kBulletOrder = 8;
@@ -191,7 +191,8 @@ void BattleTemplates::registerAll(Resources& resources) {
           Pickup{"LifeUp", PropType::LIFEUP}, Pickup{"Diamond", PropType::DIAMOND}})
         resources.registerTemplate(p.name, [&resources, p] { return pickup(resources, p.name, p.type); });
     resources.registerTemplate(RoadProps::kStripTemplate, timeStrip);
-    resources.registerTemplate(GOManager::kWindow, [] { return countdown(GetLanguage::Text(Key::goButton, "开始")); });
+    resources.registerTemplate(GOManager::kWindow,
+                               [] { return countdown(GetLanguage::Text(TextKey::goButton, "开始")); });
     resources.registerTemplate(GOManager::kChineseWindow, [] { return countdown("开始"); });
 }
 

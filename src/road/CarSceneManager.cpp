@@ -11,7 +11,7 @@
 
 namespace gb {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 void CarSceneManager::SelectActive(LevelItem& item) {
     mLastLevel = &item;
@@ -47,7 +47,7 @@ void CarSceneManager::SetInfo(const SceneConfig* levelConfig) {
         return;
     }
     const long tenths = std::lround(levelConfig->distance * 10);
-    info->setText(GetLanguage::Format(Key::levelNumber, "第{0}关", {std::to_string(levelConfig->ID)}) + "  " +
+    info->setText(GetLanguage::Format(TextKey::levelNumber, "第{0}关", {std::to_string(levelConfig->ID)}) + "  " +
                   std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " km");
 }
 

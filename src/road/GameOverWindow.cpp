@@ -24,7 +24,7 @@ namespace gb {
 
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 const Color kHeldTint = Color::hex(0x8A94A6, 0.75f);
 
@@ -41,8 +41,8 @@ void GameOverWindow::start() {
     const RunNumbers numbers = RoadRun::Numbers() ? *RoadRun::Numbers() : RunNumbers{};
     StoredWriteGroup runEnd(Engine::current().settings());
     if (title)
-        title->setText(RoadRun::Won() ? GetLanguage::Text(Key::renwuwancheng, "任务完成")
-                                      : GetLanguage::Text(Key::siwang, "车辆被毁"));
+        title->setText(RoadRun::Won() ? GetLanguage::Text(TextKey::renwuwancheng, "任务完成")
+                                      : GetLanguage::Text(TextKey::siwang, "车辆被毁"));
     mStars = EarnStars(numbers.distance);
     ShowStars();
     const int distance = static_cast<int>(numbers.distance);
@@ -85,8 +85,8 @@ void GameOverWindow::ShowStars() {
             image->setColor(state == StarState::Held ? kHeldTint : Color::white());
         }
         if (Text* caption = at < starCaptions.size() ? starCaptions[at].get() : nullptr)
-            caption->setText(state == StarState::Earned ? GetLanguage::Text(Key::earned, "获得")
-                             : state == StarState::Held ? GetLanguage::Text(Key::owned, "已拥有")
+            caption->setText(state == StarState::Earned ? GetLanguage::Text(TextKey::earned, "获得")
+                             : state == StarState::Held ? GetLanguage::Text(TextKey::owned, "已拥有")
                                                         : std::string());
     }
 }

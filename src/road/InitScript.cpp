@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/StoredDate.h"
 #include "core/StoredLanguage.h"
@@ -17,10 +18,6 @@
 
 namespace gb {
 namespace {
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 // A stored count below 0 is damaged: logged, 0.
 int readCount(const char* key) {

@@ -31,7 +31,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr int kChapters = 6;
 constexpr Color kAsphalt = Color::hex(0x2E3440);
@@ -59,14 +59,14 @@ void buildBackground(GameObject& canvas) {
 
 void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets& w) {
     GameObject& bar = RoadUi::anchoredBox(canvas, "Top", {0.5f, 1}, {0, -100}, {1040, 170}, RoadUi::kPanel, 40);
-    RoadUi::button(bar, "Home", GetLanguage::Text(Key::homePage, "主页"), {-390, 0}, {220, 110}, RoadUi::kDim, 38)
+    RoadUi::button(bar, "Home", GetLanguage::Text(TextKey::homePage, "主页"), {-390, 0}, {220, 110}, RoadUi::kDim, 38)
         .onClick()
         .addListener(menu, [&menu] { menu.ClickHome(); });
     RoadUi::moneyIcon(bar, "CoinIcon", "Coin", {-200, 0}, 70);
     w.myMoney = &RoadUi::label(bar, "Coin", "0", {-80, 0}, {170, 80}, 44, RoadUi::kInk, true);
     RoadUi::moneyIcon(bar, "DiamondIcon", "Diamond", {50, 0}, 66);
     w.myDiamondText = &RoadUi::label(bar, "Diamond", "0", {160, 0}, {170, 80}, 44, RoadUi::kInk, true);
-    RoadUi::button(bar, "Setting", GetLanguage::Text(Key::setting, "设置"), {400, 0}, {180, 110}, RoadUi::kDim, 38)
+    RoadUi::button(bar, "Setting", GetLanguage::Text(TextKey::setting, "设置"), {400, 0}, {180, 110}, RoadUi::kDim, 38)
         .onClick()
         .addListener(menu, [&menu] { menu.ClickSetting(); });
 
@@ -90,7 +90,7 @@ void buildTopBar(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets
 }
 
 void buildShowroom(GameObject& canvas, MainUIManager::Widgets& w) {
-    RoadUi::label(canvas, "Title", GetLanguage::Text(Key::roadMode, "公路战斗"), {0, 540}, {1000, 150}, 110,
+    RoadUi::label(canvas, "Title", GetLanguage::Text(TextKey::roadMode, "公路战斗"), {0, 540}, {1000, 150}, 110,
                   RoadUi::kAccent, true);
     GameObject& car = RoadUi::box(canvas, "Car", {0, 130}, {260, 416}, Color::white());
     Image& picture = *car.getComponent<Image>();
@@ -102,7 +102,7 @@ void buildShowroom(GameObject& canvas, MainUIManager::Widgets& w) {
 // The free-gift button beside the car, shown by its MenuGift while the gift video can play.
 void buildGiftButton(GameObject& canvas) {
     MenuGift& gift = canvas.addComponent<MenuGift>();
-    Button& button = RoadUi::button(canvas, "Gift", GetLanguage::Text(Key::gift, "礼物"), {390, 330}, {200, 200},
+    Button& button = RoadUi::button(canvas, "Gift", GetLanguage::Text(TextKey::gift, "礼物"), {390, 330}, {200, 200},
                                     Color::hex(0xD9480F), 36);
     RectTransform& caption = *button.gameObject().findChild("Text")->rectTransform();
     caption.setAnchoredPosition({0, -62});
@@ -125,25 +125,26 @@ GameObject& bottomPanel(GameObject& canvas, std::string name) {
 void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widgets& w, MenuSection& map) {
     GameObject& panel = bottomPanel(canvas, "Play");
     w.playObj = &panel;
-    RoadUi::button(panel, "Start", GetLanguage::Text(Key::roadPlay, "开始游戏"), {0, 230}, {700, 160}, RoadUi::kGo, 60)
+    RoadUi::button(panel, "Start", GetLanguage::Text(TextKey::roadPlay, "开始游戏"), {0, 230}, {700, 160}, RoadUi::kGo,
+                   60)
         .onClick()
         .addListener(menu, [&menu, &map] { menu.mapOpen(map); });
-    Button& finity = RoadUi::button(panel, "Finity", GetLanguage::Text(Key::roadEndless, "无尽模式"), {0, 50},
+    Button& finity = RoadUi::button(panel, "Finity", GetLanguage::Text(TextKey::roadEndless, "无尽模式"), {0, 50},
                                     {700, 130}, Color::hex(0xD9480F), 50);
     w.btn_Finity = &finity;
 
     struct Entry {
         const char* name;
-        Key key;
+        TextKey key;
         const char* chinese;
         void (*open)(MainUIManager&);
     };
     static constexpr Entry kEntries[] = {
-        {"Store", Key::store, "商店", [](MainUIManager& m) { m.ClickStore(0); }},
-        {"SignIn", Key::signIn, "签到", [](MainUIManager& m) { m.ClickCreateWindowStr("SignIn"); }},
-        {"Achievement", Key::awards, "成就", [](MainUIManager& m) { m.ClickCreateWindowStr("Achievement"); }},
-        {"Upgrade", Key::upgrade, "升级", [](MainUIManager& m) { m.ClickUpgrade(); }},
-        {"ChangeCar", Key::changeCar, "换车", [](MainUIManager& m) { m.ClickCreateWindowStr("ChangeCar"); }},
+        {"Store", TextKey::store, "商店", [](MainUIManager& m) { m.ClickStore(0); }},
+        {"SignIn", TextKey::signIn, "签到", [](MainUIManager& m) { m.ClickCreateWindowStr("SignIn"); }},
+        {"Achievement", TextKey::awards, "成就", [](MainUIManager& m) { m.ClickCreateWindowStr("Achievement"); }},
+        {"Upgrade", TextKey::upgrade, "升级", [](MainUIManager& m) { m.ClickUpgrade(); }},
+        {"ChangeCar", TextKey::changeCar, "换车", [](MainUIManager& m) { m.ClickCreateWindowStr("ChangeCar"); }},
     };
     float x = -400;
     for (const Entry& entry : kEntries) {
@@ -161,7 +162,7 @@ void buildPlayPanel(GameObject& canvas, MainUIManager& menu, MainUIManager::Widg
     GameObject& signDot = RoadUi::box(signIn, "Red", {65, 65}, {40, 40}, Color::hex(0xE63946), 20);
     signIn.addComponent<SignDot>().setDot(&signDot);
 #if GB_DEVELOPER
-    RoadUi::button(panel, "Reset", GetLanguage::Text(Key::resetButton, "重置"), {-440, -300}, {160, 70},
+    RoadUi::button(panel, "Reset", GetLanguage::Text(TextKey::resetButton, "重置"), {-440, -300}, {160, 70},
                    Color::hex(0x7F1D1D), 30)
         .onClick()
         .addListener(menu, [&menu] { menu.Chongzhi(); });
@@ -200,7 +201,7 @@ void buildLevelMap(GameObject& section, MainUIManager& menu) {
             RoadUi::box(map, "Bend", {row % 2 == 0 ? kRowEnd : -kRowEnd, y + kRowPitch / 2}, {40, kRowPitch}, kRoad)
                 .getComponent<Image>()
                 ->setRaycastTarget(false);
-        RoadUi::label(map, "Chapter", GetLanguage::Format(Key::chapterNumber, "第{0}章", {std::to_string(row + 1)}),
+        RoadUi::label(map, "Chapter", GetLanguage::Format(TextKey::chapterNumber, "第{0}章", {std::to_string(row + 1)}),
                       {0, y + 125}, {600, 70}, 44, RoadUi::kAccent, true);
     }
     Resources& resources = Engine::current().resources();
@@ -223,21 +224,21 @@ void buildLevelMap(GameObject& section, MainUIManager& menu) {
     RoadUi::anchoredBox(section, "TopBand", {0.5f, 1}, {0, -170}, {1080, 340}, kMapBand);
     RoadUi::anchoredBox(section, "BottomBand", {0.5f, 0}, {0, 150}, {1080, 300}, kMapBand);
     GameObject& header = RoadUi::anchoredBox(section, "Header", {0.5f, 1}, {0, -100}, {1040, 170}, RoadUi::kPanel, 40);
-    RoadUi::label(header, "Title", GetLanguage::Text(Key::levelMap, "关卡地图"), {60, 0}, {700, 110}, 56,
+    RoadUi::label(header, "Title", GetLanguage::Text(TextKey::levelMap, "关卡地图"), {60, 0}, {700, 110}, 56,
                   RoadUi::kAccent, true);
     MenuSection& sectionAnimator = *section.getComponent<MenuSection>();
-    Button& back =
-        RoadUi::button(header, "Back", GetLanguage::Text(Key::back, "返回"), {-400, 0}, {200, 110}, RoadUi::kDim, 40);
+    Button& back = RoadUi::button(header, "Back", GetLanguage::Text(TextKey::back, "返回"), {-400, 0}, {200, 110},
+                                  RoadUi::kDim, 40);
     back.onClick().addListener(menu, [&menu, &sectionAnimator] { menu.mapClose(sectionAnimator); });
     back.gameObject().addComponent<EscapeKeyButton>();
 
     GameObject& info = RoadUi::anchoredBox(section, "Info", {0.5f, 0}, {0, 160}, {1040, 260}, RoadUi::kPanel, 40);
     Text& infoText = RoadUi::label(info, "MatchInfo", "", {-200, 40}, {600, 90}, 48, RoadUi::kInk, true);
-    GameObject& earn = RoadUi::label(info, "Earn", GetLanguage::Text(Key::locked, "未解锁"), {-200, -60}, {600, 70}, 38,
-                                     RoadUi::kAccent)
+    GameObject& earn = RoadUi::label(info, "Earn", GetLanguage::Text(TextKey::locked, "未解锁"), {-200, -60}, {600, 70},
+                                     38, RoadUi::kAccent)
                            .gameObject();
     earn.setActive(false);
-    RoadUi::button(info, "Go", GetLanguage::Text(Key::goButton, "开始"), {330, 0}, {300, 150}, RoadUi::kGo, 52)
+    RoadUi::button(info, "Go", GetLanguage::Text(TextKey::goButton, "开始"), {330, 0}, {300, 150}, RoadUi::kGo, 52)
         .onClick()
         .addListener(manager, [&manager] { manager.ClickPlaySelected(); });
     manager.setWidgets({&infoText, &earn, &arrow, resources.sprite(RoadCarArt::kMenuAtlas, "Lock")});
@@ -248,7 +249,7 @@ void buildChapterButtons(GameObject& mapSection, MainUIManager& menu, MenuSectio
         RoadUi::anchoredBox(mapSection, "Chapters", {0.5f, 1}, {0, -260}, {1040, 120}, RoadUi::kPanel, 30);
     for (int chapter = 1; chapter <= kChapters; ++chapter) {
         Button& tab = RoadUi::button(row, "Chapter" + std::to_string(chapter),
-                                     GetLanguage::Format(Key::chapterNumber, "第{0}章", {std::to_string(chapter)}),
+                                     GetLanguage::Format(TextKey::chapterNumber, "第{0}章", {std::to_string(chapter)}),
                                      {-430.0f + 172.0f * static_cast<float>(chapter - 1), 0}, {164, 90}, RoadUi::kDim);
         // One line, smaller where the caption is long ("Chapter 6").
         Text& caption = *tab.gameObject().findChild("Text")->getComponent<Text>();
@@ -268,7 +269,7 @@ MenuSection& buildLevelSection(GameObject& canvas, MainUIManager& menu) {
     GameObject& section = RoadUi::box(canvas, "Section", {0, 0}, {1080, 1920}, Color::hex(0x000000, 0.85f));
     section.rectTransform()->stretch();
     MenuSection& animator = section.addComponent<MenuSection>();
-    RoadUi::label(section, "Title", GetLanguage::Text(Key::selectLevel, "选择关卡"), {0, 560}, {1000, 120}, 64,
+    RoadUi::label(section, "Title", GetLanguage::Text(TextKey::selectLevel, "选择关卡"), {0, 560}, {1000, 120}, 64,
                   RoadUi::kAccent, true);
     for (int level = 1; level <= MainUIManager::kLevelsPerChapter; ++level) {
         RoadUi::button(section, "Level" + std::to_string(level), "", {0, 400.0f - 170.0f * static_cast<float>(level)},
@@ -277,7 +278,7 @@ MenuSection& buildLevelSection(GameObject& canvas, MainUIManager& menu) {
             .addListener(menu, [&menu, level] { menu.ClickPlay(level); });
     }
     Button& close =
-        RoadUi::button(section, "Close", GetLanguage::Text(Key::back, "返回"), {0, -620}, {420, 120}, RoadUi::kDim);
+        RoadUi::button(section, "Close", GetLanguage::Text(TextKey::back, "返回"), {0, -620}, {420, 120}, RoadUi::kDim);
     close.onClick().addListener(menu, [&menu, &animator] { menu.sctionClose(animator); });
     close.gameObject().addComponent<EscapeKeyButton>();
     section.setActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/GetConfig.h"
@@ -25,16 +26,12 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr float kPanelSlideTime = 0.3f;
 constexpr float kPanelHidden = -1000;
 constexpr float kUpgradeParked = -700;
 constexpr float kTipTime = 2.0f;
-
-StoredSettings& settings() {
-    return Engine::current().settings();
-}
 
 // Chapters the scenes table fills (at least one).
 int chapterTotal() {
@@ -166,7 +163,7 @@ void MainUIManager::sectionOpen(MenuSection& section) {
         Text* label = item && item->child(0) ? item->child(0)->getComponent<Text>() : nullptr;
         if (label)
             label->setText(
-                GetLanguage::Format(Key::levelNumber, "第{0}关", {std::to_string(LevelID(mChapterCount, i))}));
+                GetLanguage::Format(TextKey::levelNumber, "第{0}关", {std::to_string(LevelID(mChapterCount, i))}));
     }
 }
 

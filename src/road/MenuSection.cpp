@@ -8,7 +8,7 @@ namespace gb {
 namespace {
 
 constexpr float kPopFrom = 0.9f;
-constexpr float kPopTime = 0.2f;
+constexpr float kSectionPopTime = 0.2f;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void MenuSection::SetBool(const std::string& parameter, bool value) {
     gameObject().setActive(value);
     if (!value) return;
     transform().setLocalScale(kPopFrom);
-    Tweens::localScale(transform(), {1, 1}, kPopTime);
+    Tweens::localScale(transform(), {1, 1}, kSectionPopTime);
 }
 
 bool MenuSection::GetBool(const std::string& parameter) const {

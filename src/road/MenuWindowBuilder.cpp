@@ -17,17 +17,17 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 std::unique_ptr<GameObject> lifeTip() {
     auto root = std::make_unique<GameObject>("LifeTip", GameObject::Kind::Ui);
-    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(Key::noLives, "体力不足"));
+    GameObject& panel = RoadUi::window(*root, GetLanguage::Text(TextKey::noLives, "体力不足"));
     RoadUi::box(panel, "Heart", {0, 220}, {180, 180}, Color::hex(0xE63946), 90);
-    RoadUi::label(panel, "Info", GetLanguage::Text(Key::nextLife, "下一条命"), {0, 40}, {820, 90}, 48);
+    RoadUi::label(panel, "Info", GetLanguage::Text(TextKey::nextLife, "下一条命"), {0, 40}, {820, 90}, 48);
     Text& timer = RoadUi::label(panel, "Timer", "", {0, -60}, {600, 110}, 80, RoadUi::kAccent, true);
     timer.gameObject().addComponent<LifeTimeText>();
-    Button& store = RoadUi::button(panel, "Store", GetLanguage::Text(Key::buyLives, "购买体力"), {0, -250}, {560, 130},
-                                   RoadUi::kGo);
+    Button& store = RoadUi::button(panel, "Store", GetLanguage::Text(TextKey::buyLives, "购买体力"), {0, -250},
+                                   {560, 130}, RoadUi::kGo);
     store.onClick().addListener([] {
         if (MainUIManager* menu = MainUIManager::inst()) menu->ClickStore(3);
     });

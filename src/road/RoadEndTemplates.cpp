@@ -23,7 +23,7 @@ namespace gb {
 
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 constexpr Vec2 kButton{380, 120};
 
@@ -40,7 +40,7 @@ GameObject& frame(GameObject& root, const std::string& title) {
 // One labelled figure of a run: the caption "Caption <name>" on the left, the value "<name>" on the right.
 struct Figure {
     const char* name;
-    Key key;
+    TextKey key;
     const char* chinese;
     const char* initial;
 };
@@ -62,42 +62,44 @@ Button& action(GameObject& panel, const char* name, const std::string& caption, 
 std::unique_ptr<GameObject> overWindow() {
     auto root = std::make_unique<GameObject>("Relife", GameObject::Kind::Ui);
     auto& over = root->addComponent<OVER>();
-    GameObject& panel = frame(*root, GetLanguage::Text(Key::continueGame, "继续游戏"));
+    GameObject& panel = frame(*root, GetLanguage::Text(TextKey::continueGame, "继续游戏"));
     over.overTimeImage = &RoadUi::label(panel, "Count", "5", {0, 280}, {300, 200}, 160, RoadUi::kInk, true);
-    over.movieButtonObj = &action(panel, "Movie", GetLanguage::Text(Key::videoRevive, "视频复活"), {-220, 0},
+    over.movieButtonObj = &action(panel, "Movie", GetLanguage::Text(TextKey::videoRevive, "视频复活"), {-220, 0},
                                   RoadUi::kGo, over, &ReviveWindow::ClickMovie)
                                .gameObject();
     over.movieCountText = &RoadUi::label(panel, "MovieCount", "1/1", {-220, -100}, {300, 60}, 40);
-    over.diamondButtonObj = &action(panel, "Diamond", GetLanguage::Text(Key::diamondRevive, "钻石复活"), {220, 0},
+    over.diamondButtonObj = &action(panel, "Diamond", GetLanguage::Text(TextKey::diamondRevive, "钻石复活"), {220, 0},
                                     RoadUi::kAccent, over, &OVER::ClickCoin)
                                  .gameObject();
     over.diamondCountText = &RoadUi::label(panel, "DiamondCount", "2/2", {220, -100}, {300, 60}, 40);
     over.needCoin = &RoadUi::label(panel, "NeedCoin", "X1", {250, 90}, {200, 60}, 40, RoadUi::kAccent);
     RoadUi::moneyIcon(panel, "NeedDiamond", "Diamond", {196, 90}, 48);
-    action(panel, "Stop", GetLanguage::Text(Key::stopCountdown, "暂停倒计时"), {0, -260}, RoadUi::kDim, over,
+    action(panel, "Stop", GetLanguage::Text(TextKey::stopCountdown, "暂停倒计时"), {0, -260}, RoadUi::kDim, over,
            &OVER::ClickContinue);
-    action(panel, "Cancel", GetLanguage::Text(Key::giveUp, "放弃"), {0, -440}, RoadUi::kDim, over, &OVER::ClickCancel);
+    action(panel, "Cancel", GetLanguage::Text(TextKey::giveUp, "放弃"), {0, -440}, RoadUi::kDim, over,
+           &OVER::ClickCancel);
     return root;
 }
 
 std::unique_ptr<GameObject> relifeWindow() {
     auto root = std::make_unique<GameObject>("RelifeSimple", GameObject::Kind::Ui);
     auto& relife = root->addComponent<Relife>();
-    GameObject& panel = frame(*root, GetLanguage::Text(Key::continueGame, "继续游戏"));
+    GameObject& panel = frame(*root, GetLanguage::Text(TextKey::continueGame, "继续游戏"));
     GameObject& bar = RoadUi::box(panel, "Bar", {0, 250}, {700, 50}, RoadUi::kAccent, 0);
     relife.endRelifeImage = bar.getComponent<Image>();
-    action(panel, "Movie", GetLanguage::Text(Key::videoRevive, "视频复活"), {0, 40}, RoadUi::kGo, relife,
+    action(panel, "Movie", GetLanguage::Text(TextKey::videoRevive, "视频复活"), {0, 40}, RoadUi::kGo, relife,
            &ReviveWindow::ClickMovie);
-    action(panel, "Continue", GetLanguage::Text(Key::resume, "继续"), {0, -140}, RoadUi::kAccent, relife,
+    action(panel, "Continue", GetLanguage::Text(TextKey::resume, "继续"), {0, -140}, RoadUi::kAccent, relife,
            &Relife::ClickContinue);
-    action(panel, "Next", GetLanguage::Text(Key::giveUp, "放弃"), {0, -400}, RoadUi::kDim, relife, &Relife::ClickNext);
+    action(panel, "Next", GetLanguage::Text(TextKey::giveUp, "放弃"), {0, -400}, RoadUi::kDim, relife,
+           &Relife::ClickNext);
     return root;
 }
 
 std::unique_ptr<GameObject> resultWindow() {
     auto root = std::make_unique<GameObject>("GameOver", GameObject::Kind::Ui);
     auto& result = root->addComponent<GameOverWindow>();
-    GameObject& panel = frame(*root, GetLanguage::Text(Key::summary, "结算"));
+    GameObject& panel = frame(*root, GetLanguage::Text(TextKey::summary, "结算"));
     result.title = panel.child(0)->getComponent<Text>();
     result.activtStar = RoadEnemyArt::sprite("StarOn");
     for (int i = 0; i < GameOverWindow::kStars; ++i) {
@@ -110,12 +112,12 @@ std::unique_ptr<GameObject> resultWindow() {
         caption.setBlankAllowed(true);
         result.starCaptions.push_back(&caption);
     }
-    result.moneyCount = &figure(panel, {"Money", Key::coin, "金币", "0"}, 100);
-    result.distanceCount = &figure(panel, {"Distance", Key::distance, "距离", "0.00KM"}, 0);
-    result.score = &figure(panel, {"Score", Key::score, "得分", "0"}, -100, 52, RoadUi::kAccent);
-    action(panel, "Retry", GetLanguage::Text(Key::playAgain, "再来"), {-220, -400}, RoadUi::kGo, result,
+    result.moneyCount = &figure(panel, {"Money", TextKey::coin, "金币", "0"}, 100);
+    result.distanceCount = &figure(panel, {"Distance", TextKey::distance, "距离", "0.00KM"}, 0);
+    result.score = &figure(panel, {"Score", TextKey::score, "得分", "0"}, -100, 52, RoadUi::kAccent);
+    action(panel, "Retry", GetLanguage::Text(TextKey::playAgain, "再来"), {-220, -400}, RoadUi::kGo, result,
            &GameOverWindow::ClickRetry);
-    action(panel, "Main", GetLanguage::Text(Key::menuButton, "菜单"), {220, -400}, RoadUi::kDim, result,
+    action(panel, "Main", GetLanguage::Text(TextKey::menuButton, "菜单"), {220, -400}, RoadUi::kDim, result,
            &GameOverWindow::ClickMain);
     return root;
 }
@@ -123,22 +125,22 @@ std::unique_ptr<GameObject> resultWindow() {
 std::unique_ptr<GameObject> summaryWindow() {
     auto root = std::make_unique<GameObject>("EndLessSummary", GameObject::Kind::Ui);
     auto& summary = root->addComponent<Summary>();
-    GameObject& panel = frame(*root, GetLanguage::Text(Key::endlessSummary, "无尽结算"));
-    summary.coinCountText = &figure(panel, {"Coin", Key::coin, "金币", "X0"}, 390);
-    summary.timeText = &figure(panel, {"Time", Key::useTime, "持续时间", "0.00"}, 310);
-    summary.scoreText = &figure(panel, {"Score", Key::score, "得分", "0"}, 230);
-    summary.distanceText = &figure(panel, {"Distance", Key::distance, "距离", "0.00KM"}, 150);
-    summary.totalText = &figure(panel, {"Total", Key::total, "总计", "0"}, 50, 64, RoadUi::kAccent);
-    summary.bestScoreText = &figure(panel, {"Best", Key::bestScore, "最高分", "0"}, -50);
-    summary.doubleButton = &action(panel, "Double", GetLanguage::Text(Key::doubleButton, "双倍"), {0, -170},
+    GameObject& panel = frame(*root, GetLanguage::Text(TextKey::endlessSummary, "无尽结算"));
+    summary.coinCountText = &figure(panel, {"Coin", TextKey::coin, "金币", "X0"}, 390);
+    summary.timeText = &figure(panel, {"Time", TextKey::useTime, "持续时间", "0.00"}, 310);
+    summary.scoreText = &figure(panel, {"Score", TextKey::score, "得分", "0"}, 230);
+    summary.distanceText = &figure(panel, {"Distance", TextKey::distance, "距离", "0.00KM"}, 150);
+    summary.totalText = &figure(panel, {"Total", TextKey::total, "总计", "0"}, 50, 64, RoadUi::kAccent);
+    summary.bestScoreText = &figure(panel, {"Best", TextKey::bestScore, "最高分", "0"}, -50);
+    summary.doubleButton = &action(panel, "Double", GetLanguage::Text(TextKey::doubleButton, "双倍"), {0, -170},
                                    RoadUi::kGo, summary, &Summary::ClickGetDoubleCoin);
-    action(panel, "Retry", GetLanguage::Text(Key::playAgain, "再来"), {-220, -300}, RoadUi::kGo, summary,
+    action(panel, "Retry", GetLanguage::Text(TextKey::playAgain, "再来"), {-220, -300}, RoadUi::kGo, summary,
            &Summary::ClickRetry);
-    action(panel, "Upgrade", GetLanguage::Text(Key::upgrade, "升级"), {220, -300}, RoadUi::kAccent, summary,
+    action(panel, "Upgrade", GetLanguage::Text(TextKey::upgrade, "升级"), {220, -300}, RoadUi::kAccent, summary,
            &Summary::ClickInUpgrade);
-    action(panel, "Main", GetLanguage::Text(Key::menuButton, "菜单"), {-220, -460}, RoadUi::kDim, summary,
+    action(panel, "Main", GetLanguage::Text(TextKey::menuButton, "菜单"), {-220, -460}, RoadUi::kDim, summary,
            &Summary::ClickInMain);
-    action(panel, "Next", GetLanguage::Text(Key::nextButton, "继续"), {220, -460}, RoadUi::kDim, summary,
+    action(panel, "Next", GetLanguage::Text(TextKey::nextButton, "继续"), {220, -460}, RoadUi::kDim, summary,
            &Summary::ClickNext);
     return root;
 }

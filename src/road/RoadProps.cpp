@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/GameInst.h"
 #include "core/SoundManager.h"
@@ -27,10 +28,6 @@ namespace {
 
 constexpr float kSpeedUpAlpha = 0.7f;
 constexpr float kSpeedUpFade = 0.5f;
-
-UserInfo& user() {
-    return DataInst<UserInfo>::Inst();
-}
 
 void addCoins(int amount) {
     if (MatchUIManger* hud = MatchUIManger::inst())

@@ -9,7 +9,7 @@
 
 namespace gb {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 GameObject& RoadUi::box(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color,
                         float cornerRadius) {
@@ -74,7 +74,7 @@ GameObject& RoadUi::window(GameObject& root, const std::string& title) {
     GameObject& panel = box(root, "Panel", {0, 0}, {900, 1100}, kWindowPanel, 48);
     // Title and close button keep to the panel's top and bottom edges when a window resizes its panel.
     label(panel, "Title", title, {0, -110}, {820, 120}, 64, kAccent, true).rectTransform()->setAnchors({0.5f, 1});
-    Button& close = button(panel, "Close", GetLanguage::Text(Key::closeButton, "关闭"), {0, 110}, {420, 120}, kDim);
+    Button& close = button(panel, "Close", GetLanguage::Text(TextKey::closeButton, "关闭"), {0, 110}, {420, 120}, kDim);
     close.rectTransform()->setAnchors({0.5f, 0});
     close.gameObject().addComponent<EscapeKeyButton>();
     root.addComponent<WindowCloser>();

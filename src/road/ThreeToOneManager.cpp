@@ -23,7 +23,7 @@ struct Entry {
 };
 
 // The name and weight of "name$weight", or nothing when it is not of that form.
-std::optional<Entry> parseEntry(std::string_view text) {
+std::optional<Entry> parseWeightedName(std::string_view text) {
     const size_t dollar = text.find('$');
     if (dollar == std::string_view::npos || dollar == 0) return std::nullopt;
     std::string_view number = text.substr(dollar + 1);
@@ -52,7 +52,7 @@ std::vector<std::string> ThreeToOneManager::GetEnemyTxt(std::string_view path) c
         size_t end = packed.find('#', begin);
         if (end == std::string::npos) end = packed.size();
         std::string entry = packed.substr(begin, end - begin);
-        if (parseEntry(entry))
+        if (parseWeightedName(entry))
             entries.push_back(std::move(entry));
         else
             Log::error("enemy list " + std::string(path) + ": malformed entry \"" + entry + "\"");
@@ -67,7 +67,7 @@ std::vector<std::string> ThreeToOneManager::ControllerRandomExtract(const std::v
     std::vector<std::string> names;
     std::vector<float> weights;
     for (const std::string& text : list) {
-        if (std::optional<Entry> entry = parseEntry(text)) {
+        if (std::optional<Entry> entry = parseWeightedName(text)) {
             names.push_back(entry->name);
             weights.push_back(entry->weight);
         }

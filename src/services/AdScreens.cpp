@@ -17,11 +17,11 @@ namespace {
 
 constexpr Color kBackdrop = Color::hex(0x101018, 0.92f);
 constexpr Color kCloseColor = Color::hex(0x606070);
-constexpr float kBannerHeight = 150;
-constexpr Color kGold = Color::hex(0xFFD24A);
+constexpr float kScreenBannerHeight = 150;
+constexpr Color kAdGold = Color::hex(0xFFD24A);
 constexpr Color kInk = Color::hex(0x1A1D26);
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 GameObject& canvasRoot(Scene& scene, const char* name, int order) {
     GameObject& root = scene.createObject(name, GameObject::Kind::Ui);
@@ -68,23 +68,23 @@ GameObject& AdScreens::buildBanner(Scene& scene) {
     GameObject& bar = root.createChild("Bar", GameObject::Kind::Ui);
     bar.rectTransform()->setAnchors({0, 0}, {1, 0});
     bar.rectTransform()->setPivot({0.5f, 0});
-    bar.rectTransform()->setSizeDelta({0, kBannerHeight});
+    bar.rectTransform()->setSizeDelta({0, kScreenBannerHeight});
     bar.addComponent<Image>().setSprite(Engine::current().resources().sprite(kHouseAdAtlas, "Banner"));
 
-    Text& title = label(bar, "Title", GetLanguage::Text(Key::houseAdTitle, "合成战车，守住防线！"), {60, 28}, 44);
+    Text& title = label(bar, "Title", GetLanguage::Text(TextKey::houseAdTitle, "合成战车，守住防线！"), {60, 28}, 44);
     title.setBold(true);
-    title.setColor(kGold);
+    title.setColor(kAdGold);
     title.rectTransform()->setSizeDelta({680, 64});
-    Text& line = label(bar, "Line", GetLanguage::Text(Key::houseAdLine, "免费游玩 · 齿轮大乱斗"), {60, -34}, 32);
+    Text& line = label(bar, "Line", GetLanguage::Text(TextKey::houseAdLine, "免费游玩 · 齿轮大乱斗"), {60, -34}, 32);
     line.rectTransform()->setSizeDelta({680, 50});
 
     GameObject& tag = bar.createChild("Tag", GameObject::Kind::Ui);
     tag.rectTransform()->setAnchoredPosition({-488, 46});
     tag.rectTransform()->setSizeDelta({84, 40});
     Image& tagBack = tag.addComponent<Image>();
-    tagBack.setColor(kGold);
+    tagBack.setColor(kAdGold);
     tagBack.setCornerRadius(12);
-    Text& mark = label(tag, "Label", GetLanguage::Text(Key::adTitle, "广告"), {0, 0}, 24);
+    Text& mark = label(tag, "Label", GetLanguage::Text(TextKey::adTitle, "广告"), {0, 0}, 24);
     mark.setBold(true);
     mark.setColor(kInk);
     mark.rectTransform()->setSizeDelta({84, 40});

@@ -10,7 +10,7 @@
 namespace gb {
 namespace {
 
-constexpr std::size_t kAppKeyLength = 20;
+constexpr std::size_t kAdAppKeyLength = 20;
 constexpr std::size_t kSceneIdLength = 19;
 constexpr std::size_t kSlotIdLength = 9;
 
@@ -56,7 +56,7 @@ private:
 AdSettings AdSettings::read(const StoredSettings& settings) {
     AdSettings read;
     std::string appKey = settings.getString(APPKEY);
-    if (isAlphanumeric(appKey, kAppKeyLength))
+    if (isAlphanumeric(appKey, kAdAppKeyLength))
         read.mAppKey = std::move(appKey);
     else if (!appKey.empty())
         Log::error(std::string("Ad setting ") + APPKEY + " is not 20 letters and digits; the network gets no key");

@@ -4,7 +4,7 @@
 
 namespace gb {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 std::string CloudError::message(int code, std::string_view objectId) {
     return text(true, code, objectId);
@@ -15,38 +15,38 @@ std::string CloudError::codeMessage(int code, std::string_view objectId) {
 }
 
 std::string CloudError::text(bool localised, int code, std::string_view objectId) {
-    const auto say = [localised](Key key, std::string_view chinese) {
+    const auto say = [localised](TextKey key, std::string_view chinese) {
         return localised ? GetLanguage::Text(key, chinese) : std::string(chinese);
     };
     switch (code) {
         case Network:
-            return say(Key::cloudNetwork, "网络连接失败");
+            return say(TextKey::cloudNetwork, "网络连接失败");
         case Timeout:
-            return say(Key::cloudTimeout, "请求超时");
+            return say(TextKey::cloudTimeout, "请求超时");
         case BadReply:
-            return say(Key::cloudBadReply, "服务器应答无效");
+            return say(TextKey::cloudBadReply, "服务器应答无效");
         case BadRequest:
-            return say(Key::cloudBadRequest, "请求参数无效");
+            return say(TextKey::cloudBadRequest, "请求参数无效");
         case Unauthorized:
-            return say(Key::cloudNoPermission, "没有写入权限");
+            return say(TextKey::cloudNoPermission, "没有写入权限");
         case Forbidden:
-            return say(Key::cloudForbidden, "不允许的操作");
+            return say(TextKey::cloudForbidden, "不允许的操作");
         case NotFound:
             return objectId.empty() ? std::string("object not found") : "object not found for " + std::string(objectId);
         case Conflict:
-            return say(Key::cloudExists, "数据已存在");
+            return say(TextKey::cloudExists, "数据已存在");
         case TooLarge:
         case UriTooLong:
-            return say(Key::cloudTooLarge, "请求数据过大");
+            return say(TextKey::cloudTooLarge, "请求数据过大");
         case UnsupportedType:
-            return say(Key::cloudBadRequest, "请求参数无效");
+            return say(TextKey::cloudBadRequest, "请求参数无效");
         case Server:
-            return say(Key::cloudServerError, "服务器内部错误");
+            return say(TextKey::cloudServerError, "服务器内部错误");
         case Unavailable:
         case TooManyRequests:
-            return say(Key::cloudUnavailable, "服务暂不可用");
+            return say(TextKey::cloudUnavailable, "服务暂不可用");
         default:
-            return say(Key::cloudUnknown, "异常错误");
+            return say(TextKey::cloudUnknown, "异常错误");
     }
 }
 

@@ -12,11 +12,11 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 // The overlay's title in the player's language.
 std::string title() {
-    return GetLanguage::Text(Key::adTitle, "广告");
+    return GetLanguage::Text(TextKey::adTitle, "广告");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace gb {
 namespace {
 
 // Indexed by code + 1 (code -1 first).
-constexpr std::array<std::string_view, 37> kNames = {
+constexpr std::array<std::string_view, 37> kErrorNames = {
     "异常错误",
     "定位成功",
     "一些重要参数为空",
@@ -49,9 +49,9 @@ constexpr std::array<std::string_view, 37> kNames = {
 }  // namespace
 
 std::string_view ErrorMessage::Name(int code) {
-    const int last = kUnknown + static_cast<int>(kNames.size()) - 1;
-    if (code < kUnknown || code > last) return kNames[0];
-    return kNames[static_cast<std::size_t>(code - kUnknown)];
+    const int last = kUnknown + static_cast<int>(kErrorNames.size()) - 1;
+    if (code < kUnknown || code > last) return kErrorNames[0];
+    return kErrorNames[static_cast<std::size_t>(code - kUnknown)];
 }
 
 }  // namespace gb

@@ -21,7 +21,7 @@ struct CurlCloser {
 // Kept-alive connections older than this are not reused: the service closes idle ones after 30 s.
 constexpr long kMaxConnectionAgeSeconds = 20;
 
-size_t collect(char* data, size_t size, size_t count, void* out) {
+size_t collectBounded(char* data, size_t size, size_t count, void* out) {
     auto& body = *static_cast<std::string*>(out);
     if (body.size() + size * count > CloudWire::kMaxBody * 64) return 0;  // a runaway answer ends the transfer
     body.append(data, size * count);
@@ -85,7 +85,7 @@ CloudReply HttpCloudBackend::execute(const CloudRequest& request) {
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.c_str());
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
     }
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collectBounded);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &answer);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(mOptions.timeout.count()));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);

@@ -25,7 +25,7 @@ std::vector<Condition> conditionsOf(const CloudRow& row) {
 }
 
 // UTC, "yyyy-MM-dd HH:mm:ss".
-std::string now() {
+std::string utcNowText() {
     std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     gmtime_r(&t, &utc);
@@ -229,7 +229,7 @@ CloudReply SqlCloudBackend::create(const CloudSchema::Table& table, const CloudR
         return CloudReply::failure(CloudError::Forbidden, {}, "rows of this table are made by the operator");
     const std::string id = RandomHex::make(kIdBytes);
     const std::string token = RandomHex::make(kTokenBytes);
-    const std::string created = now();
+    const std::string created = utcNowText();
     Params params;
     std::string names = quoted(CloudSchema::kObjectId) + ", " + quoted(CloudSchema::kCreatedAt) + ", " +
                         quoted(CloudSchema::kUpdatedAt) + ", \"writeToken\"";
@@ -258,7 +258,7 @@ CloudReply SqlCloudBackend::update(const CloudSchema::Table& table, const CloudR
     if (!CloudSchema::isValidId(request.objectId)) return badRequest("bad row id");
     if (needToken && request.writeToken.empty())
         return CloudReply::failure(CloudError::Unauthorized, {}, "the write token is missing");
-    const std::string updated = now();
+    const std::string updated = utcNowText();
     Params params;
     std::string sql =
         "UPDATE " + quoted(table.name) + " SET " + quoted(CloudSchema::kUpdatedAt) + " = " + bind(params, updated);

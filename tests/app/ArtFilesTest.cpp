@@ -16,6 +16,7 @@
 #include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
 #include "engine/SvgSize.h"
 
 namespace gb::test {
@@ -44,7 +45,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::vector<fs::path> artFiles() {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(GB_RESOURCE_DIR))
+    for (const auto& entry : fs::recursive_directory_iterator(Resources::defaultRoot()))
         if (entry.path().extension() == ".svg") files.push_back(entry.path());
     return files;
 }
@@ -74,7 +75,7 @@ TEST(ArtFilesTest, EveryFileIsSizedDrawableAndSelfContained) {
 // edges, which stretch over whole panels (a hole there would show through every one).
 TEST(ArtFilesTest, FramesAreSlicedWithACoveredMiddle) {
     for (const char* name : {"Panel", "Button", "Bar", "Badge"}) {
-        const fs::path file = fs::path(GB_RESOURCE_DIR) / "Atals" / "Frames" / (std::string(name) + ".svg");
+        const fs::path file = Resources::defaultRoot() / "Atals" / "Frames" / (std::string(name) + ".svg");
         const std::string svg = read(file);
         const auto size = SvgSize::parse(svg);
         const auto slice = SvgSize::slice(svg);

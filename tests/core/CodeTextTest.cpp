@@ -16,7 +16,7 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 // The texts that code shows (the start screen and the merge mode, the keys after km).
 class CodeTextTest : public test::ConfigFixture {
@@ -25,10 +25,10 @@ protected:
         engine().settings().setString("LANGUAGE", stored);
         ASSERT_TRUE(config().GetLanguages());
     }
-    static std::vector<Key> codeKeys() {
-        std::vector<Key> keys;
-        for (int value = static_cast<int>(Key::km) + 1; value < GetLanguage::kKeyCount; ++value)
-            keys.push_back(static_cast<Key>(value));
+    static std::vector<TextKey> codeKeys() {
+        std::vector<TextKey> keys;
+        for (int value = static_cast<int>(TextKey::km) + 1; value < GetLanguage::kKeyCount; ++value)
+            keys.push_back(static_cast<TextKey>(value));
         return keys;
     }
     // The placeholders and colour tags of a text, in order: what a translation must keep.
@@ -43,13 +43,13 @@ protected:
 };
 
 TEST_F(CodeTextTest, TranslationsKeepThePlaceholdersAndColourTagsOfTheChinese) {
-    std::map<Key, std::string> chinese;
+    std::map<TextKey, std::string> chinese;
     loadLanguage("CHINESE");
-    for (Key key : codeKeys()) chinese[key] = GetLanguage::Text(key, "");
+    for (TextKey key : codeKeys()) chinese[key] = GetLanguage::Text(key, "");
     for (const char* stored : {"ENGLISH", "KOREA"}) {
         SCOPED_TRACE(stored);
         loadLanguage(stored);
-        for (Key key : codeKeys()) {
+        for (TextKey key : codeKeys()) {
             SCOPED_TRACE(std::string(GetLanguage::KeyName(key)));
             const std::string text = GetLanguage::Text(key, "");
             EXPECT_FALSE(text.empty());
@@ -62,49 +62,49 @@ TEST_F(CodeTextTest, TranslationsKeepThePlaceholdersAndColourTagsOfTheChinese) {
 // The Chinese table holds the merge mode's texts exactly as designed.
 TEST_F(CodeTextTest, ChineseTableGivesTheDesignedTexts) {
     struct Case {
-        Key key;
+        TextKey key;
         std::vector<std::string> args;
         const char* text;
     };
     const Case cases[] = {
-        {Key::noMoneyTip, {}, "没有足够的金币"},
-        {Key::noDiamondTip, {}, "没有足够的钻石"},
-        {Key::noDoorTip, {}, "战车建工厂已满"},
-        {Key::offlineTime, {"2", "3", "4"}, "2小时3分钟4秒"},
-        {Key::carPower, {"12"}, "伤害:12"},
-        {Key::carShootSpeed, {"0.50"}, "发射速度:0.50秒"},
-        {Key::newSkillWon, {}, "恭喜获得新技能"},
-        {Key::coinFactor, {"7"}, "7倍"},
-        {Key::offlineFactor, {"7"}, "7 倍"},
-        {Key::moreCarInfo, {"3"}, "获得4辆3级战车"},
-        {Key::studyCreateCar, {"1"}, "请创建两辆战车<color=#00FF01FF>(1/2)</color>"},
-        {Key::studyMerge, {}, "相同的战车<color=#00FF01FF>合并</color>更高级的战车"},
-        {Key::studyDrag, {}, "把战车拖动到战区里"},
-        {Key::studyOpenBox, {}, "点击车辆宝箱"},
-        {Key::studyRecall, {}, "让战区里的战车回来"},
-        {Key::rankingBoard, {"广东"}, "广东榜"},
-        {Key::queryFailed, {"timeout"}, "查询失败, 失败原因为： timeout"},
-        {Key::saveFailed, {"timeout"}, "保存失败, 失败原因为： timeout"},
-        {Key::renameEmpty, {}, "名字不能空"},
-        {Key::renameNoNetwork, {}, "改名失败，没有网络"},
-        {Key::renameForbidden, {}, "改名失败，包含敏感词"},
-        {Key::renameFailed, {}, "改名失败"},
-        {Key::renameTaken, {}, "改名失败，用户名已存在"},
-        {Key::serverFailed, {}, "服务器连接失败"},
-        {Key::me, {}, "我"},
+        {TextKey::noMoneyTip, {}, "没有足够的金币"},
+        {TextKey::noDiamondTip, {}, "没有足够的钻石"},
+        {TextKey::noDoorTip, {}, "战车建工厂已满"},
+        {TextKey::offlineTime, {"2", "3", "4"}, "2小时3分钟4秒"},
+        {TextKey::carPower, {"12"}, "伤害:12"},
+        {TextKey::carShootSpeed, {"0.50"}, "发射速度:0.50秒"},
+        {TextKey::newSkillWon, {}, "恭喜获得新技能"},
+        {TextKey::coinFactor, {"7"}, "7倍"},
+        {TextKey::offlineFactor, {"7"}, "7 倍"},
+        {TextKey::moreCarInfo, {"3"}, "获得4辆3级战车"},
+        {TextKey::studyCreateCar, {"1"}, "请创建两辆战车<color=#00FF01FF>(1/2)</color>"},
+        {TextKey::studyMerge, {}, "相同的战车<color=#00FF01FF>合并</color>更高级的战车"},
+        {TextKey::studyDrag, {}, "把战车拖动到战区里"},
+        {TextKey::studyOpenBox, {}, "点击车辆宝箱"},
+        {TextKey::studyRecall, {}, "让战区里的战车回来"},
+        {TextKey::rankingBoard, {"广东"}, "广东榜"},
+        {TextKey::queryFailed, {"timeout"}, "查询失败, 失败原因为： timeout"},
+        {TextKey::saveFailed, {"timeout"}, "保存失败, 失败原因为： timeout"},
+        {TextKey::renameEmpty, {}, "名字不能空"},
+        {TextKey::renameNoNetwork, {}, "改名失败，没有网络"},
+        {TextKey::renameForbidden, {}, "改名失败，包含敏感词"},
+        {TextKey::renameFailed, {}, "改名失败"},
+        {TextKey::renameTaken, {}, "改名失败，用户名已存在"},
+        {TextKey::serverFailed, {}, "服务器连接失败"},
+        {TextKey::me, {}, "我"},
         // the road mode, its windows and the cloud service
-        {Key::chapterNumber, {"3"}, "第3章"},
-        {Key::levelNumber, {"12"}, "第12关"},
-        {Key::dayNumber, {"2"}, "第2天"},
-        {Key::setting, {}, "设置"},
-        {Key::resetButton, {}, "重置"},
-        {Key::videoRevive, {}, "视频复活"},
-        {Key::diamondRevive, {}, "钻石复活"},
-        {Key::stopCountdown, {}, "暂停倒计时"},
-        {Key::distanceUnit, {}, "公里"},
-        {Key::watchForDiamonds, {"20"}, "看视频得 20 钻石"},
-        {Key::cloudNetwork, {}, "网络连接失败"},
-        {Key::cloudUnknown, {}, "异常错误"},
+        {TextKey::chapterNumber, {"3"}, "第3章"},
+        {TextKey::levelNumber, {"12"}, "第12关"},
+        {TextKey::dayNumber, {"2"}, "第2天"},
+        {TextKey::setting, {}, "设置"},
+        {TextKey::resetButton, {}, "重置"},
+        {TextKey::videoRevive, {}, "视频复活"},
+        {TextKey::diamondRevive, {}, "钻石复活"},
+        {TextKey::stopCountdown, {}, "暂停倒计时"},
+        {TextKey::distanceUnit, {}, "公里"},
+        {TextKey::watchForDiamonds, {"20"}, "看视频得 20 钻石"},
+        {TextKey::cloudNetwork, {}, "网络连接失败"},
+        {TextKey::cloudUnknown, {}, "异常错误"},
     };
     loadLanguage("CHINESE");
     for (const Case& c : cases)
@@ -121,16 +121,16 @@ TEST_F(CodeTextTest, ChineseTableGivesTheDesignedTexts) {
 
 TEST_F(CodeTextTest, CodeTextsShowTheirChineseUntilATableHasTheText) {
     const Skill::Entry sale = DataInst<Skill>::Inst().allSkills.at(9);
-    EXPECT_EQ(GetLanguage::Format(Key::coinFactor, "{0}倍", {"3"}), "3倍") << "no table loaded";
+    EXPECT_EQ(GetLanguage::Format(TextKey::coinFactor, "{0}倍", {"3"}), "3倍") << "no table loaded";
     EXPECT_EQ(Skill::Info(sale), "所有战车降价");
 
     loadLanguage("KOREA");
-    EXPECT_EQ(GetLanguage::Format(Key::coinFactor, "{0}倍", {"3"}), "3배");
+    EXPECT_EQ(GetLanguage::Format(TextKey::coinFactor, "{0}倍", {"3"}), "3배");
     EXPECT_EQ(Skill::Info(sale), "모든 전차 가격 인하");
 
     writeConfig("Language/english", R"({"languages": [{"coinFactor": ""}]})");
     loadLanguage("ENGLISH");
-    EXPECT_EQ(GetLanguage::Format(Key::coinFactor, "{0}倍", {"3"}), "3倍") << "an empty text keeps the Chinese";
+    EXPECT_EQ(GetLanguage::Format(TextKey::coinFactor, "{0}倍", {"3"}), "3倍") << "an empty text keeps the Chinese";
     EXPECT_EQ(Skill::Info({"NoSuchSkill", "描述"}), "描述");
 }
 

@@ -11,6 +11,7 @@
 #include "core/GetConfig.h"
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
 
 namespace gb::test {
 
@@ -25,7 +26,7 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir);
-        std::filesystem::copy(std::filesystem::path(GB_RESOURCE_DIR) / "Configs", mDir / "Configs",
+        std::filesystem::copy(Resources::defaultRoot() / "Configs", mDir / "Configs",
                               std::filesystem::copy_options::recursive);
         EngineOptions options;
         options.resourceDir = mDir;

@@ -12,12 +12,12 @@
 namespace gb {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 using Json = nlohmann::json;
 
 class GetLanguageTest : public test::ConfigFixture {
 protected:
-    static Key key(int value) { return static_cast<Key>(value); }
+    static TextKey key(int value) { return static_cast<TextKey>(value); }
 
     // Loads a language as stored and gives its first record as written in the file.
     Json load(const char* stored, const char* file) {
@@ -75,29 +75,29 @@ TEST_F(GetLanguageTest, KeysHaveTheirDesignedValues) {
                           {143, "leaderboards"},
                           {176, "km"}};
     for (const Case& c : cases) EXPECT_EQ(GetLanguage::KeyName(key(c.value)), c.name) << c.value;
-    EXPECT_EQ(static_cast<int>(Key::or_), 87);
+    EXPECT_EQ(static_cast<int>(TextKey::or_), 87);
 }
 
 TEST_F(GetLanguageTest, EndlessIsEmptyWhileEndLessHasItsText) {
     Json record = load("ENGLISH", "english");
-    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(Key::endless), "");
-    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(Key::endLess), record["endLess"].get<std::string>());
+    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(TextKey::endless), "");
+    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(TextKey::endLess), record["endLess"].get<std::string>());
 }
 
 TEST_F(GetLanguageTest, LookupsWithoutAUsableTableAreEmpty) {
-    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(Key::play), "") << "nothing loaded yet";
+    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(TextKey::play), "") << "nothing loaded yet";
     EXPECT_TRUE(log().errors().empty());
 
     writeConfig("Language/english", R"({"languages": []})");
     ASSERT_TRUE(config().GetLanguages());
-    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(Key::play), "");
+    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(TextKey::play), "");
     EXPECT_TRUE(errorMentions("Configs/Language/english", "play"));
 
     writeConfig("Language/english", R"({"languages": [{"play": "Play"}]})");
     ASSERT_TRUE(config().GetLanguages());
-    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(Key::play), "Play");
+    EXPECT_EQ(GetLanguage::GetInst().SetLanguage(TextKey::play), "Play");
     EXPECT_EQ(GetLanguage::GetInst().SetLanguage(key(GetLanguage::kKeyCount)), "");
-    EXPECT_EQ(GetLanguage::GetInst().languageTextEnum(), Key::play) << "an unknown key is not remembered";
+    EXPECT_EQ(GetLanguage::GetInst().languageTextEnum(), TextKey::play) << "an unknown key is not remembered";
     EXPECT_TRUE(errorMentions(std::to_string(GetLanguage::kKeyCount)));
 }
 

@@ -82,7 +82,7 @@ TEST_F(LanguageInitTest, TheChooserIsDrawnFromTheGamesArt) {
                           {"/Frame/Korean", "ButtonKorean"}};
     const std::filesystem::path art = engine().resources().root() / "Atals/LanguageChooser";
     std::filesystem::create_directories(art);
-    std::filesystem::copy(std::filesystem::path(GB_RESOURCE_DIR) / "Atals/LanguageChooser", art);
+    std::filesystem::copy(Resources::defaultRoot() / "Atals/LanguageChooser", art);
     loadMenu(LanguageType::MULTI, nullptr);
     ASSERT_NE(openChooser(), nullptr);
     for (const Case& c : cases) {

@@ -4,19 +4,13 @@
 #include <vector>
 
 #include "ConfigFixture.h"
+#include "core/CountingDigits.h"
 #include "core/NumberTool.h"
 #include "engine/Log.h"
 #include "engine/StoredSettings.h"
 
 namespace gb {
 namespace {
-
-// "1234567890123..." of the given length.
-std::string countingDigits(std::size_t length) {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('0' + (i + 1) % 10);
-    return text;
-}
 
 // Big-number labels with the units of the loaded language table.
 class NumberToolLanguageTest : public test::ConfigFixture {
@@ -46,10 +40,10 @@ TEST_F(NumberToolLanguageTest, EachLanguageCutsToItsOwnUnits) {
           {"999999999", "999.9M"},
           {"1000000000", "1.0B"},
           {"1" + std::string(12, '0'), "1.0T"},
-          {countingDigits(16), "1.2Qa"},
-          {countingDigits(34), "1.2Dc"},
-          {countingDigits(64), "1.2Vg"},
-          {countingDigits(72), "123456789.0Vg"},
+          {test::countingDigits(16), "1.2Qa"},
+          {test::countingDigits(34), "1.2Dc"},
+          {test::countingDigits(64), "1.2Vg"},
+          {test::countingDigits(72), "123456789.0Vg"},
           {"-1234", "-1.2K"},
           {"-3", "-3"}}},
         {"KOREA",
@@ -58,10 +52,10 @@ TEST_F(NumberToolLanguageTest, EachLanguageCutsToItsOwnUnits) {
           {"12345", "1.2만"},
           {"99999999", "9999.9만"},
           {"123456789012", "1234.5억"},
-          {countingDigits(13), "1.2조"},
-          {countingDigits(53), "1.2항하사"},
+          {test::countingDigits(13), "1.2조"},
+          {test::countingDigits(53), "1.2항하사"},
           {"1" + std::string(68, '0'), "1.0무량대수"},
-          {countingDigits(80), "123456789012.3무량대수"},
+          {test::countingDigits(80), "123456789012.3무량대수"},
           {"-12345", "-1.2만"}}},
         {"CHINESE",
          {{"999", "999"},
@@ -69,7 +63,7 @@ TEST_F(NumberToolLanguageTest, EachLanguageCutsToItsOwnUnits) {
           {"12345", "1.2万"},
           {"123456789012", "1234.5亿"},
           {"1" + std::string(72, '0'), "1.0大数"},
-          {countingDigits(80), "12345678.9大数"}}},
+          {test::countingDigits(80), "12345678.9大数"}}},
     };
     for (const Language& language : languages) {
         SCOPED_TRACE(language.stored);

@@ -2,20 +2,12 @@
 
 #include <string>
 
+#include "core/CountingDigits.h"
 #include "core/NumberTool.h"
 #include "core/WarningCapture.h"
 
 namespace gb {
 namespace {
-
-// "1234567890123..." of the given length.
-std::string countingDigits(std::size_t length) {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) {
-        text += static_cast<char>('0' + (i + 1) % 10);
-    }
-    return text;
-}
 
 TEST(NumberToolTest, NumFormatCutsToAUnit) {
     struct Case {
@@ -33,7 +25,7 @@ TEST(NumberToolTest, NumFormatCutsToAUnit) {
         {"123456789012", "1234.5亿"},
         {"1" + std::string(72, '0'), "1.0大数"},
         {"12" + std::string(72, '0'), "12.0大数"},
-        {countingDigits(80), "12345678.9大数"},
+        {test::countingDigits(80), "12345678.9大数"},
         {"-3", "-3"},
         {"-999", "-999"},
         {"-1234", "-1.2千"},
@@ -57,8 +49,8 @@ TEST(NumberToolTest, NumFormatUsesEachUnitForItsFourDigitCounts) {
         {53, "恒何沙"}, {57, "阿僧祗"}, {61, "那由他"}, {65, "不可思议"}, {69, "无量"}, {73, "大数"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NumberTool::NumFormat(countingDigits(c.firstLength)), "1.2" + c.unit) << c.firstLength;
-        EXPECT_EQ(NumberTool::NumFormat(countingDigits(c.firstLength + 3)), "1234.5" + c.unit) << c.firstLength;
+        EXPECT_EQ(NumberTool::NumFormat(test::countingDigits(c.firstLength)), "1.2" + c.unit) << c.firstLength;
+        EXPECT_EQ(NumberTool::NumFormat(test::countingDigits(c.firstLength + 3)), "1234.5" + c.unit) << c.firstLength;
     }
 }
 

@@ -20,7 +20,7 @@
 namespace gb {
 namespace {
 
-std::vector<std::string>* gCalls = nullptr;
+std::vector<std::string>* gPanelCalls = nullptr;
 
 // Records its hooks as "<object>.<hook>"; onInit also records an int given as data.
 class RecordingPanel : public Panel {
@@ -37,7 +37,7 @@ public:
     bool throwOnInit = false;
 
 private:
-    void note(const std::string& hook) { gCalls->push_back(gameObject().name() + "." + hook); }
+    void note(const std::string& hook) { gPanelCalls->push_back(gameObject().name() + "." + hook); }
 };
 
 struct ShopPanel : RecordingPanel {
@@ -79,7 +79,7 @@ Resources::TemplateBuilder panelTemplate(const char* name) {
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gCalls = &calls;
+        gPanelCalls = &calls;
         Resources& r = engine.resources();
         r.registerTemplate("UI/Shop", panelTemplate<ShopPanel>("Shop"));
         r.registerTemplate("UI/Tip", panelTemplate<TipPanel>("Tip"));

@@ -38,7 +38,7 @@ private:
     std::vector<std::string>& mLog;
 };
 
-class Thrower : public Component {
+class ContactThrower : public Component {
 public:
     void onTriggerEnter2D(Collider2D&) override { throw std::runtime_error("contact handler failed"); }
 };
@@ -93,7 +93,7 @@ public:  // the case tables build through the helpers
 TEST_F(Physics2DTest, EnterOnceThenStayThenExitOnce) {
     box("a", {0, 0}, {1, 1});
     BoxCollider2D& b = box("b", {3, 0}, {1, 1});
-    b.gameObject().addComponent<Thrower>();  // a failing handler does not keep the others from hearing
+    b.gameObject().addComponent<ContactThrower>();  // a failing handler does not keep the others from hearing
     EXPECT_EQ(step(), Heard{});
 
     b.transform().setPosition({0.5f, 0.5f});

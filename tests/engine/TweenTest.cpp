@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kStep = 0.125f;  // exact in binary, so frame times add up exactly
 
-class Marker : public Component {};
+class DelayHolder : public Component {};
 
 class TweenTest : public ::testing::Test {
 protected:
@@ -139,7 +139,7 @@ TEST_F(TweenTest, KillStopsSilentlyOrCompletes) {
 TEST_F(TweenTest, DestroyedTargetEndsTheTweenWithoutCallbacks) {
     GameObject& parent = object("parent");
     GameObject& child = parent.createChild("child");
-    Marker& marker = object("holder").addComponent<Marker>();
+    DelayHolder& marker = object("holder").addComponent<DelayHolder>();
     int calls = 0;
     Tweens::floatTo(child, 0, 1, 1, [&](float) { ++calls; }).onComplete([&] { ++calls; });
     Tweens::delayedCall(marker, 0.5f, [&] { ++calls; });

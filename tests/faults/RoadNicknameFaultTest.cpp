@@ -14,7 +14,7 @@
 namespace gb::test {
 namespace {
 
-using Key = GetLanguage::LanguageTextEnum;
+using TextKey = GetLanguage::LanguageTextEnum;
 
 // The road mode's nickname on the settings window, against a scripted leaderboard server.
 class RoadNicknameFaultTest : public SettingFixture {
@@ -37,7 +37,7 @@ protected:
         return line && line->activeInHierarchy() ? line->getComponent<Text>()->text() : "";
     }
     std::string input() { return component<InputField>("Canvas/Setting/Panel/Items/Name/Input")->text(); }
-    static std::string textOf(Key key) { return GetLanguage::GetInst().SetLanguage(key); }
+    static std::string textOf(TextKey key) { return GetLanguage::GetInst().SetLanguage(key); }
     bool busy() { return engine->scenes().findObjectOfType<RoadNickname>()->isBusy(); }
 
     ScriptedCloudServer server;
@@ -53,7 +53,7 @@ TEST_F(RoadNicknameFaultTest, AFailedServiceKeepsTheLastNameAndTheRow) {
     struct Case {
         CloudCall call;
         const CloudFault* fault;
-        Key shown;
+        TextKey shown;
         bool forgetsRow;
     };
     const CloudFault conflict{"409", FakeHttpServer::response(409, R"({"code":409,"error":"taken"})"), false,
@@ -61,22 +61,22 @@ TEST_F(RoadNicknameFaultTest, AFailedServiceKeepsTheLastNameAndTheRow) {
     const CloudFault missing{"404 without a body", FakeHttpServer::response(404, ""), false, CloudError::NotFound};
     std::vector<Case> cases;
     for (const CloudFault& fault : kCloudFaults) {
-        cases.push_back({CloudCall::FindName, &fault, Key::failedName, false});
+        cases.push_back({CloudCall::FindName, &fault, TextKey::failedName, false});
         // A write failing for a reason that passes is kept and sent again later; the line says so. Nothing
         // listening: the name check fails first.
         const bool kept = !fault.response.empty() && CloudPendingScores::passes(fault.code);
-        cases.push_back({CloudCall::Update, &fault, kept ? Key::nameSavedLater : Key::failedName, false});
+        cases.push_back({CloudCall::Update, &fault, kept ? TextKey::nameSavedLater : TextKey::failedName, false});
     }
-    cases.push_back({CloudCall::Update, &conflict, Key::failedNameHave, false});
-    cases.push_back({CloudCall::Update, &missing, Key::failedName, true});  // last: the row is forgotten
+    cases.push_back({CloudCall::Update, &conflict, TextKey::failedNameHave, false});
+    cases.push_back({CloudCall::Update, &missing, TextKey::failedName, true});  // last: the row is forgotten
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call == CloudCall::FindName ? "name check, " : "write, ") + c.fault->name);
         server.fail(store(), c.call, *c.fault);
         enter("Speedy");
         EXPECT_EQ(tip(), textOf(c.shown));
-        EXPECT_EQ(input(), c.shown == Key::nameSavedLater ? "Speedy" : "Racer");
+        EXPECT_EQ(input(), c.shown == TextKey::nameSavedLater ? "Speedy" : "Racer");
         if (c.call == CloudCall::Update) {
-            EXPECT_EQ(CloudPendingName::holds(store(), "Speedy"), c.shown == Key::nameSavedLater);
+            EXPECT_EQ(CloudPendingName::holds(store(), "Speedy"), c.shown == TextKey::nameSavedLater);
         }
         EXPECT_EQ(store().getString(UserInfo::NAME), "Racer");
         EXPECT_EQ(store().getString(UserInfo::OBJECTID), c.forgetsRow ? "" : ScriptedCloudServer::kRowId);
@@ -107,7 +107,7 @@ TEST_F(RoadNicknameFaultTest, AKeptNameIsSentAgainAfterARestartAndStoredOnlyOnce
         const std::string before = store().getString(UserInfo::NAME);
         server.fail(store(), CloudCall::Update, down);
         enter(c.name);
-        ASSERT_EQ(tip(), textOf(Key::nameSavedLater));
+        ASSERT_EQ(tip(), textOf(TextKey::nameSavedLater));
         ASSERT_EQ(store().getString(UserInfo::NAME), before) << "not stored before the service accepts it";
 
         restart(kNow);
@@ -119,7 +119,7 @@ TEST_F(RoadNicknameFaultTest, AKeptNameIsSentAgainAfterARestartAndStoredOnlyOnce
         MainUIManager::inst()->ClickSetting();
         driver->step(30);
         EXPECT_EQ(input(), c.name) << "the window shows the kept name as it opens";
-        EXPECT_EQ(tip(), textOf(Key::nameSavedLater));
+        EXPECT_EQ(tip(), textOf(TextKey::nameSavedLater));
         driver->step(65, 1.0f);  // a minute of play sends it again
         awaitCloud();
 
@@ -128,7 +128,7 @@ TEST_F(RoadNicknameFaultTest, AKeptNameIsSentAgainAfterARestartAndStoredOnlyOnce
         EXPECT_EQ(CloudPendingName::holds(store(), c.name), c.stillKept);
         if (!c.stillKept) {
             EXPECT_EQ(input(), c.accepted ? c.name : before);
-            EXPECT_EQ(tip(), c.accepted ? "" : textOf(Key::failedName)) << "the window follows the answer";
+            EXPECT_EQ(tip(), c.accepted ? "" : textOf(TextKey::failedName)) << "the window follows the answer";
         }
     }
 }
@@ -139,7 +139,7 @@ TEST_F(RoadNicknameFaultTest, AFailedFirstNameCreatesNoRow) {
         SCOPED_TRACE(fault.name);
         server.fail(store(), CloudCall::Create, fault);
         enter("Newbie");
-        EXPECT_EQ(tip(), textOf(Key::failedName));
+        EXPECT_EQ(tip(), textOf(TextKey::failedName));
         EXPECT_EQ(input(), "");
         EXPECT_EQ(store().getString(UserInfo::NAME), "");
         EXPECT_EQ(store().getString(UserInfo::OBJECTID), "");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/PanelManager.h"
+#include "engine/Resources.h"
 #include "merge/MergeFixture.h"
 #include "merge/MergePanels.h"
 #include "merge/TafangRanking.h"
@@ -27,7 +28,7 @@ namespace gb::test {
 // The embedded tables in memory; while `failing` is set every request answers with that error code instead.
 class SwitchableBackend : public CloudBackend {
 public:
-    SwitchableBackend() : mStore(EmbeddedCloudBackend::open({}, CloudSettings::schemaSql(GB_RESOURCE_DIR), false)) {}
+    SwitchableBackend() : mStore(EmbeddedCloudBackend::open({}, CloudSettings::schemaSql(Resources::defaultRoot()), false)) {}
     CloudReply execute(const CloudRequest& request) override {
         while (holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const int code = failing.load();

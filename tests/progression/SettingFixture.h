@@ -15,6 +15,7 @@
 #include "engine/HeadlessDriver.h"
 #include "engine/LogCapture.h"
 #include "engine/ManualClock.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/StoredSettings.h"
 #include "road/MainUIManager.h"
@@ -33,7 +34,7 @@ protected:
     static constexpr DateTime kNow{2024, 5, 20, 10, 0, 0};
 
     void SetUp() override {
-        auto backend = EmbeddedCloudBackend::open("", CloudSettings::schemaSql(GB_RESOURCE_DIR), false);
+        auto backend = EmbeddedCloudBackend::open("", CloudSettings::schemaSql(Resources::defaultRoot()), false);
         cloud = backend.get();
         CloudService::install(std::make_unique<CloudService>(std::move(backend)));
         std::filesystem::remove(profilePath());

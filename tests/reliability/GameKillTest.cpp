@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kKills = 12;
+constexpr int kKillsInPlay = 12;
 constexpr int kKillsInSave = 12;
 constexpr const char* kSelfPlayMinutes = "12";  // first start, merge play, road runs, level-ups and skills
 constexpr const char* kSaveLine = "TafangSave: writing save ";
@@ -149,7 +149,7 @@ TEST(GameKillTest, TheRealGameKilledAtRandomMomentsAndInItsSavesKeepsItsProgress
     int killed = 0;
     int killedInSave = 0;
     int savesMatched = 0;
-    for (int round = 0; round < kKills + kKillsInSave; ++round) {
+    for (int round = 0; round < kKillsInPlay + kKillsInSave; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round + 1));
         // Every other kill waits for a save to start; the others come at random moments of play.
         if (round % 2 == 1)
@@ -194,7 +194,7 @@ TEST(GameKillTest, TheRealGameKilledAtRandomMomentsAndInItsSavesKeepsItsProgress
     std::cout << "[ profile ] the game was killed " << killed << " times in play and " << killedInSave
               << " times in a save; " << savesMatched << " stored saves matched one made whole; reached level "
               << last.level << ", car " << last.highestCar << ", " << last.runs << " road runs\n";
-    EXPECT_GT(killed, kKills / 2) << "most rounds were killed in play";
+    EXPECT_GT(killed, kKillsInPlay / 2) << "most rounds were killed in play";
     EXPECT_GT(killedInSave, kKillsInSave / 2) << "most rounds waiting for a save were killed in it";
     EXPECT_TRUE(last.launched);
     EXPECT_GT(last.level, 1) << "the kills came late enough for play to make progress";

@@ -17,8 +17,6 @@ namespace {
 using Korvane::AppLogger;
 using nlohmann::json;
 
-constexpr int kSecond = 60;
-
 // What a road battle reports to analytics from its start to the window that pays it.
 class RoadAnalyticsTest : public RoadCarFixture {
 protected:

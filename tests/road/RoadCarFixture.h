@@ -19,6 +19,9 @@
 
 namespace gb::test {
 
+// Frames the headless driver steps in one second of play.
+constexpr int kSecond = 60;
+
 // A fresh engine with the road battle registered, in-memory settings and a fixed seed.
 class RoadCarFixture : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "RoadEnemyFixture.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "road/AICar.h"
 #include "road/AICarBorn.h"
@@ -35,7 +36,7 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        std::filesystem::copy(std::filesystem::path(GB_RESOURCE_DIR) / "Configs", dir / "Configs",
+        std::filesystem::copy(Resources::defaultRoot() / "Configs", dir / "Configs",
                               std::filesystem::copy_options::recursive);
         std::ofstream(dir / "AICarEnemyList.txt") << list;
         return dir;

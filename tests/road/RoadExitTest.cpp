@@ -14,8 +14,6 @@
 namespace gb::test {
 namespace {
 
-constexpr int kSecond = 60;
-
 // Leaving a battle by each of its exits, twice in a row: nothing the run took from the pool survives it.
 class RoadExitTest : public RoadBattleFixture {
 protected:

@@ -35,7 +35,6 @@ namespace {
 
 using State = HeroManager::GameState;
 
-constexpr int kSecond = 60;
 constexpr const char* kLevelCars[] = {"AICars/AI1", "AICars/AI2", "AICars/AI8"};
 constexpr const char* kPickups[] = {"Dollar", "moneys", "Double", "SpeedUp", "Magnet", "HurtUp", "LifeUp", "Diamond"};
 

@@ -26,8 +26,6 @@ namespace {
 
 using State = HeroManager::GameState;
 
-constexpr int kSecond = 60;
-
 // Threats and pickups against the battle camera: the part of the view the player sees lies between the camera's
 // bottom edge and the lower edge of the display's top bar ("Canvas/Blood" under "Canvas/Top").
 class RoadViewTest : public RoadBattleFixture {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "services/CloudService.h"
 #include "services/CloudSettings.h"
@@ -86,7 +87,7 @@ void CloudFixture::connect(bool asOperator, size_t instance, std::chrono::millis
         options.timeout = timeout;
         backend = std::make_unique<HttpCloudBackend>(options);
     } else {
-        backend = EmbeddedCloudBackend::open(mStore, CloudSettings::schemaSql(GB_RESOURCE_DIR), asOperator);
+        backend = EmbeddedCloudBackend::open(mStore, CloudSettings::schemaSql(Resources::defaultRoot()), asOperator);
     }
     CloudService::install(std::make_unique<CloudService>(std::move(backend), CloudService::Options{timeout, 2}));
 }

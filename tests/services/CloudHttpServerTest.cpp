@@ -6,6 +6,7 @@
 
 #include "CloudHttpServer.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
 #include "services/CloudSettings.h"
 #include "services/EmbeddedCloudBackend.h"
 
@@ -15,7 +16,7 @@ namespace {
 class CloudHttpServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        store = EmbeddedCloudBackend::open({}, CloudSettings::schemaSql(GB_RESOURCE_DIR), false);
+        store = EmbeddedCloudBackend::open({}, CloudSettings::schemaSql(Resources::defaultRoot()), false);
         start(baseConfig());
     }
     void TearDown() override { stop(); }

@@ -11,6 +11,7 @@
 #include <numeric>
 #include <thread>
 
+#include "engine/Resources.h"
 #include "services/CloudFixture.h"
 #include "services/CloudLoadPlayer.h"
 #include "services/GameScore.h"
@@ -77,7 +78,7 @@ TEST_F(CloudLoadTest, ConcurrentPlayersLoseNoUpdate) {
         for (auto& player : players) threads.emplace_back([&player, deadline] { player->run(deadline); });
         if (const int stopped = setting("GB_CLOUD_LOAD_STOP_INSTANCE", 0)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(seconds * 500));
-            const std::string command = "bash '" + std::string(GB_RESOURCE_DIR) +
+            const std::string command = "bash '" + Resources::defaultRoot().string() +
                                         "/../scripts/cloud-server.sh' stop-instance " + std::to_string(stopped) +
                                         " --dir '" + server.dir.string() + "'";
             EXPECT_EQ(std::system(command.c_str()), 0);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "PgSchema.h"
+#include "engine/Resources.h"
 #include "services/CloudFixture.h"
 
 namespace gb::test {
@@ -28,7 +29,7 @@ protected:
         ASSERT_FALSE(dsn.empty());
         schemaDir = fs::temp_directory_path() / ("gb_migrations_" + std::to_string(::getpid()) + "_" + tag());
         fs::create_directories(schemaDir);
-        fs::copy(fs::path(GB_RESOURCE_DIR) / "cloud", schemaDir, fs::copy_options::recursive);
+        fs::copy(Resources::defaultRoot() / "cloud", schemaDir, fs::copy_options::recursive);
         table = "migrated_" + tag();
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/Resources.h"
 #include "services/CloudError.h"
 #include "services/CloudFixture.h"
 #include "services/HttpCloudBackend.h"
@@ -14,7 +15,7 @@
 namespace gb::test {
 namespace {
 
-const std::string kScript = std::string(GB_RESOURCE_DIR) + "/../scripts/cloud-server.sh";
+const std::string kScript = Resources::defaultRoot().string() + "/../scripts/cloud-server.sh";
 
 class CloudRecoveryTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
 #include "engine/StoredSettings.h"
 #include "services/CloudError.h"
 #include "services/CloudService.h"
@@ -54,7 +55,7 @@ TEST(CloudSettingsTest, TheEmbeddedStoreLivesBesideTheProfile) {
     const auto dir = std::filesystem::temp_directory_path() / ("gearbrawl-settings-" + RandomHex::make(4));
     {
         auto settings = StoredSettings::openFile(dir / "profile.db");
-        auto service = CloudSettings::createService(*settings, GB_RESOURCE_DIR);
+        auto service = CloudSettings::createService(*settings, Resources::defaultRoot());
         EXPECT_TRUE(std::filesystem::exists(dir / "cloud.db"));
         EXPECT_EQ(service->timeout().count(), 10000);
     }
@@ -66,7 +67,7 @@ TEST(CloudSettingsTest, AServerWithoutAUrlFallsBackToTheEmbeddedStore) {
     auto settings = StoredSettings::inMemory();
     settings->setString(CloudSettings::CLOUDBACKEND, CloudSettings::kServer);
     settings->setInt(CloudSettings::CLOUDTIMEOUT, 250);
-    auto service = CloudSettings::createService(*settings, GB_RESOURCE_DIR);
+    auto service = CloudSettings::createService(*settings, Resources::defaultRoot());
     EXPECT_EQ(service->timeout().count(), 250);
     ASSERT_EQ(log.warnings().size(), 1u);
     EXPECT_NE(log.warnings()[0].find("without a URL"), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include "engine/FullDiskVfs.h"
 #include "engine/LogCapture.h"
+#include "engine/Resources.h"
 #include "services/CloudRequest.h"
 #include "services/CloudSettings.h"
 #include "services/EmbeddedCloudBackend.h"
@@ -21,7 +22,7 @@ TEST(CloudStoreFullDiskTest, AFullDiskIsLoggedOnceNotOncePerWrite) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     test::FullDiskVfs disk;
-    auto store = EmbeddedCloudBackend::open(dir / "cloud.db", CloudSettings::schemaSql(GB_RESOURCE_DIR), false);
+    auto store = EmbeddedCloudBackend::open(dir / "cloud.db", CloudSettings::schemaSql(Resources::defaultRoot()), false);
     ASSERT_NE(store, nullptr);
     CloudRequest create;
     create.kind = CloudRequest::Kind::Create;

@@ -5,10 +5,11 @@
 #include <system_error>
 
 #include "SoundDesign.h"
+#include "engine/Resources.h"
 #include "engine/WavWriter.h"
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = argc > 1 ? argv[1] : GB_RESOURCE_DIR;
+    const std::filesystem::path folder = argc > 1 ? argv[1] : gb::Resources::defaultRoot();
     int failed = 0;
     for (const auto& [path, clip] : gb::SoundDesign::clips()) {
         const std::filesystem::path file = folder / (path + ".wav");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Resources.h"
 #include "services/CloudWire.h"
 
 namespace gb {
@@ -18,7 +19,7 @@ struct CloudServerConfig {
     std::string adminKey;
     int port = 8080;  // 0: any free port, written to portFile
     std::string portFile;
-    std::string schemaDir = GB_RESOURCE_DIR "/cloud";  // schema.sql and migrations/, applied at start
+    std::string schemaDir = (Resources::defaultRoot() / "cloud").string();  // schema.sql and migrations/, applied at start
     int threads = 8;  // workers running requests; connections are served by one more thread
     int maxBody = static_cast<int>(CloudWire::kMaxBody);  // bytes of a request body; larger ones are refused
     int maxParameter = 512;                               // bytes of one query parameter's name or value
