@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 constexpr int kKillsInPlay = 12;
 constexpr int kKillsInSave = 12;
 constexpr const char* kSelfPlayMinutes = "12";  // first start, merge play, road runs, level-ups and skills
+constexpr const char* kCalibrationMinutes = "3";
 constexpr const char* kSaveLine = "TafangSave: writing save ";
 
 // The progress a profile holds, read the way the game reads it.
@@ -75,8 +77,8 @@ std::map<std::string, int> loggedSaves(const fs::path& logFile) {
     return saves;
 }
 
-// Starts the real game on the profile folder, playing by itself.
-pid_t startGame(const fs::path& folder) {
+// Starts the real game on the profile folder, playing by itself for `minutes`.
+pid_t startGame(const fs::path& folder, const char* minutes = kSelfPlayMinutes) {
     pid_t child = fork();
     if (child == 0) {
         // The game's own narration and log lines stay out of the test's output.
@@ -84,11 +86,24 @@ pid_t startGame(const fs::path& folder) {
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
         const std::string data = folder.string();
-        execl(GB_GAME_BINARY, GB_GAME_BINARY, "--headless", "--data", data.c_str(), "--autoplay", kSelfPlayMinutes,
+        execl(GB_GAME_BINARY, GB_GAME_BINARY, "--headless", "--data", data.c_str(), "--autoplay", minutes,
               static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;
+}
+
+// How long the game takes here to start from a fresh profile and play its first minutes. The kill moments are
+// drawn in multiples of it, so that a slower build (the sanitizers) or a loaded machine still leaves play the
+// time to make progress between kills.
+std::chrono::milliseconds firstMinutesTime(const fs::path& folder) {
+    fs::remove_all(folder);
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t child = startGame(folder, kCalibrationMinutes);
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::remove_all(folder);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
 }
 
 bool killUnlessEnded(pid_t child) {
@@ -143,8 +158,12 @@ TEST(GameKillTest, TheRealGameKilledAtRandomMomentsAndInItsSavesKeepsItsProgress
     const fs::path folder = fs::temp_directory_path() / ("gb-gamekill-" + std::to_string(getpid()));
     fs::remove_all(folder);
     const std::string neverSaved = TafangSave::Digest(storedSave(*StoredSettings::inMemory()));
+    const std::chrono::milliseconds firstMinutes = firstMinutesTime(folder.string() + "-calibration");
+    ASSERT_GT(firstMinutes.count(), 0);
     std::mt19937 random(19);
-    std::uniform_int_distribution<int> delay(150, 2500);
+    // About 150 ms to 2.5 s in an optimised build on an idle machine.
+    std::uniform_int_distribution<long> delay(firstMinutes.count() / 5, firstMinutes.count() * 3);
+    const std::chrono::milliseconds saveWait = std::max(std::chrono::milliseconds(4000), firstMinutes * 5);
     Progress last;
     int killed = 0;
     int killedInSave = 0;
@@ -153,7 +172,7 @@ TEST(GameKillTest, TheRealGameKilledAtRandomMomentsAndInItsSavesKeepsItsProgress
         SCOPED_TRACE("kill " + std::to_string(round + 1));
         // Every other kill waits for a save to start; the others come at random moments of play.
         if (round % 2 == 1)
-            killedInSave += playAndKillInSave(folder, std::chrono::milliseconds(4000));
+            killedInSave += playAndKillInSave(folder, saveWait);
         else
             killed += playAndKill(folder, std::chrono::milliseconds(delay(random)));
 
