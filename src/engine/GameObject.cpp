@@ -83,6 +83,7 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
     auto owned = std::move(*it);
     mChildren.erase(it);
     owned->mParent = nullptr;
+    owned->mTransform->markWorldStale();
     RectTransform::forgetRects();
     return owned;
 }
@@ -121,6 +122,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         targetScene->attachRoot(std::move(self));
     }
     setSceneRecursive(targetScene);
+    mTransform->markWorldStale();
     if (worldPositionStays) {
         Vec2 parentScale = newParent ? newParent->transform().lossyScale() : Vec2{1, 1};
         mTransform->setLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : 1,

@@ -55,8 +55,7 @@ bool Physics2D::layerCollision(int layerA, int layerB) const {
 }
 
 bool Physics2D::interacts(const Entry& a, const Entry& b) const {
-    return &a.collider->gameObject() != &b.collider->gameObject() &&
-           (a.collider->isTrigger() || b.collider->isTrigger()) && (mLayerMatrix[a.layer] >> b.layer & 1u);
+    return a.object != b.object && (a.trigger || b.trigger) && (mLayerMatrix[a.layer] >> b.layer & 1u);
 }
 
 void Physics2D::simulate(float /*dt*/) {
@@ -64,7 +63,7 @@ void Physics2D::simulate(float /*dt*/) {
     mBounds.clear();
     mColliders.forEach([&](Collider2D& c) {
         if (!c.isAlive()) return;  // destruction requested: its teardown ends its contacts
-        mEntries.push_back({&c, c.worldShape(), layerOf(c)});
+        mEntries.push_back({&c, c.worldShape(), layerOf(c), &c.gameObject(), c.isTrigger()});
         mBounds.push_back(mEntries.back().shape.bounds());
     });
     mBroadPhase.findPairs(mBounds, mCandidates);

@@ -14,6 +14,7 @@
 namespace gb {
 
 class Collider2D;
+class GameObject;
 
 // 2D trigger contacts. Once per frame (after the updates and animations) it finds the overlapping pairs among
 // the enabled colliders and reports their contacts (see ContactSet). A pair takes part when the colliders sit on
@@ -42,10 +43,13 @@ public:
 
 private:
     friend class Collider2D;
+    // What the pair filter reads, copied once a step so that testing a pair touches no collider.
     struct Entry {
         Collider2D* collider;
         WorldShape shape;
         int layer;
+        const GameObject* object;
+        bool trigger;
     };
 
     void add(Collider2D& collider);

@@ -26,7 +26,7 @@ Vec2 RectTransform::anchorReference() const {
 }
 
 Rect RectTransform::rect() const {
-    const std::uint64_t epoch = sRectsEpoch.load(std::memory_order_relaxed);
+    const std::uint64_t epoch = rectsEpoch();
     if (mRectEpoch != epoch) {
         const Vec2 size = anchorSpan() + mSizeDelta;
         mRect = {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};

@@ -21,11 +21,11 @@ public:
     void setAnchors(Vec2 v) { setAnchors(v, v); }
     void setAnchors(Vec2 lo, Vec2 hi) { change(mAnchorMin, lo), change(mAnchorMax, hi); }
     // Stretch over the whole parent rectangle.
-    void stretch() { setAnchors({0, 0}, {1, 1}), change(mSizeDelta, {0, 0}), mAnchoredPosition = {0, 0}; }
+    void stretch() { setAnchors({0, 0}, {1, 1}), change(mSizeDelta, {0, 0}), setAnchoredPosition({0, 0}); }
     Vec2 pivot() const { return mPivot; }
     void setPivot(Vec2 v) { change(mPivot, v); }
     Vec2 anchoredPosition() const { return mAnchoredPosition; }
-    void setAnchoredPosition(Vec2 v) { mAnchoredPosition = v; }
+    void setAnchoredPosition(Vec2 v) { mAnchoredPosition = v, markWorldStale(); }
     Vec2 sizeDelta() const { return mSizeDelta; }
     void setSizeDelta(Vec2 v) { change(mSizeDelta, v); }
 
@@ -34,6 +34,8 @@ public:
     Rect rect() const;
     // Drops every kept rectangle (an object changed its parent).
     static void forgetRects() { sRectsEpoch.fetch_add(1, std::memory_order_relaxed); }
+    // Changes whenever kept rectangles are dropped.
+    static std::uint64_t rectsEpoch() { return sRectsEpoch.load(std::memory_order_relaxed); }
     Vec2 size() const { return rect().size(); }
     // Sets sizeDelta so that the rectangle has this size.
     void setSize(Vec2 size);

@@ -27,6 +27,7 @@ GameObject& Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent,
     Vec2 scale = t.localScale();
     if (parent) {
         ref.mParent = parent;
+        t.markWorldStale();
         parent->mChildren.push_back(std::move(object));
         ref.setSceneRecursive(parent->mScene);
     } else {
@@ -70,6 +71,7 @@ std::unique_ptr<GameObject> Scene::detachRoot(GameObject& root) {
 
 void Scene::attachRoot(std::unique_ptr<GameObject> root, int index) {
     root->mParent = nullptr;
+    root->transform().markWorldStale();
     if (index < 0 || index >= static_cast<int>(mRoots.size()))
         mRoots.push_back(std::move(root));
     else

@@ -17,7 +17,12 @@ public:
     void findPairs(const std::vector<Rect>& bounds, std::vector<Pair>& pairs);
 
 private:
-    std::vector<std::uint32_t> mOrder;
+    // A rectangle's extent and index, sorted and swept by value so that the sweep follows no index.
+    struct Span {
+        float minX, maxX, minY, maxY;
+        std::uint32_t index;
+    };
+    std::vector<Span> mOrder;
 };
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 
 namespace gb {
 
@@ -9,13 +10,27 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::markWorldStale() {
+    if (mWorldStale) return;
+    mWorldStale = true;
+    for (auto& child : gameObject().children()) child->transform().markWorldStale();
+}
+
+// A rectangle's change moves interface objects without touching their local values, hence the epoch.
+const Transform::World& Transform::world() const {
+    const std::uint64_t epoch = RectTransform::rectsEpoch();
+    if (!mWorldStale && mWorldRectsEpoch == epoch) return mWorld;
+    Transform* p = parent();
+    const World up = p ? p->world() : World{};
+    mWorld = {up.matrix * localMatrix(), up.rotation + mLocalRotation};
+    mWorldStale = false;
+    mWorldRectsEpoch = epoch;
+    return mWorld;
+}
+
 Affine2 Transform::parentToWorld() const {
     Transform* p = parent();
     return p ? p->localToWorld() : Affine2{};
-}
-
-Affine2 Transform::localToWorld() const {
-    return parentToWorld() * localMatrix();
 }
 
 Vec2 Transform::position() const {
@@ -23,17 +38,16 @@ Vec2 Transform::position() const {
 }
 
 void Transform::setPosition(Vec2 world) {
-    assignLocalPosition(parentToWorld().inverse().apply(world));
+    setLocalPosition(parentToWorld().inverse().apply(world));
 }
 
 float Transform::rotation() const {
-    Transform* p = parent();
-    return (p ? p->rotation() : 0.0f) + mLocalRotation;
+    return world().rotation;
 }
 
 void Transform::setRotation(float worldDegrees) {
     Transform* p = parent();
-    mLocalRotation = worldDegrees - (p ? p->rotation() : 0.0f);
+    setLocalRotation(worldDegrees - (p ? p->rotation() : 0.0f));
 }
 
 void Transform::translate(Vec2 delta, Space space) {

@@ -134,6 +134,124 @@ TEST(TransformTest, RectanglesFollowChangesUpTheChain) {
     }
 }
 
+// World placements are kept between reads: every change up the chain must reach a grandchild read before it.
+TEST(TransformTest, WorldPlacementFollowsChangesUpTheChain) {
+    using Change = std::function<void(GameObject & root, GameObject & mid, GameObject & other)>;
+    struct Case {
+        const char* change;
+        Change apply;
+        Vec2 position;
+        float rotation;
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, {11, 5}, 0},
+        {"root local position",
+         [](GameObject& r, GameObject&, GameObject&) {
+             r.transform().setLocalPosition({20, 0});
+         },
+         {21, 5},
+         0},
+        {"root world position",
+         [](GameObject& r, GameObject&, GameObject&) {
+             r.transform().setPosition({0, 0});
+         },
+         {1, 5},
+         0},
+        {"root translated",
+         [](GameObject& r, GameObject&, GameObject&) {
+             r.transform().translate({0, 1});
+         },
+         {11, 6},
+         0},
+        {"root local rotation",
+         [](GameObject& r, GameObject&, GameObject&) { r.transform().setLocalRotation(90); },
+         {5, 1},
+         90},
+        {"root rotated", [](GameObject& r, GameObject&, GameObject&) { r.transform().rotate(90); }, {5, 1}, 90},
+        {"root world rotation",
+         [](GameObject& r, GameObject&, GameObject&) { r.transform().setRotation(90); },
+         {5, 1},
+         90},
+        {"root scale", [](GameObject& r, GameObject&, GameObject&) { r.transform().setLocalScale(2); }, {12, 10}, 0},
+        {"middle moved",
+         [](GameObject&, GameObject& m, GameObject&) {
+             m.transform().setLocalPosition({0, 7});
+         },
+         {11, 7},
+         0},
+        {"middle under another object",
+         [](GameObject&, GameObject& m, GameObject& o) { m.setParent(&o, false); },
+         {-2, 5},
+         0},
+        {"middle made a root", [](GameObject&, GameObject& m, GameObject&) { m.setParent(nullptr, false); }, {1, 5}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Engine engine;
+        Scene& scene = engine.scenes().activeScene();
+        GameObject& root = scene.createObject("root");
+        root.transform().setLocalPosition({10, 0});
+        GameObject& other = scene.createObject("other");
+        other.transform().setLocalPosition({-3, 0});
+        GameObject& mid = root.createChild("mid");
+        mid.transform().setLocalPosition({0, 5});
+        GameObject& leaf = mid.createChild("leaf");
+        leaf.transform().setLocalPosition({1, 0});
+        expectNear(leaf.transform().position(), {11, 5});  // read, and so kept, before the change
+        EXPECT_NEAR(leaf.transform().rotation(), 0, kEps);
+        c.apply(root, mid, other);
+        expectNear(leaf.transform().position(), c.position);
+        expectNear(leaf.transform().transformPoint({0, 0}), c.position);
+        EXPECT_NEAR(leaf.transform().rotation(), c.rotation, kEps);
+    }
+}
+
+// An interface object also moves when a rectangle or anchored position up the chain changes.
+TEST(TransformTest, InterfacePlacementFollowsChangesUpTheChain) {
+    using Change = std::function<void(GameObject & root, GameObject & panel)>;
+    struct Case {
+        const char* change;
+        Change apply;
+        Vec2 position;
+    };
+    const Case cases[] = {
+        {"nothing", [](GameObject&, GameObject&) {}, {100, 50}},
+        {"root size",
+         [](GameObject& r, GameObject&) {
+             r.rectTransform()->setSizeDelta({400, 200});
+         },
+         {200, 100}},
+        {"panel anchored position",
+         [](GameObject&, GameObject& p) {
+             p.rectTransform()->setAnchoredPosition({10, 0});
+         },
+         {110, 50}},
+        {"panel anchors",
+         [](GameObject&, GameObject& p) {
+             p.rectTransform()->setAnchors({0, 0}, {0.5f, 1});
+         },
+         {0, 50}},
+        {"panel size",
+         [](GameObject&, GameObject& p) {
+             p.rectTransform()->setSizeDelta({20, 0});
+         },
+         {110, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Engine engine;
+        GameObject& root = engine.scenes().activeScene().createObject("root", GameObject::Kind::Ui);
+        root.rectTransform()->setSizeDelta({200, 100});
+        GameObject& panel = root.createChild("panel");
+        panel.rectTransform()->stretch();
+        GameObject& item = panel.createChild("item");
+        item.rectTransform()->setAnchors({1, 1});
+        expectNear(item.transform().position(), {100, 50});  // read, and so kept, before the change
+        c.apply(root, panel);
+        expectNear(item.transform().position(), c.position);
+    }
+}
+
 TEST(TransformTest, CanvasShowsTallReferenceCanvasAsTenWorldUnits) {
     EngineOptions options;
     options.screenSize = {540, 960};
