@@ -73,6 +73,19 @@ TEST(TransformTest, RectTransformAnchorsInParentRectangle) {
     }
 }
 
+// An interface chain: a 200 x 100 root, a panel stretched over it and an item in the panel.
+struct UiChain {
+    Engine engine;
+    GameObject& root = engine.scenes().activeScene().createObject("root", GameObject::Kind::Ui);
+    GameObject& panel = root.createChild("panel");
+    GameObject& item = panel.createChild("item");
+
+    UiChain() {
+        root.rectTransform()->setSizeDelta({200, 100});
+        panel.rectTransform()->stretch();
+    }
+};
+
 // A rectangle read once is kept: every change up the chain (and a change of parent) must show in the next read
 // of a grandchild's rectangle.
 TEST(TransformTest, RectanglesFollowChangesUpTheChain) {
@@ -119,15 +132,11 @@ TEST(TransformTest, RectanglesFollowChangesUpTheChain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        Engine engine;
-        GameObject& root = engine.scenes().activeScene().createObject("root", GameObject::Kind::Ui);
-        root.rectTransform()->setSizeDelta({200, 100});
-        GameObject& panel = root.createChild("panel");
-        panel.rectTransform()->stretch();
-        GameObject& item = panel.createChild("item");
+        UiChain chain;
+        GameObject& item = chain.item;
         item.rectTransform()->stretch();
         EXPECT_EQ(item.rectTransform()->rect().width, 200);  // read, and so kept, before the change
-        c.apply(root, panel, item);
+        c.apply(chain.root, chain.panel, item);
         const Rect r = item.rectTransform()->rect();
         expectNear({r.x, r.y}, {c.rect.x, c.rect.y});
         expectNear(r.size(), c.rect.size());
@@ -239,15 +248,11 @@ TEST(TransformTest, InterfacePlacementFollowsChangesUpTheChain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        Engine engine;
-        GameObject& root = engine.scenes().activeScene().createObject("root", GameObject::Kind::Ui);
-        root.rectTransform()->setSizeDelta({200, 100});
-        GameObject& panel = root.createChild("panel");
-        panel.rectTransform()->stretch();
-        GameObject& item = panel.createChild("item");
+        UiChain chain;
+        GameObject& item = chain.item;
         item.rectTransform()->setAnchors({1, 1});
         expectNear(item.transform().position(), {100, 50});  // read, and so kept, before the change
-        c.apply(root, panel);
+        c.apply(chain.root, chain.panel);
         expectNear(item.transform().position(), c.position);
     }
 }
