@@ -18,6 +18,7 @@ void ComponentRegistry::removeEnabled(Component& component) {
     if (i < mEnabled.size() && mEnabled[i] == &component) {
         mEnabled[i] = nullptr;
         ++mHoles;
+        compactIfSparse();
     }
 }
 
@@ -41,10 +42,15 @@ void ComponentRegistry::unindex(Component& component) {
     component.mIndexedIn = nullptr;
 }
 
-void ComponentRegistry::compact() {
-    if (mHoles == 0) return;
-    std::erase(mEnabled, nullptr);
-    for (size_t i = 0; i < mEnabled.size(); ++i) mEnabled[i]->mRegistryIndex = i;
+void ComponentRegistry::compactIfSparse() {
+    if (mWalks != 0 || mHoles == 0 || 4 * mHoles < mEnabled.size()) return;
+    size_t kept = 0;
+    for (Component* c : mEnabled) {
+        if (!c) continue;
+        c->mRegistryIndex = kept;
+        mEnabled[kept++] = c;
+    }
+    mEnabled.resize(kept);
     mHoles = 0;
 }
 

@@ -41,13 +41,16 @@ public:
     // Components enabled and waiting for their start.
     size_t pendingStartCount() const { return mPendingStart.size(); }
 
-    // Calls fn for every enabled component, in enable order; safe against enables and disables made by fn.
+    // Calls fn for every enabled component, in enable order; safe against enables and disables made by fn, and
+    // against walks started by fn (a component enabled meanwhile is first met by the next walk).
     template <class Fn>
     void forEachEnabled(Fn&& fn) {
         const size_t count = mEnabled.size();
+        ++mWalks;
         for (size_t i = 0; i < count; ++i)
             if (Component* c = mEnabled[i]) fn(*c);
-        compact();
+        --mWalks;
+        compactIfSparse();
     }
 
 private:
@@ -55,11 +58,14 @@ private:
         GameObject* object;
         Component* component;
     };
-    void compact();
+    // Closes the holes left by disabled components once they are a quarter of the list, outside every walk: a
+    // walk passes a few holes by, and each compaction is paid for by the disables since the last one.
+    void compactIfSparse();
     void dropRequestsInside(const GameObject& object);
 
     std::vector<Component*> mEnabled;
     size_t mHoles = 0;
+    int mWalks = 0;
     std::vector<Handle<Component>> mPendingStart;
     std::vector<DestroyRequest> mDestroyQueue;
     std::vector<std::vector<Component*>> mByClass;
