@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,9 +14,9 @@ namespace gb {
 namespace {
 
 // Notes its name on every update and focus change, then runs its action, if any.
-class Noter : public Component {
+class UpdateNoter : public Component {
 public:
-    Noter(std::string name, std::vector<std::string>& notes) : mName(std::move(name)), mNotes(notes) {}
+    UpdateNoter(std::string name, std::vector<std::string>& notes) : mName(std::move(name)), mNotes(notes) {}
     void update(float) override {
         mNotes.push_back(mName);
         if (action) action();
@@ -36,12 +37,12 @@ protected:
         for (int i = 0; i < count; ++i) {
             const std::string name(1, static_cast<char>('a' + i));
             GameObject& o = engine.scenes().activeScene().createObject(name);
-            noters.push_back(&o.addComponent<Noter>(name, notes));
+            noters.push_back(&o.addComponent<UpdateNoter>(name, notes));
         }
         engine.step(0.016f);
         notes.clear();
     }
-    Noter& noter(char name) { return *noters[static_cast<size_t>(name - 'a')]; }
+    UpdateNoter& noter(char name) { return *noters[static_cast<size_t>(name - 'a')]; }
     std::vector<std::string> frame() {
         notes.clear();
         engine.step(0.016f);
@@ -50,7 +51,7 @@ protected:
 
     Engine engine;
     std::vector<std::string> notes;
-    std::vector<Noter*> noters;
+    std::vector<UpdateNoter*> noters;
 };
 
 // Each frame switches some components off and some back on, then the frame's updates must come in the order the
@@ -95,7 +96,7 @@ TEST_F(ComponentRegistryTest, UpdatesFollowEnableOrderAcrossDisablesAndReenables
             EXPECT_EQ(engine.scenes().registry().enabledCount(), noters.size() + frame.updates.size())
                 << "each object's transform counts too";
         }
-        for (Noter* n : noters) GameObject::destroy(&n->gameObject());
+        for (UpdateNoter* n : noters) GameObject::destroy(&n->gameObject());
         engine.step(0.016f);
     }
 }
@@ -126,6 +127,55 @@ TEST_F(ComponentRegistryTest, AWalkInsideThePassLeavesThePassWhole) {
                                                  "focus h", "e", "f", "g", "h"}));
     noter('a').action = noter('c').action = nullptr;
     EXPECT_EQ(frame(), (std::vector<std::string>{"a", "c", "e", "f", "g", "h"}));
+}
+
+class Probe : public Component {};
+class RadarProbe : public Probe {};
+class SonarProbe : public Probe {};
+class Lantern : public Component {};
+struct Badge {
+    virtual ~Badge() = default;
+    int tag = 7;
+};
+class BadgedLantern : public Lantern, public Badge {};
+
+// Look-ups by type keep what they learnt of each class, so a class first seen after a type was looked up, or seen
+// again after all its components were gone, must still be found.
+TEST_F(ComponentRegistryTest, LookupsByTypeFindClassesThatAppearLater) {
+    Scene& scene = engine.scenes().activeScene();
+    const auto sensors = [&] {
+        std::string found;
+        engine.scenes().registry().forEachOfType<Probe>(
+            [&](Probe& s) { found += dynamic_cast<RadarProbe*>(&s) ? "r" : "s"; });
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(engine.scenes().findObjectOfType<Probe>(), nullptr);
+    scene.createObject("lamp").addComponent<Lantern>();
+    EXPECT_EQ(sensors(), "");
+    RadarProbe& radar = scene.createObject("radar").addComponent<RadarProbe>();
+    EXPECT_EQ(engine.scenes().findObjectOfType<Probe>(), &radar);
+    GameObject& sonar = scene.createObject("sonar");
+    sonar.addComponent<SonarProbe>();
+    sonar.addComponent<SonarProbe>();
+    EXPECT_EQ(sensors(), "rss");
+    GameObject::destroy(&sonar);
+    GameObject::destroy(&radar.gameObject());
+    engine.step(0.016f);
+    EXPECT_EQ(sensors(), "");
+    scene.createObject("sonar again").addComponent<SonarProbe>();
+    EXPECT_EQ(sensors(), "s");
+
+    int tags = 0;
+    engine.scenes().registry().forEachOfType<Badge>([&](Badge& t) { tags += t.tag; });
+    EXPECT_EQ(tags, 0);
+    BadgedLantern& lamp = scene.createObject("tagged").addComponent<BadgedLantern>();
+    engine.scenes().registry().forEachOfType<Badge>([&](Badge& t) { tags += t.tag; });
+    EXPECT_EQ(tags, 7) << "a mixed-in type is reached at its own place in the component";
+    Badge* badge = nullptr;
+    engine.scenes().registry().forEachOfType<Badge>([&](Badge& b) { badge = &b; });
+    EXPECT_EQ(badge, static_cast<Badge*>(&lamp));
+    EXPECT_EQ(engine.scenes().findObjectOfType<Lantern>()->gameObject().name(), "lamp");
 }
 
 }  // namespace
