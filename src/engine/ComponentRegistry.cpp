@@ -18,6 +18,7 @@ void ComponentRegistry::removeEnabled(Component& component) {
     if (i < mEnabled.size() && mEnabled[i] == &component) {
         mEnabled[i] = nullptr;
         ++mHoles;
+        compactIfSparse();
     }
 }
 
@@ -29,6 +30,25 @@ void ComponentRegistry::index(Component& component) {
     component.mIndexedIn = this;
     component.mIndexSlot = mByClass[cls].size();
     mByClass[cls].push_back(&component);
+    if (component.mIndexSlot == 0)
+        for (const std::unique_ptr<ClassMatches>& matches : mMatches)
+            if (matches) matches->learn(cls, component);
+}
+
+const std::vector<std::size_t>& ComponentRegistry::matchesOf(std::size_t type, ClassMatches::Test test) const {
+    if (type >= mMatches.size()) mMatches.resize(type + 1);
+    std::unique_ptr<ClassMatches>& matches = mMatches[type];
+    if (!matches) {
+        matches = std::make_unique<ClassMatches>(test);
+        for (std::size_t cls = 0; cls < mByClass.size(); ++cls)
+            if (!mByClass[cls].empty()) matches->learn(cls, *mByClass[cls].front());
+    }
+    return matches->classes();
+}
+
+std::size_t ComponentRegistry::nextTypeNumber() {
+    static std::size_t count = 0;
+    return count++;
 }
 
 void ComponentRegistry::unindex(Component& component) {
@@ -41,10 +61,15 @@ void ComponentRegistry::unindex(Component& component) {
     component.mIndexedIn = nullptr;
 }
 
-void ComponentRegistry::compact() {
-    if (mHoles == 0) return;
-    std::erase(mEnabled, nullptr);
-    for (size_t i = 0; i < mEnabled.size(); ++i) mEnabled[i]->mRegistryIndex = i;
+void ComponentRegistry::compactIfSparse() {
+    if (mWalks != 0 || mHoles == 0 || 4 * mHoles < mEnabled.size()) return;
+    size_t kept = 0;
+    for (Component* c : mEnabled) {
+        if (!c) continue;
+        c->mRegistryIndex = kept;
+        mEnabled[kept++] = c;
+    }
+    mEnabled.resize(kept);
     mHoles = 0;
 }
 

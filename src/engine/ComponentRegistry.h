@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/ClassMatches.h"
 #include "engine/ComponentCast.h"
 #include "engine/Handle.h"
 
@@ -12,17 +14,21 @@ class GameObject;
 
 // The frame's bookkeeping shared by all scenes: the enabled components in enable order, the components
 // waiting for start, and the destruction requests that the end of the frame carries out. It also lists every
-// component of an object in a scene by its class, so a look-up by type visits only components of that type.
+// component of an object in a scene by its class, so a look-up by type visits only components of that type, through
+// the classes of that type learnt so far: a look-up tests no class.
 class ComponentRegistry {
 public:
     void index(Component& component);
     void unindex(Component& component);
-    // Calls fn(T&) for every listed component of type T (in no particular order).
+    // Calls fn(T&) for every listed component of type T (in no particular order); one listed by fn may be missed.
     template <class T, class Fn>
     void forEachOfType(Fn&& fn) const {
-        for (const std::vector<Component*>& listed : mByClass)
-            if (!listed.empty() && ComponentCast::to<T>(*listed.front()))
-                for (Component* c : listed) fn(*ComponentCast::to<T>(*c));
+        static const std::size_t type = nextTypeNumber();
+        const std::vector<std::size_t>& classes =
+            matchesOf(type, [](const Component& c) { return ComponentCast::to<T>(c) != nullptr; });
+        for (std::size_t k = 0; k < classes.size(); ++k)
+            for (std::size_t i = 0; i < mByClass[classes[k]].size(); ++i)
+                fn(*ComponentCast::to<T>(*mByClass[classes[k]][i]));
     }
 
     void addEnabled(Component& component);
@@ -41,13 +47,16 @@ public:
     // Components enabled and waiting for their start.
     size_t pendingStartCount() const { return mPendingStart.size(); }
 
-    // Calls fn for every enabled component, in enable order; safe against enables and disables made by fn.
+    // Calls fn for every enabled component, in enable order; safe against enables and disables made by fn, and
+    // against walks started by fn (a component enabled meanwhile is first met by the next walk).
     template <class Fn>
     void forEachEnabled(Fn&& fn) {
         const size_t count = mEnabled.size();
+        ++mWalks;
         for (size_t i = 0; i < count; ++i)
             if (Component* c = mEnabled[i]) fn(*c);
-        compact();
+        --mWalks;
+        compactIfSparse();
     }
 
 private:
@@ -55,14 +64,22 @@ private:
         GameObject* object;
         Component* component;
     };
-    void compact();
+    // Closes the holes left by disabled components once they are a quarter of the list, outside every walk: a
+    // walk passes a few holes by, and each compaction is paid for by the disables since the last one.
+    void compactIfSparse();
+    // The classes of the type numbered type; the first call for a type learns the classes listed now, and index()
+    // teaches it every class listed later.
+    const std::vector<std::size_t>& matchesOf(std::size_t type, ClassMatches::Test test) const;
+    static std::size_t nextTypeNumber();
     void dropRequestsInside(const GameObject& object);
 
     std::vector<Component*> mEnabled;
     size_t mHoles = 0;
+    int mWalks = 0;
     std::vector<Handle<Component>> mPendingStart;
     std::vector<DestroyRequest> mDestroyQueue;
     std::vector<std::vector<Component*>> mByClass;
+    mutable std::vector<std::unique_ptr<ClassMatches>> mMatches;  // by type number
 };
 
 }  // namespace gb
