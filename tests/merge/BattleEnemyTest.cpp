@@ -129,6 +129,36 @@ TEST_F(BattleEnemyTest, ASpawnerWaitsForItsLaneEntryAndShowsHealthBelowTheTopBar
     EXPECT_LE(text.max().y, worldRect("Canvas/BattleZone").max().y);
 }
 
+// The entry stays taken while any enemy of the list sits in it, whichever of them was found there before, and only
+// enemies of the list count.
+TEST_F(BattleEnemyTest, TheLaneEntryIsClearOnlyOnceEveryEnemyInItHasLeft) {
+    GameObject* point = engine->scenes().find("Canvas/AIBorns/AIBorn2");
+    auto* born = point->getComponent<TafangAIBorn>();
+    const Vec2 entry = point->transform().position();
+    TafangAICar& first = spawnEnemy(user().aiCarNames.at(0), "5");
+    TafangAICar& second = spawnEnemy(user().aiCarNames.at(0), "5");
+    const float height = worldRect("Canvas/AICars/" + first.gameObject().name()).height;
+    const Vec2 inEntry = entry - Vec2{0, 0.5f * height}, drivenOn = entry - Vec2{0, 3 * height};
+    struct Step {
+        Vec2 first, second;
+        bool firstListed;
+        bool clear;
+    } steps[] = {
+        {inEntry, inEntry, true, false},  {drivenOn, inEntry, true, false}, {inEntry, drivenOn, true, false},
+        {drivenOn, drivenOn, true, true}, {inEntry, drivenOn, true, false}, {inEntry, drivenOn, false, true},
+        {inEntry, inEntry, false, false}, {inEntry, drivenOn, false, true},
+    };
+    int index = 0;
+    for (const Step& step : steps) {
+        first.transform().setPosition(step.first);
+        second.transform().setPosition(step.second);
+        auto& listed = manager().aiCars;
+        std::erase(listed, Handle<Transform>(&first.transform()));
+        if (step.firstListed) listed.emplace_back(&first.transform());
+        EXPECT_EQ(born->EntryClear(), step.clear) << "step " << index++;
+    }
+}
+
 TEST_F(BattleEnemyTest, AKillPaysTheEnemysHealthWithTheBonuses) {
     struct Case {
         float addMoneyPersent;
@@ -222,6 +252,8 @@ TEST_F(BattleEnemyTest, TheHealthBarShowsTheShareLeftAtEveryLength) {
         {"4" + huge, "3" + huge, 0.75f},
         {"8" + huge, "1" + huge, 0.125f},
         {"123456789012345678901234567890", "12345678901234567890123456789", 0.1f},
+        {"1000", "-250", 0.0f},
+        {"400000000000000000", "100000000000000001", 0.25f},
     };
     for (const Case& c : cases) {
         TafangAICar& car = spawnEnemy("AI2", c.max, {300, 600});
