@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "merge/TafangAIBorn.h"
+#include "merge/TafangEffect.h"
 #include "merge/TafangFormula.h"
 
 namespace gb {
@@ -296,6 +297,36 @@ TEST_F(BattleEnemyTest, AHitShowsHealthAndItsDamageACriticalOneApart) {
     EXPECT_LT(crit.color().a, 1.0f);
     EXPECT_EQ(crit.color().withAlpha(1), TafangAICar::kCritNumber);
     EXPECT_EQ(plain.color().withAlpha(1), TafangAICar::kHitNumber);
+}
+
+// A hit effect grows, rises and fades over its duration from its spawn, also when it is taken from the pool again
+// before its last showing ended, and goes back to the pool at its end.
+TEST_F(BattleEnemyTest, AHitEffectPlaysFromEachSpawnToItsEnd) {
+    GameObject* parent = &manager().myCarsParent->gameObject();
+    const auto spawn = [&] { return engine->pools().spawn(TafangUIManager::kPool, "AttackedEft", parent, Vec2{}); };
+    GameObject* effect = spawn();
+    const auto& play = *effect->getComponent<TafangEffect>();
+    const Image& spark = *effect->getComponent<Image>();
+    const float fullAlpha = spark.color().a;
+    const Vec2 start = effect->rectTransform()->anchoredPosition();
+    const int lastFrame = static_cast<int>(std::ceil(play.duration / HeadlessDriver::kFrame)) - 1;
+    driver->step(lastFrame / 2);
+    engine->pools().despawn(effect);
+    ASSERT_EQ(spawn(), effect) << "the pool hands out the effect just returned";
+    int shown = 0;
+    for (const int frame : {0, 1, lastFrame / 3, lastFrame}) {
+        driver->step(frame - shown);
+        shown = frame;
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const float progress = static_cast<float>(frame) * HeadlessDriver::kFrame / play.duration;
+        ASSERT_TRUE(effect->activeSelf());
+        EXPECT_NEAR(effect->transform().localScale().x, play.startScale + (play.endScale - play.startScale) * progress,
+                    1e-4f);
+        EXPECT_NEAR(effect->rectTransform()->anchoredPosition().y - start.y, play.drift.y * progress, 1e-3f);
+        EXPECT_NEAR(spark.color().a, fullAlpha * (1 - progress), 1e-4f);
+    }
+    driver->step();
+    EXPECT_FALSE(effect->activeSelf()) << "back in the pool at its end";
 }
 
 TEST_F(BattleEnemyTest, BurstBulletsCopyTheBulletThatHit) {
