@@ -83,9 +83,20 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
     auto owned = std::move(*it);
     mChildren.erase(it);
     owned->mParent = nullptr;
-    owned->mTransform->markWorldStale();
-    RectTransform::forgetRects();
+    owned->forgetPlacement();
     return owned;
+}
+
+namespace {
+void forgetRectsIn(const GameObject& object) {
+    if (RectTransform* rt = object.rectTransform()) rt->forgetRect();
+    for (auto& child : object.children()) forgetRectsIn(*child);
+}
+}  // namespace
+
+void GameObject::forgetPlacement() {
+    mTransform->markWorldStale();
+    forgetRectsIn(*this);
 }
 
 bool GameObject::isChildOf(const GameObject& ancestor) const {
@@ -116,13 +127,12 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     Scene* targetScene = newParent ? newParent->mScene : mScene;
     if (newParent) {
         mParent = newParent;
-        RectTransform::forgetRects();
         newParent->mChildren.push_back(std::move(self));
     } else if (targetScene) {
         targetScene->attachRoot(std::move(self));
     }
     setSceneRecursive(targetScene);
-    mTransform->markWorldStale();
+    forgetPlacement();
     if (worldPositionStays) {
         Vec2 parentScale = newParent ? newParent->transform().lossyScale() : Vec2{1, 1};
         mTransform->setLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : 1,

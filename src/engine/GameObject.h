@@ -143,6 +143,9 @@ private:
             if (auto* t = ComponentCast::to<T>(*c); t && c->isAlive()) out.push_back(t);
     }
     std::unique_ptr<GameObject> detachChild(GameObject& child);
+    // The object has a new parent: its world placement and the rectangles of its subtree, which hang on the
+    // parent's, are worked out again when next read.
+    void forgetPlacement();
     void setSceneRecursive(Scene* scene);
 
     std::string mName;

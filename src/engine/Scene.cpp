@@ -27,7 +27,7 @@ GameObject& Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent,
     Vec2 scale = t.localScale();
     if (parent) {
         ref.mParent = parent;
-        t.markWorldStale();
+        ref.forgetPlacement();
         parent->mChildren.push_back(std::move(object));
         ref.setSceneRecursive(parent->mScene);
     } else {
