@@ -71,21 +71,53 @@ GameObject& GameObject::createChild(std::string name, Kind kind) {
     auto child = std::make_unique<GameObject>(std::move(name), kind);
     GameObject& ref = *child;
     ref.mParent = this;
-    mChildren.push_back(std::move(child));
+    ref.appendTo(mChildren, std::move(child));
     ref.setSceneRecursive(mScene);
     Lifecycle::sync(ref);
     return ref;
 }
 
+size_t GameObject::slotIn(const Siblings& siblings) const {
+    if (mSiblingSlot < siblings.size() && siblings[mSiblingSlot].get() == this) return mSiblingSlot;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    return static_cast<size_t>(it - siblings.begin());
+}
+
+void GameObject::appendTo(Siblings& siblings, std::unique_ptr<GameObject> self) {
+    mSiblingSlot = siblings.size();
+    siblings.push_back(std::move(self));
+}
+
+void GameObject::swapWithLastSibling() {
+    Siblings* siblings = mParent ? &mParent->mChildren : (mScene ? &mScene->mRoots : nullptr);
+    if (!siblings) return;
+    const size_t slot = slotIn(*siblings);
+    if (slot + 1 >= siblings->size()) return;
+    std::swap((*siblings)[slot], siblings->back());
+    (*siblings)[slot]->mSiblingSlot = slot;
+    mSiblingSlot = siblings->size() - 1;
+}
+
 std::unique_ptr<GameObject> GameObject::detachChild(GameObject& child) {
-    auto it = std::find_if(mChildren.begin(), mChildren.end(), [&](auto& c) { return c.get() == &child; });
-    if (it == mChildren.end()) return nullptr;
-    auto owned = std::move(*it);
-    mChildren.erase(it);
+    const size_t slot = child.slotIn(mChildren);
+    if (slot == mChildren.size()) return nullptr;
+    auto owned = std::move(mChildren[slot]);
+    mChildren.erase(mChildren.begin() + static_cast<std::ptrdiff_t>(slot));
     owned->mParent = nullptr;
-    owned->mTransform->markWorldStale();
-    RectTransform::forgetRects();
+    owned->forgetPlacement();
     return owned;
+}
+
+namespace {
+void forgetRectsIn(const GameObject& object) {
+    if (RectTransform* rt = object.rectTransform()) rt->forgetRect();
+    for (auto& child : object.children()) forgetRectsIn(*child);
+}
+}  // namespace
+
+void GameObject::forgetPlacement() {
+    mTransform->markWorldStale();
+    forgetRectsIn(*this);
 }
 
 bool GameObject::isChildOf(const GameObject& ancestor) const {
@@ -116,13 +148,12 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     Scene* targetScene = newParent ? newParent->mScene : mScene;
     if (newParent) {
         mParent = newParent;
-        RectTransform::forgetRects();
-        newParent->mChildren.push_back(std::move(self));
+        appendTo(newParent->mChildren, std::move(self));
     } else if (targetScene) {
         targetScene->attachRoot(std::move(self));
     }
     setSceneRecursive(targetScene);
-    mTransform->markWorldStale();
+    forgetPlacement();
     if (worldPositionStays) {
         Vec2 parentScale = newParent ? newParent->transform().lossyScale() : Vec2{1, 1};
         mTransform->setLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : 1,
@@ -135,9 +166,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 
 int GameObject::siblingIndex() const {
     const auto& list = mParent ? mParent->mChildren : (mScene ? mScene->mRoots : mChildren);
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
-    return 0;
+    const size_t slot = slotIn(list);
+    return slot < list.size() ? static_cast<int>(slot) : 0;
 }
 
 void GameObject::setSiblingIndex(int index) {
@@ -149,6 +179,7 @@ void GameObject::setSiblingIndex(int index) {
     auto owned = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(owned));
+    mSiblingSlot = static_cast<size_t>(to);
 }
 
 void GameObject::setAsLastSibling() {

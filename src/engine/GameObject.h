@@ -143,6 +143,17 @@ private:
             if (auto* t = ComponentCast::to<T>(*c); t && c->isAlive()) out.push_back(t);
     }
     std::unique_ptr<GameObject> detachChild(GameObject& child);
+    using Siblings = std::vector<std::unique_ptr<GameObject>>;
+    // The object's place in its list of siblings (the list's size when it is not in it): the place it was put
+    // at when that still holds, else found by a search.
+    size_t slotIn(const Siblings& siblings) const;
+    void appendTo(Siblings& siblings, std::unique_ptr<GameObject> self);
+    // Swaps the object with its last sibling: for objects whose order among their siblings means nothing (the
+    // despawned instances under a pool's root), so that taking the object out moves no other.
+    void swapWithLastSibling();
+    // The object has a new parent: its world placement and the rectangles of its subtree, which hang on the
+    // parent's, are worked out again when next read.
+    void forgetPlacement();
     void setSceneRecursive(Scene* scene);
 
     std::string mName;
@@ -156,8 +167,9 @@ private:
     Transform* mTransform = nullptr;
     const void* mPool = nullptr;  // the ObjectPool that made it, compared only
     size_t mPoolSlot = 0;         // its place in that pool
+    size_t mSiblingSlot = 0;      // its place among its siblings when it was put there; checked before use
     std::vector<std::unique_ptr<Component>> mComponents;
-    std::vector<std::unique_ptr<GameObject>> mChildren;
+    Siblings mChildren;
 };
 
 template <class T>

@@ -183,7 +183,10 @@ GameObject* ObjectPool::hand(Instance& instance, GameObject* parent, std::option
                      "' goes under the pool's root");
         parent = nullptr;
     }
-    object.setParent(parent ? parent : &root(), false);
+    GameObject& target = parent ? *parent : root();
+    // The despawned instances wait under the root in no order that matters: the one leaving goes last first.
+    if (object.parent() == &root() && &target != &root()) object.swapWithLastSibling();
+    object.setParent(&target, false);
     placePosition(object, instance.position);
     object.transform().setLocalRotation(instance.rotation);
     object.transform().setLocalScale(instance.scale);

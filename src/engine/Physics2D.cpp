@@ -64,7 +64,7 @@ void Physics2D::simulate(float /*dt*/) {
     mColliders.forEach([&](Collider2D& c) {
         if (!c.isAlive()) return;  // destruction requested: its teardown ends its contacts
         mEntries.push_back({&c, c.worldShape(), layerOf(c), &c.gameObject(), c.isTrigger()});
-        mBounds.push_back(mEntries.back().shape.bounds());
+        mBounds.push_back({mEntries.back().shape.bounds(), mEntries.back().trigger});
     });
     mBroadPhase.findPairs(mBounds, mCandidates);
     mOverlaps.clear();

@@ -64,7 +64,7 @@ private:
     SweepAndPrune mBroadPhase;
     // Per-frame buffers, kept to spare allocations.
     std::vector<Entry> mEntries;
-    std::vector<Rect> mBounds;
+    std::vector<SweepAndPrune::Box> mBounds;  // triggers active: a pair needs a trigger
     std::vector<SweepAndPrune::Pair> mCandidates;
     std::vector<ContactSet::Overlap> mOverlaps;
 };

@@ -30,9 +30,11 @@ public:
     void setSizeDelta(Vec2 v) { change(mSizeDelta, v); }
 
     // The rectangle in the object's own space (the pivot at the origin). Kept until any rectangle's anchors,
-    // pivot or size, or any object's parent, changes.
+    // pivot or size change, or until forgetRect.
     Rect rect() const;
-    // Drops every kept rectangle (an object changed its parent).
+    // Drops this kept rectangle (the object or an ancestor changed its parent); the caller drops those below.
+    void forgetRect() { mRectEpoch = 0; }
+    // Drops every kept rectangle.
     static void forgetRects() { sRectsEpoch.fetch_add(1, std::memory_order_relaxed); }
     // Changes whenever kept rectangles are dropped.
     static std::uint64_t rectsEpoch() { return sRectsEpoch.load(std::memory_order_relaxed); }

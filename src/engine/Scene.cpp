@@ -27,8 +27,8 @@ GameObject& Scene::adopt(std::unique_ptr<GameObject> object, GameObject* parent,
     Vec2 scale = t.localScale();
     if (parent) {
         ref.mParent = parent;
-        t.markWorldStale();
-        parent->mChildren.push_back(std::move(object));
+        ref.forgetPlacement();
+        ref.appendTo(parent->mChildren, std::move(object));
         ref.setSceneRecursive(parent->mScene);
     } else {
         attachRoot(std::move(object));
@@ -62,20 +62,23 @@ void Scene::destroyAll() {
 }
 
 std::unique_ptr<GameObject> Scene::detachRoot(GameObject& root) {
-    auto it = std::find_if(mRoots.begin(), mRoots.end(), [&](auto& r) { return r.get() == &root; });
-    if (it == mRoots.end()) return nullptr;
-    auto owned = std::move(*it);
-    mRoots.erase(it);
+    const size_t slot = root.slotIn(mRoots);
+    if (slot == mRoots.size()) return nullptr;
+    auto owned = std::move(mRoots[slot]);
+    mRoots.erase(mRoots.begin() + static_cast<std::ptrdiff_t>(slot));
     return owned;
 }
 
 void Scene::attachRoot(std::unique_ptr<GameObject> root, int index) {
     root->mParent = nullptr;
     root->transform().markWorldStale();
-    if (index < 0 || index >= static_cast<int>(mRoots.size()))
-        mRoots.push_back(std::move(root));
-    else
+    if (index < 0 || index >= static_cast<int>(mRoots.size())) {
+        GameObject& ref = *root;
+        ref.appendTo(mRoots, std::move(root));
+    } else {
+        root->mSiblingSlot = static_cast<size_t>(index);
         mRoots.insert(mRoots.begin() + index, std::move(root));
+    }
 }
 
 }  // namespace gb

@@ -4,17 +4,23 @@
 
 namespace gb {
 
-void SweepAndPrune::findPairs(const std::vector<Rect>& bounds, std::vector<Pair>& pairs) {
+void SweepAndPrune::findPairs(const std::vector<Box>& boxes, std::vector<Pair>& pairs) {
     pairs.clear();
     mOrder.clear();
-    for (std::uint32_t i = 0; i < bounds.size(); ++i) {
-        const Rect& r = bounds[i];
-        mOrder.push_back({r.x, r.x + r.width, r.y, r.y + r.height, i});
+    for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+        const Rect& r = boxes[i].bounds;
+        mOrder.push_back({r.x, r.x + r.width, r.y, r.y + r.height, i, boxes[i].active});
     }
     std::sort(mOrder.begin(), mOrder.end(), [](const Span& a, const Span& b) { return a.minX < b.minX; });
-    for (size_t k = 0; k < mOrder.size(); ++k) {
+    const auto size = static_cast<std::uint32_t>(mOrder.size());
+    mNextActive.resize(size + 1);
+    mNextActive[size] = size;
+    for (std::uint32_t k = size; k-- > 0;) mNextActive[k] = mOrder[k].active ? k : mNextActive[k + 1];
+    for (std::uint32_t k = 0; k < size; ++k) {
         const Span& a = mOrder[k];
-        for (size_t m = k + 1; m < mOrder.size() && mOrder[m].minX <= a.maxX; ++m) {
+        // A passive span looks only at the active ones after it.
+        const auto next = [&](std::uint32_t m) { return a.active ? m : mNextActive[m]; };
+        for (std::uint32_t m = next(k + 1); m < size && mOrder[m].minX <= a.maxX; m = next(m + 1)) {
             const Span& b = mOrder[m];
             if (a.minY <= b.maxY && b.minY <= a.maxY) pairs.emplace_back(a.index, b.index);
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -142,6 +143,33 @@ TEST_F(PoolTest, SpawnHandsOutTheFirstMadeFreeInstanceAlsoAfterManyWereDestroyed
     EXPECT_EQ(spawn(), made[40].get());
     EXPECT_EQ(spawn(), made[120].get());
     EXPECT_EQ(pool().spawnedCount(kBullet), 200u);
+}
+
+// Instances come and go under a parent that holds other objects too: each spawned one goes last, a despawned one
+// leaves the others in their order, and the free ones come back first made first, however they wait.
+TEST_F(PoolTest, SpawnsAndDespawnsKeepTheOrderOfTheParentsChildren) {
+    parent()->createChild("Marker");
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 5; ++i) made.push_back(spawn());
+    const auto order = [&] {
+        std::string names;
+        for (size_t i = 0; i < parent()->childCount(); ++i) {
+            const GameObject* child = parent()->child(i);
+            const auto at = std::find(made.begin(), made.end(), child);
+            names += at == made.end() ? std::string("M") : std::to_string(at - made.begin());
+        }
+        return names;
+    };
+    EXPECT_EQ(order(), "M01234");
+    for (int i : {3, 1, 4}) engine.pools().despawn(made[static_cast<size_t>(i)]);
+    EXPECT_EQ(order(), "M02");
+    spawn();
+    spawn();
+    EXPECT_EQ(order(), "M0213");
+    engine.pools().despawn(made[0]);
+    spawn();
+    spawn();
+    EXPECT_EQ(order(), "M21304");
 }
 
 TEST_F(PoolTest, PreloadBuildsSleepingInstancesWithinTheLimit) {

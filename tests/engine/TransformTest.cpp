@@ -79,15 +79,17 @@ struct UiChain {
     GameObject& root = engine.scenes().activeScene().createObject("root", GameObject::Kind::Ui);
     GameObject& panel = root.createChild("panel");
     GameObject& item = panel.createChild("item");
+    GameObject& other = root.createChild("other");  // a parent to move to, sized before anything is read
 
     UiChain() {
         root.rectTransform()->setSizeDelta({200, 100});
         panel.rectTransform()->stretch();
+        other.rectTransform()->setSizeDelta({60, 30});
     }
 };
 
-// A rectangle read once is kept: every change up the chain (and a change of parent) must show in the next read
-// of a grandchild's rectangle.
+// A rectangle read once is kept: every change up the chain (and a change of parent, of the object or of an
+// ancestor) must show in the next read of a grandchild's rectangle.
 TEST(TransformTest, RectanglesFollowChangesUpTheChain) {
     using Change = std::function<void(GameObject & root, GameObject & panel, GameObject & item)>;
     struct Case {
@@ -129,6 +131,15 @@ TEST(TransformTest, RectanglesFollowChangesUpTheChain) {
              item.setParent(&other, false);
          },
          {-30, -15, 60, 30}},
+        {"item moved to a parent sized before",
+         [](GameObject& root, GameObject&, GameObject& item) { item.setParent(root.findChild("other"), false); },
+         {-30, -15, 60, 30}},
+        {"panel moved to a parent sized before",
+         [](GameObject& root, GameObject& panel, GameObject&) { panel.setParent(root.findChild("other"), false); },
+         {-30, -15, 60, 30}},
+        {"panel moved out of every rectangle",
+         [](GameObject&, GameObject& panel, GameObject&) { panel.setParent(nullptr, false); },
+         {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -141,6 +152,18 @@ TEST(TransformTest, RectanglesFollowChangesUpTheChain) {
         expectNear({r.x, r.y}, {c.rect.x, c.rect.y});
         expectNear(r.size(), c.rect.size());
     }
+}
+
+TEST(TransformTest, AnObjectBuiltOutsideTheSceneTakesTheRectangleOfWhereItIsPut) {
+    UiChain chain;
+    auto built = std::make_unique<GameObject>("built", GameObject::Kind::Ui);
+    GameObject& label = built->createChild("label");
+    built->rectTransform()->stretch();
+    label.rectTransform()->stretch();
+    EXPECT_EQ(label.rectTransform()->rect().width, 0);  // read, and so kept, with no rectangle around it
+    chain.engine.scenes().activeScene().adopt(std::move(built), &chain.other);
+    EXPECT_EQ(label.rectTransform()->rect().width, 60);
+    expectNear(label.transform().position(), {0, 0});
 }
 
 // World placements are kept between reads: every change up the chain must reach a grandchild read before it.
@@ -245,6 +268,9 @@ TEST(TransformTest, InterfacePlacementFollowsChangesUpTheChain) {
              p.rectTransform()->setSizeDelta({20, 0});
          },
          {110, 50}},
+        {"panel moved to a parent sized before",
+         [](GameObject& r, GameObject& p) { p.setParent(r.findChild("other"), false); },
+         {30, 15}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
