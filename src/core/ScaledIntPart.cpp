@@ -19,7 +19,7 @@ struct Remembered {
     std::string result;
 };
 
-constexpr std::size_t kRemembered = 64;
+constexpr std::size_t kRemembered = 512;
 
 }  // namespace
 

@@ -33,7 +33,7 @@ TEST(ScaledIntPartTest, AgreesWithTheProductWhateverWasAskedBefore) {
         {"10", 3.0f},
         {"100", 3.0f},
     };
-    for (int i = 1; i <= 100; ++i) {
+    for (int i = 1; i <= 600; ++i) {
         pairs.push_back({"1000", static_cast<float>(i) / 7});  // one text, more factors than the table holds
         pairs.push_back({std::to_string(i * 13), 1.5f});       // one factor, more texts than the table holds
     }
