@@ -57,7 +57,9 @@ constexpr std::size_t kWordDigits = 18;
 
 std::int64_t wordValue(const IntegerText& x) {
     std::int64_t value = 0;
-    std::from_chars(x.digits.data(), x.digits.data() + x.digits.size(), value);
+    for (const char c : x.digits) {
+        value = value * 10 + (c - '0');
+    }
     return x.negative ? -value : value;
 }
 
