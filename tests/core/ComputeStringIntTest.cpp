@@ -198,8 +198,8 @@ TEST(ComputeStringIntTest, AgreesWithGmpOnRandomOperands) {
     }
 }
 
-// Sums and differences of operands around the length that still fits a machine word, where one side may take the
-// word path and the other the digit path: carries into a 19th digit, borrows across zero, signs mixed.
+// Sums and differences of operands around 18 and 19 digits and the limits of a machine word: carries into a new
+// digit, borrows across zero, signs mixed.
 TEST(ComputeStringIntTest, SumsAroundTheMachineWordAgreeWithGmp) {
     const std::string nines(18, '9');
     const std::string edges[] = {"0",
