@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/ComputeStringInt.h"
+#include "autoplay/MergeCarOffers.h"
 
 namespace gb {
 
@@ -14,7 +14,7 @@ class TafangUIManager;
 // cars that merge at once (a twin is in the garage or in battle) are candidates, so the garage keeps moving.
 class MergeCarChoice {
 public:
-    explicit MergeCarChoice(TafangUIManager& manager) : mManager(manager) {}
+    MergeCarChoice(TafangUIManager& manager, MergeCarOffers& offers) : mManager(manager), mOffers(offers) {}
 
     // The car to buy now (0: none the player can pay for and place well).
     int next();
@@ -24,20 +24,9 @@ public:
 private:
     // Ids the shop lists (those reached by merging) and the build button's own.
     int listed();
-    // A listed car's price and damage, with their lengths and magnitudes.
-    struct Offer {
-        ComputeStringInt price;
-        ComputeStringInt power;
-        std::size_t digits = 0;
-        double log10Price = 0;
-        double log10Power = 0;
-    };
-    ComputeStringInt price(int carID);
-    Offer offer(int carID);
     // a's price per damage <= factor * b's, factor as numerator / denominator.
-    static bool perDamageAtMost(const Offer& a, const Offer& b, int numerator, int denominator);
-    // log10 of a positive value from its leading digits and length; minus infinity for zero or less.
-    static double log10Of(const ComputeStringInt& value);
+    static bool perDamageAtMost(const MergeCarOffers::Offer& a, const MergeCarOffers::Offer& b, int numerator,
+                                int denominator);
     bool present(int carID) const;
     int freeSlots() const;
 
@@ -47,6 +36,7 @@ private:
     // Magnitudes from 15 leading digits are good to about 1e-13 in log10; closer than this, exact products decide.
     static constexpr double kTieMargin = 1e-9;
     TafangUIManager& mManager;
+    MergeCarOffers& mOffers;
 };
 
 }  // namespace gb

@@ -84,7 +84,7 @@ bool MergeGaragePlayer::recallLowest(TafangUIManager& manager) {
 }
 
 bool MergeGaragePlayer::buy(TafangUIManager& manager) {
-    const int carID = MergeCarChoice(manager).next();
+    const int carID = MergeCarChoice(manager, mOffers).next();
     if (carID == 0) return false;
     return carID == manager.creatCarID() ? mHands.tap(kCreatCar) : mShop.buyCar(carID);
 }
@@ -106,7 +106,7 @@ bool MergeGaragePlayer::unjam(TafangUIManager& manager) {
     if (manager.IsNoneDoor()) return false;
     Door* lowest = find(manager, Door::DoorType::DoorCar, false);
     const Door* weakest = lowest ? lowest : find(manager, Door::DoorType::WarCar, false);
-    if (!weakest || !MergeCarChoice(manager).affordableFrom(weakest->carID())) return false;
+    if (!weakest || !MergeCarChoice(manager, mOffers).affordableFrom(weakest->carID())) return false;
     if (!lowest) return recallLowest(manager);
     GameObject* scrap = mHands.engine().scenes().find(kScrap);
     return lowest->car && mHands.drag(&lowest->car->gameObject(), scrap);

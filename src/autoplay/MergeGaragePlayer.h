@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplay/MergeCarOffers.h"
 #include "autoplay/MergeShopPlayer.h"
 #include "merge/Door.h"
 
@@ -40,6 +41,7 @@ private:
 
     AutoPlayHands& mHands;
     MergeShopPlayer mShop;
+    MergeCarOffers mOffers;
 };
 
 }  // namespace gb

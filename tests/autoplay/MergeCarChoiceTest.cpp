@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "autoplay/MergeCarChoice.h"
+#include "core/DataInst.h"
+#include "core/UserInfo.h"
 #include "merge/MergeFixture.h"
 
 namespace gb::test {
@@ -34,7 +36,8 @@ TEST_F(MergeCarChoiceTest, PicksTheStrongestCarNearTheCheapestPricePerDamage) {
         for (size_t i = 0; i < c.garage.size(); ++i)
             if (c.garage[i]) putCar(i, c.garage[i]);
         manager().setMoney(c.money);
-        EXPECT_EQ(MergeCarChoice(manager()).next(), c.picked);
+        MergeCarOffers offers;
+        EXPECT_EQ(MergeCarChoice(manager(), offers).next(), c.picked);
     }
 }
 
@@ -61,7 +64,36 @@ TEST_F(MergeCarChoiceTest, NearTiesOfLongPricesAreDecidedExactly) {
         store().setString(UserInfo::NeedMoneyKey(2), c.price2.ToString() + "_0");
         loadAfterTutorial();
         manager().setMoney("1" + std::string(40, '0'));
-        EXPECT_EQ(MergeCarChoice(manager()).next(), c.picked);
+        MergeCarOffers offers;
+        EXPECT_EQ(MergeCarChoice(manager(), offers).next(), c.picked);
+    }
+}
+
+// Offers kept from call to call follow every change of what a price comes from.
+TEST_F(MergeCarChoiceTest, KeptOffersFollowTheStoredPricesAndTheSale) {
+    struct Step {
+        const char* name;
+        const char* car4;  // stored price of car 4, empty for the default (525)
+        float sale;
+        int picked;
+    };
+    const Step steps[] = {
+        {"fresh prices: the strongest it can pay for", "", 0, 4},
+        {"car 4 dearer", "900_1", 0, 3},
+        {"car 4 as it was", "525_0", 0, 4},
+        {"half price: car 5 within reach", "525_0", 0.5f, 5},
+        {"no sale", "525_0", 0, 4},
+    };
+    startFresh();
+    store().setInt(UserInfo::ACTIVECARID, 6);
+    loadAfterTutorial();
+    manager().setMoney("1000");
+    MergeCarOffers offers;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        store().setString(UserInfo::NeedMoneyKey(4), step.car4);
+        DataInst<UserInfo>::Inst().setAddSale(step.sale);
+        EXPECT_EQ(MergeCarChoice(manager(), offers).next(), step.picked);
     }
 }
 
