@@ -69,6 +69,7 @@ private:
     friend class Lifecycle;
     friend class ComponentRegistry;
     friend class ComponentCast;
+    friend class ComponentList;
 
     static constexpr size_t kNoClassIndex = static_cast<size_t>(-1);
 
@@ -79,7 +80,10 @@ private:
     bool mLiveEnabled = false;  // onEnable delivered and not yet matched by onDisable
     bool mUpdates = true;       // false once update turned out to be the empty one
     bool mLateUpdates = true;
-    size_t mRegistryIndex = 0;
+    // Places in the registry's lists of enabled components and of those to update and late-update.
+    size_t mEnabledSlot = 0;
+    size_t mUpdateSlot = 0;
+    size_t mLateUpdateSlot = 0;
     mutable size_t mClassIndex = kNoClassIndex;  // given by ComponentCast on the first cast
     ComponentRegistry* mIndexedIn = nullptr;     // listed by class while its object is in a scene
     size_t mIndexSlot = 0;
