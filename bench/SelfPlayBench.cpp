@@ -71,16 +71,27 @@ void BM_SelfPlayHour(benchmark::State& state) {
         state.counters["min 5 s"] = at(seconds, 5);
         state.counters["min 30 s"] = at(seconds, 30);
         state.counters["min 60 s"] = at(seconds, 60);
-        // The mean of the first and of the last ten minutes spent in the merge mode.
-        std::vector<double> merge;
+        // The mean of the first and of the last ten minutes spent in the merge mode, whole and per enabled component
+        // (a minute that costs more only because the battle holds more keeps its cost per component).
+        std::vector<double> merge, mergePerComponent;
         for (size_t i = 0; i < seconds.size(); ++i)
-            if (scenes[i] == gb::MergeSceneBuilder::kSceneName) merge.push_back(seconds[i]);
+            if (scenes[i] == gb::MergeSceneBuilder::kSceneName) {
+                merge.push_back(seconds[i]);
+                mergePerComponent.push_back(seconds[i] * 1e3 / static_cast<double>(std::max<size_t>(1, components[i])));
+            }
         const auto mean = [](auto first, auto last) {
             return first == last ? 0.0 : std::accumulate(first, last, 0.0) / static_cast<double>(last - first);
         };
-        const size_t ten = std::min<size_t>(10, merge.size());
-        state.counters["merge min early s"] = mean(merge.begin(), merge.begin() + static_cast<long>(ten));
-        state.counters["merge min late s"] = mean(merge.end() - static_cast<long>(ten), merge.end());
+        const auto early = [&](const std::vector<double>& curve) {
+            return mean(curve.begin(), curve.begin() + static_cast<long>(std::min<size_t>(10, curve.size())));
+        };
+        const auto late = [&](const std::vector<double>& curve) {
+            return mean(curve.end() - static_cast<long>(std::min<size_t>(10, curve.size())), curve.end());
+        };
+        state.counters["merge min early s"] = early(merge);
+        state.counters["merge min late s"] = late(merge);
+        state.counters["merge ms/component early"] = early(mergePerComponent);
+        state.counters["merge ms/component late"] = late(mergePerComponent);
         state.counters["MB at 5"] = at(megabytes, 5);
         state.counters["MB at 60"] = at(megabytes, 60);
         gb::DataInst<gb::UserInfo>::Reset();

@@ -19,18 +19,16 @@ int MergeCarChoice::next() {
     const bool lastSlot = freeSlots() <= 1;
     const auto candidate = [&](int id) { return !lastSlot || present(id); };
     const int count = listed();
-    // Each price once: a hostile profile's prices are long texts.
-    std::vector<ComputeStringInt> prices(static_cast<std::size_t>(count) + 1);
-    for (int id = 1; id <= count; ++id) prices[static_cast<std::size_t>(id)] = price(id);
-    const auto priceOf = [&](int id) -> const ComputeStringInt& { return prices[static_cast<std::size_t>(id)]; };
+    // Each price and damage once: a hostile profile's prices are long texts.
+    std::vector<Offer> offers(static_cast<std::size_t>(count) + 1);
+    for (int id = 1; id <= count; ++id) offers[static_cast<std::size_t>(id)] = offer(id);
+    const auto offerOf = [&](int id) -> const Offer& { return offers[static_cast<std::size_t>(id)]; };
     int cheapest = 0;
     for (int id = 1; id <= count; ++id)
-        if (candidate(id) && (cheapest == 0 || !perDamageAtMost(priceOf(cheapest), cheapest, priceOf(id), id, 1, 1)))
-            cheapest = id;
+        if (candidate(id) && (cheapest == 0 || !perDamageAtMost(offerOf(cheapest), offerOf(id), 1, 1))) cheapest = id;
     for (int id = count; id >= 1 && cheapest != 0; --id)
-        if (candidate(id) &&
-            perDamageAtMost(priceOf(id), id, priceOf(cheapest), cheapest, kNearNumerator, kNearDenominator) &&
-            mManager.IsCanBuyCoin(priceOf(id).ToString()))
+        if (candidate(id) && perDamageAtMost(offerOf(id), offerOf(cheapest), kNearNumerator, kNearDenominator) &&
+            mManager.IsCanBuyCoin(offerOf(id).price.ToString()))
             return id;
     return 0;
 }
@@ -50,16 +48,22 @@ ComputeStringInt MergeCarChoice::price(int carID) {
     return ComputeStringInt(mManager.GetCarMoney(carID)[2]);
 }
 
-bool MergeCarChoice::perDamageAtMost(const ComputeStringInt& priceA, int a, const ComputeStringInt& priceB, int b,
-                                     int numerator, int denominator) {
-    const ComputeStringInt powerA = mManager.doublePower(a), powerB = mManager.doublePower(b);
-    const std::size_t digits =
-        priceA.ToString().size() + priceB.ToString().size() + powerA.ToString().size() + powerB.ToString().size();
-    if (digits <= kExactDigits)
-        return !(priceA * powerB * ComputeStringInt(denominator) > priceB * powerA * ComputeStringInt(numerator));
+MergeCarChoice::Offer MergeCarChoice::offer(int carID) {
+    Offer offer{price(carID), mManager.doublePower(carID)};
+    offer.digits = offer.price.ToString().size() + offer.power.ToString().size();
+    offer.log10Price = log10Of(offer.price);
+    offer.log10Power = log10Of(offer.power);
+    return offer;
+}
+
+bool MergeCarChoice::perDamageAtMost(const Offer& a, const Offer& b, int numerator, int denominator) {
+    const double left = a.log10Price + b.log10Power + std::log10(denominator);
+    const double right = b.log10Price + a.log10Power + std::log10(numerator);
     // Prices of a hostile profile can run to many thousands of digits: compared by magnitude, in linear time.
-    return log10Of(priceA) + log10Of(powerB) + std::log10(denominator) <=
-           log10Of(priceB) + log10Of(powerA) + std::log10(numerator);
+    if (a.digits + b.digits > kExactDigits) return left <= right;
+    // The magnitudes are good to far better than the margin: only a near tie needs the exact products.
+    if (std::abs(left - right) > kTieMargin) return left < right;
+    return !(a.price * b.power * ComputeStringInt(denominator) > b.price * a.power * ComputeStringInt(numerator));
 }
 
 double MergeCarChoice::log10Of(const ComputeStringInt& value) {

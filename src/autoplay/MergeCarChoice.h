@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "core/ComputeStringInt.h"
 
 namespace gb {
@@ -22,10 +24,18 @@ public:
 private:
     // Ids the shop lists (those reached by merging) and the build button's own.
     int listed();
+    // A listed car's price and damage, with their lengths and magnitudes.
+    struct Offer {
+        ComputeStringInt price;
+        ComputeStringInt power;
+        std::size_t digits = 0;
+        double log10Price = 0;
+        double log10Power = 0;
+    };
     ComputeStringInt price(int carID);
-    // priceA / 2^(a-1) <= factor * priceB / 2^(b-1), factor as numerator / denominator.
-    bool perDamageAtMost(const ComputeStringInt& priceA, int a, const ComputeStringInt& priceB, int b, int numerator,
-                         int denominator);
+    Offer offer(int carID);
+    // a's price per damage <= factor * b's, factor as numerator / denominator.
+    static bool perDamageAtMost(const Offer& a, const Offer& b, int numerator, int denominator);
     // log10 of a positive value from its leading digits and length; minus infinity for zero or less.
     static double log10Of(const ComputeStringInt& value);
     bool present(int carID) const;
@@ -34,6 +44,8 @@ private:
     static constexpr int kNearNumerator = 3, kNearDenominator = 2;  // "near the cheapest": at most 1.5 times
     // Up to this many digits in all the factors, per-damage prices are compared exactly.
     static constexpr std::size_t kExactDigits = 400;
+    // Magnitudes from 15 leading digits are good to about 1e-13 in log10; closer than this, exact products decide.
+    static constexpr double kTieMargin = 1e-9;
     TafangUIManager& mManager;
 };
 

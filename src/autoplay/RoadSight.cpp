@@ -5,6 +5,7 @@
 
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
+#include "engine/Physics2D.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/WorldShape.h"
@@ -57,15 +58,15 @@ void RoadSight::look(const Car& car, float dt) {
     mCar = car;
     ++mFrame;
     mThings.clear();
-    SceneManager& scenes = Engine::current().scenes();
-    for (Collider2D* collider : scenes.findObjectsOfType<Collider2D>()) {
-        if (!collider->enabled()) continue;
-        if (const std::optional<Kind> kind = kindOf(collider->gameObject())) {
-            see(collider->gameObject(), *kind, collider->worldShape().bounds().size() * 0.5f, dt);
-        }
-    }
-    for (MissileTip* tip : scenes.findObjectsOfType<MissileTip>())
-        see(tip->gameObject(), Kind::Warning, kMissileHalf, dt);
+    Engine& engine = Engine::current();
+    // The physics' enabled colliders and the listed warnings: no walk of the scenes.
+    engine.physics().forEachCollider([&](Collider2D& collider) {
+        if (!collider.isAlive()) return;
+        if (const std::optional<Kind> kind = kindOf(collider.gameObject()))
+            see(collider.gameObject(), *kind, collider.worldShape().bounds().size() * 0.5f, dt);
+    });
+    engine.scenes().forEachOfType<MissileTip>(
+        [&](MissileTip& tip) { see(tip.gameObject(), Kind::Warning, kMissileHalf, dt); });
     for (auto it = mSeen.begin(); it != mSeen.end();) {
         if (it->second.frame == mFrame) {
             ++it;

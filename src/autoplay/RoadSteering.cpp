@@ -225,12 +225,14 @@ float RoadSteering::pointBlank(const Thing& thing, const Car& car, Vec2 at) {
     return thing.position.y > at.y ? kPointBlankPush * nearness(gap, kPointBlankWidth) : 0;
 }
 
-// The value and the risk of every place. Each place sums what the things mean for it in the things' order.
+// The value and the risk of every place. Each place sums what the things mean for it in the things' order; a thing
+// that means nothing for a place adds nothing to it.
 struct RoadSteering::Field {
     std::array<std::array<float, kRows>, kColumns> value{}, risk{};
 
     void add(const Thing& thing, const Car& car) {
         if (countsByLane(thing.kind)) return addByLane(thing, car);
+        const bool pickup = thing.kind == Kind::Pickup;  // a gain only; the others are dangers only
         for (int row = 0; row < kRows; ++row) {
             const float y = place(0, row).y;
             const auto [first, last] = columnsReached(thing, car, y);
@@ -238,8 +240,10 @@ struct RoadSteering::Field {
             const Row reaches(thing, car, y);
             for (int column = first; column <= last; ++column) {
                 const Vec2 at = place(column, row);
-                value[column][row] += gain(thing, reaches, at);
-                risk[column][row] += danger(thing, reaches, at);
+                if (pickup)
+                    value[column][row] += gain(thing, reaches, at);
+                else
+                    risk[column][row] += danger(thing, reaches, at);
             }
         }
     }
@@ -255,48 +259,67 @@ struct RoadSteering::Field {
         }
         const bool crashes = thing.kind == Kind::Car || thing.kind == Kind::Gunner;
         for (int row = 0; row < kRows; ++row) {
+            const auto r = static_cast<size_t>(row);
             const float y = place(0, row).y;
+            if (thing.kind == Kind::Boss || thing.position.y - y >= kShootAhead)
+                for (size_t c = 0; c < kColumns; ++c) value[c][r] += pull[c];
+            if (thing.kind == Kind::Warning)
+                for (size_t c = 0; c < kColumns; ++c) risk[c][r] += push[c];
+            if (!crashes) continue;
             const Row reaches(thing, car, y);
-            const bool shotAt = thing.kind == Kind::Boss || thing.position.y - y >= kShootAhead;
-            const auto [first, last] = crashes ? columnsCrossed(thing, reaches.nearMiss) : std::pair{1, 0};
-            for (int column = 0; column < kColumns; ++column) {
-                const auto c = static_cast<size_t>(column);
-                value[c][static_cast<size_t>(row)] += shotAt ? pull[c] : 0;
-                if (thing.kind == Kind::Warning) {
-                    risk[c][static_cast<size_t>(row)] += push[c];
-                } else if (crashes) {
-                    const Vec2 at = place(column, row);
-                    const float crash =
-                        column >= first && column <= last
-                            ? runsInto(thing, at.x, reaches.hit, reaches.nearMiss, horizonOf(thing.kind), kCrashPush)
-                            : 0;
-                    risk[c][static_cast<size_t>(row)] +=
-                        thing.kind == Kind::Gunner ? crash + pointBlank(thing, car, at) : crash;
-                }
+            const auto [first, last] = columnsCrossed(thing, reaches.nearMiss);
+            const auto crash = [&](int column) {
+                return column >= first && column <= last ? runsInto(thing, place(column, row).x, reaches.hit,
+                                                                    reaches.nearMiss, horizonOf(thing.kind), kCrashPush)
+                                                         : 0;
+            };
+            if (thing.kind == Kind::Gunner) {
+                for (int column = 0; column < kColumns; ++column)
+                    risk[static_cast<size_t>(column)][r] += crash(column) + pointBlank(thing, car, place(column, row));
+            } else {
+                for (int column = first; column <= last; ++column)
+                    risk[static_cast<size_t>(column)][r] += crash(column);
             }
         }
+    }
+
+    // What standing at a place is worth: its value less its risk, the worst risk on the way there and the cost of
+    // moving, plus a little for staying with the last choice.
+    float score(int column, int row, const Car& car, Vec2 lastTarget) const {
+        const Vec2 at = place(column, row);
+        float onTheWay = 0;
+        for (int i = 1; i < kWaySamples; ++i) {
+            const auto [c, r] = cellOf(Vec2::lerp(car.position, at, static_cast<float>(i) / kWaySamples));
+            onTheWay = std::max(onTheWay, risk[c][r]);
+        }
+        return value[column][row] - risk[column][row] - kOnTheWay * onTheWay -
+               kMoveCost * (at - car.position).length() - kHomeCost * std::abs(at.y - kHomeY) +
+               kKeep * nearness((at - lastTarget).length(), 1);
+    }
+    // The score with no risk on the way and the whole of staying: never below the score, as every step of the
+    // sum rounds the same way with a part no smaller.
+    float bound(int column, int row, const Car& car) const {
+        const Vec2 at = place(column, row);
+        return value[column][row] - risk[column][row] - kMoveCost * (at - car.position).length() -
+               kHomeCost * std::abs(at.y - kHomeY) + kKeep;
     }
 };
 
 Vec2 RoadSteering::target(const std::vector<Thing>& things, const Car& car, Vec2 lastTarget) {
     Field field;
     for (const Thing& thing : things) field.add(thing, car);
-    const auto& value = field.value;
-    const auto& risk = field.risk;
+    // The best place scores at least as well as the last choice's: a place bound below that, or not above the best
+    // so far, cannot be the first best and is passed by unscored.
+    const auto [lastColumn, lastRow] = cellOf(lastTarget);
+    const float reached = field.score(lastColumn, lastRow, car, lastTarget);
     Vec2 best = car.position;
     float bestScore = -std::numeric_limits<float>::max();
     for (int column = 0; column < kColumns; ++column)
         for (int row = 0; row < kRows; ++row) {
-            const Vec2 at = place(column, row);
-            float onTheWay = 0;
-            for (int i = 1; i < kWaySamples; ++i) {
-                const auto [c, r] = cellOf(Vec2::lerp(car.position, at, static_cast<float>(i) / kWaySamples));
-                onTheWay = std::max(onTheWay, risk[c][r]);
-            }
-            const float score = value[column][row] - risk[column][row] - kOnTheWay * onTheWay -
-                                kMoveCost * (at - car.position).length() - kHomeCost * std::abs(at.y - kHomeY) +
-                                kKeep * nearness((at - lastTarget).length(), 1);
-            if (score > bestScore) best = at, bestScore = score;
+            const float bound = field.bound(column, row, car);
+            if (bound < reached || bound <= bestScore) continue;
+            const float score = field.score(column, row, car, lastTarget);
+            if (score > bestScore) best = place(column, row), bestScore = score;
         }
     return best;
 }

@@ -1,6 +1,8 @@
 #include "core/ComputeStringInt.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 #include "core/ComputeStringFloat.h"
 #include "core/DecimalMagnitude.h"
@@ -50,8 +52,27 @@ int compareDigits(std::string_view a, std::string_view b) {
     return (order > 0) - (order < 0);
 }
 
-// x + y as canonical text.
+// Magnitudes of up to this many digits, and their sum, fit in a signed machine word.
+constexpr std::size_t kWordDigits = 18;
+
+std::int64_t wordValue(const IntegerText& x) {
+    std::int64_t value = 0;
+    for (const char c : x.digits) {
+        value = value * 10 + (c - '0');
+    }
+    return x.negative ? -value : value;
+}
+
+std::string wordText(std::int64_t value) {
+    char buffer[kWordDigits + 2];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// x + y as canonical text: in one machine word when both fit, digit by digit otherwise.
 std::string sumText(const IntegerText& x, const IntegerText& y) {
+    if (x.digits.size() <= kWordDigits && y.digits.size() <= kWordDigits) {
+        return wordText(wordValue(x) + wordValue(y));
+    }
     if (x.negative == y.negative) {
         return DecimalMagnitude::sumText(x.digits, y.digits, x.negative);
     }

@@ -36,11 +36,7 @@ std::string formatMagnitude(std::string_view digits) {
         if (static_cast<std::size_t>(unit.power) < digits.size()) chosen = &unit;
     if (!chosen) return std::string(digits);
     const std::size_t integerLength = digits.size() - static_cast<std::size_t>(chosen->power);
-    // The argument list is kept between calls: labels of hit enemies are formatted on every hit.
-    thread_local std::vector<std::string> args(2);
-    args[0].assign(digits.substr(0, integerLength));
-    args[1].assign(1, digits[integerLength]);
-    return TextFormat::Format(chosen->format, args);
+    return TextFormat::Format(chosen->format, digits.substr(0, integerLength), digits.substr(integerLength, 1));
 }
 
 }  // namespace

@@ -20,7 +20,31 @@ std::string_view choice(std::string_view choices, const std::string& arg) {
     return arg == "1" ? choices.substr(0, bar) : choices.substr(bar + 1);
 }
 
+// Whether format[at] opens the plain placeholder of argument 0 or 1 ("{0}", "{1}"); sets the index.
+bool plainPlaceholder(std::string_view format, std::size_t at, std::size_t& index) {
+    if (at + 2 >= format.size() || format[at + 2] != '}' || (format[at + 1] != '0' && format[at + 1] != '1'))
+        return false;
+    index = static_cast<std::size_t>(format[at + 1] - '0');
+    return true;
+}
+
 }  // namespace
+
+std::string TextFormat::Format(std::string_view format, std::string_view arg0, std::string_view arg1) {
+    const std::string_view args[] = {arg0, arg1};
+    std::string out;
+    out.reserve(format.size() + arg0.size() + arg1.size());
+    std::size_t pos = 0;
+    for (std::size_t open = format.find('{'); open != std::string_view::npos; open = format.find('{', pos)) {
+        std::size_t index = 0;
+        if (!plainPlaceholder(format, open, index))
+            return Format(format, std::vector<std::string>{std::string(arg0), std::string(arg1)});
+        out.append(format.substr(pos, open - pos)).append(args[index]);
+        pos = open + 3;
+    }
+    out.append(format.substr(pos));
+    return out;
+}
 
 std::string TextFormat::Format(std::string_view format, const std::vector<std::string>& args) {
     std::string out;

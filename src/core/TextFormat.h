@@ -12,6 +12,8 @@ class TextFormat {
 public:
     // A placeholder without an argument is kept as written (logged); other braces are plain text.
     static std::string Format(std::string_view format, const std::vector<std::string>& args);
+    // The same for two arguments without building a list: labels formatted on every frame or hit.
+    static std::string Format(std::string_view format, std::string_view arg0, std::string_view arg1);
 };
 
 }  // namespace gb

@@ -8,6 +8,7 @@
 #include "core/ComputeStringFloat.h"
 #include "core/CurrentProfile.h"
 #include "core/GameInst.h"
+#include "core/ScaledIntPart.h"
 #include "core/ShortfallTip.h"
 #include "core/StoredDate.h"
 #include "core/UserConfig.h"
@@ -309,9 +310,9 @@ std::string UserInfo::BasePower(int CarID) const {
 }
 
 std::string UserInfo::ScaledPower(int CarID, bool isCrit) const {
-    ComputeStringFloat power = ComputeStringFloat(BasePower(CarID)) * (1.0F + mAddPowerPercent);
-    if (isCrit) power = power * (mAddCrit + 2.0F);
-    return power.IntPart();
+    if (!isCrit) return ScaledIntPart::Of(BasePower(CarID), 1.0F + mAddPowerPercent);
+    const ComputeStringFloat power = ComputeStringFloat(BasePower(CarID)) * (1.0F + mAddPowerPercent);
+    return (power * (mAddCrit + 2.0F)).IntPart();
 }
 
 void UserInfo::Power(int CarID, std::string& lastPower, bool& isCrit) {

@@ -50,9 +50,10 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void onTriggerStay2D(Collider2D& /*other*/) {}
-    virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+    // Likewise for the contact calls: a contact passes by a component once its class's empty call was made.
+    virtual void onTriggerEnter2D(Collider2D& /*other*/) { mHearsEnter = false; }
+    virtual void onTriggerStay2D(Collider2D& /*other*/) { mHearsStay = false; }
+    virtual void onTriggerExit2D(Collider2D& /*other*/) { mHearsExit = false; }
 
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationFocus(bool /*focused*/) {}
@@ -70,6 +71,7 @@ private:
     friend class ComponentRegistry;
     friend class ComponentCast;
     friend class ComponentList;
+    friend class ContactSet;
 
     static constexpr size_t kNoClassIndex = static_cast<size_t>(-1);
 
@@ -80,6 +82,9 @@ private:
     bool mLiveEnabled = false;  // onEnable delivered and not yet matched by onDisable
     bool mUpdates = true;       // false once update turned out to be the empty one
     bool mLateUpdates = true;
+    bool mHearsEnter = true;  // false once the trigger call turned out to be the empty one
+    bool mHearsStay = true;
+    bool mHearsExit = true;
     // Places in the registry's lists of enabled components and of those to update and late-update.
     size_t mEnabledSlot = 0;
     size_t mUpdateSlot = 0;

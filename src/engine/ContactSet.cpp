@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
@@ -27,11 +28,11 @@ void ContactSet::match(std::vector<Overlap>& overlaps) {
             if (contact.a && contact.b) {
                 contact.rawA = contact.a.get();
                 contact.rawB = contact.b.get();
-                mEnded.push_back(contact);
+                mEnded.push_back(std::move(contact));
             } else {
                 // A side whose destruction was requested: its teardown ends the contact.
                 contact.current = false;
-                mNext.push_back(contact);
+                mNext.push_back(std::move(contact));
             }
         } else if (onlyNew) {
             const Overlap& o = overlaps[k++];
@@ -43,7 +44,7 @@ void ContactSet::match(std::vector<Overlap>& overlaps) {
             contact.rawB = o.b;
             contact.current = true;
             contact.fresh = false;
-            mNext.push_back(contact);
+            mNext.push_back(std::move(contact));
         }
     }
     mContacts.swap(mNext);
@@ -135,11 +136,14 @@ void ContactSet::leave(Collider2D& collider) {
 void ContactSet::notify(Phase phase, Collider2D& self, Collider2D& other) {
     static constexpr std::string_view kCallbacks[] = {"onTriggerEnter2D", "onTriggerStay2D", "onTriggerExit2D"};
     const std::string_view callback = kCallbacks[static_cast<int>(phase)];
+    const auto& listed = self.gameObject().components();
+    // Most components leave trigger calls empty: with none on the object that may hear the phase, nothing is called.
+    if (std::none_of(listed.begin(), listed.end(), [phase](const auto& c) { return hears(phase, *c); })) return;
     Handle<GameObject> object(&self.gameObject());
     // Index loop: calls may add components; a call that destroys the object stops the delivery.
     for (size_t i = 0; object && i < object->components().size(); ++i) {
         Component& component = *object->components()[i];
-        if (!component.isAlive() || !component.isActiveAndEnabled()) continue;
+        if (!hears(phase, component) || !component.isAlive() || !component.isActiveAndEnabled()) continue;
         Lifecycle::guard(component, callback, [&] {
             if (phase == Phase::Enter)
                 component.onTriggerEnter2D(other);
@@ -149,6 +153,18 @@ void ContactSet::notify(Phase phase, Collider2D& self, Collider2D& other) {
                 component.onTriggerExit2D(other);
         });
     }
+}
+
+bool ContactSet::hears(Phase phase, const Component& component) {
+    switch (phase) {
+        case Phase::Enter:
+            return component.mHearsEnter;
+        case Phase::Stay:
+            return component.mHearsStay;
+        case Phase::Exit:
+            return component.mHearsExit;
+    }
+    return true;
 }
 
 }  // namespace gb

@@ -9,6 +9,7 @@
 namespace gb {
 
 class Collider2D;
+class Component;
 
 // The trigger contacts kept from frame to frame. Each frame's overlapping pairs are matched against them, and
 // every live component of both objects hears onTriggerEnter2D when a pair begins, onTriggerStay2D on each later
@@ -60,6 +61,8 @@ private:
     bool tell(Phase phase, const Handle<Collider2D>& self, const Handle<Collider2D>& other, Collider2D* otherRaw,
               std::uint64_t otherId);
     static void notify(Phase phase, Collider2D& self, Collider2D& other);
+    // False for a component whose class turned out to leave the phase's call empty.
+    static bool hears(Phase phase, const Component& component);
 
     std::vector<Contact> mContacts;  // sorted by key
     std::vector<Contact> mNext;

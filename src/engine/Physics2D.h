@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/ContactSet.h"
@@ -38,6 +39,11 @@ public:
     Collider2D* overlapCircle(Vec2 center, float radius, std::uint32_t layerMask = kAllLayers);
     std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius, std::uint32_t layerMask = kAllLayers);
 
+    // Calls fn(Collider2D&) for every enabled collider, in registration order.
+    template <class Fn>
+    void forEachCollider(Fn&& fn) {
+        mColliders.forEach(std::forward<Fn>(fn));
+    }
     size_t colliderCount() const { return mColliders.size(); }
     size_t contactCount() const { return mContacts.size(); }
 

@@ -45,6 +45,15 @@ public:
         });
         return best;
     }
+    // Calls fn(T&) for every findable component of type T, in no particular order: a visit of that type's
+    // components, not a walk of the scenes.
+    template <class T, class Fn>
+    void forEachOfType(Fn&& fn) const {
+        mRegistry.forEachOfType<T>([&](T& candidate) {
+            const Component& c = candidate;
+            if (c.isAlive() && isFindable(c)) fn(candidate);
+        });
+    }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         auto found = mActive->findObjectsOfType<T>(includeInactive);

@@ -50,16 +50,26 @@ float TafangAIBorn::CurrentPace() {
 bool TafangAIBorn::EntryClear() const {
     const TafangUIManager* manager = GameInst<TafangUIManager>::Inst();
     if (!manager) return true;
+    const auto& enemies = manager->aiCars;
     const Vec2 spawn = transform().position();
-    for (const Handle<Transform>& enemy : manager->aiCars) {
-        const RectTransform* rect = enemy ? enemy->gameObject().rectTransform() : nullptr;
-        if (!rect || !rect->gameObject().activeInHierarchy()) continue;
-        const std::array<Vec2, 4> corners = rect->worldCorners();
-        const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
-        const float height = std::abs(corners[2].y - corners[0].y);
-        if (spawn.x >= left && spawn.x <= right && rect->position().y > spawn.y - kEntryHeights * height) return false;
+    if (mBlocker && Blocks(*mBlocker, spawn) && std::find(enemies.begin(), enemies.end(), mBlocker) != enemies.end())
+        return false;
+    for (const Handle<Transform>& enemy : enemies) {
+        if (!enemy || !Blocks(*enemy, spawn)) continue;
+        mBlocker = enemy;
+        return false;
     }
+    mBlocker = nullptr;
     return true;
+}
+
+bool TafangAIBorn::Blocks(const Transform& enemy, Vec2 spawn) {
+    const RectTransform* rect = enemy.gameObject().rectTransform();
+    if (!rect || !rect->gameObject().activeInHierarchy()) return false;
+    const std::array<Vec2, 4> corners = rect->worldCorners();
+    const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+    const float height = std::abs(corners[2].y - corners[0].y);
+    return spawn.x >= left && spawn.x <= right && rect->position().y > spawn.y - kEntryHeights * height;
 }
 
 void TafangAIBorn::CreateAI() {

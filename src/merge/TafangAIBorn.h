@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Vec2.h"
 
 namespace gb {
+
+class Transform;
 
 // An enemy spawn point of the battle strip, one per lane: every kMinInterval to kMaxInterval seconds (the first
 // time within 10 s) it takes a random enemy from the pool, places it here under the controller's enemy parent and
@@ -38,7 +42,12 @@ public:
 
 private:
     static float CurrentPace();
+    // Whether a live enemy sits within the entry below the spawn point.
+    static bool Blocks(const Transform& enemy, Vec2 spawn);
     void CreateAI();
+
+    // The enemy the last look found in the entry: while the entry stays taken it is usually still the one.
+    mutable Handle<Transform> mBlocker;
 };
 
 }  // namespace gb

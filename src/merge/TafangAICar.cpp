@@ -1,6 +1,7 @@
 #include "merge/TafangAICar.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -27,10 +28,19 @@
 namespace gb {
 namespace {
 
+// The value of a number's text as strtod reads it, without strtod's locale and white-space handling for text that
+// is just the number (all a hit writes).
+double textValue(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size()) return value;
+    return std::strtod(text.c_str(), nullptr);
+}
+
 // The blood bar's share: a float cannot show more than the values' leading digits, so values a double holds are
 // divided as doubles (no big-number division on every hit); longer ones take the exact quotient.
 float bloodShare(const std::string& cur, const std::string& max) {
-    const double part = std::strtod(cur.c_str(), nullptr), whole = std::strtod(max.c_str(), nullptr);
+    const double part = textValue(cur), whole = textValue(max);
     if (std::isfinite(part) && std::isfinite(whole) && whole != 0) return static_cast<float>(part / whole);
     const ComputeStringFloat fraction = ComputeStringFloat(cur) / ComputeStringFloat(max);
     return std::strtof(fraction.ToString().c_str(), nullptr);

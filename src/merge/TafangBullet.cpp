@@ -1,5 +1,6 @@
 #include "merge/TafangBullet.h"
 
+#include <bit>
 #include <cmath>
 
 #include "core/DataInst.h"
@@ -23,7 +24,12 @@ void TafangBullet::update(float dt) {
     const UserInfo& user = DataInst<UserInfo>::Inst();
     if (user.isPause) return;
     Transform& t = transform();
-    const Vec2 at = t.position() + t.up() * (dt * kBaseSpeed * static_cast<float>(user.gameSpeed) * speed);
+    if (const auto bits = std::bit_cast<std::uint32_t>(t.rotation()); !mUpKnown || bits != mUpRotationBits) {
+        mUp = t.up();
+        mUpRotationBits = bits;
+        mUpKnown = true;
+    }
+    const Vec2 at = t.position() + mUp * (dt * kBaseSpeed * static_cast<float>(user.gameSpeed) * speed);
     t.setPosition(at);
     if (std::abs(at.y) >= kLeaveHeight) Engine::current().pools().despawn(&gameObject());
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
+#include "engine/Vec2.h"
 
 namespace gb {
 
@@ -32,6 +34,12 @@ public:
     void CopyHit(const TafangBullet& hit);
 
     void update(float dt) override;
+
+private:
+    // The flight direction and the world rotation it was worked out for: a bullet keeps its rotation in flight.
+    Vec2 mUp;
+    std::uint32_t mUpRotationBits = 0;
+    bool mUpKnown = false;
 };
 
 }  // namespace gb

@@ -7,6 +7,7 @@
 #include "core/CurrentProfile.h"
 #include "core/DataInst.h"
 #include "core/NumberTool.h"
+#include "core/ScaledIntPart.h"
 #include "core/UserInfo.h"
 #include "engine/DigitString.h"
 #include "engine/Engine.h"
@@ -61,7 +62,7 @@ std::array<std::string, 3> TafangEconomy::GetCarMoney(int carID) {
         pair = *stored;
     else
         pair = {(FivePower(carID) + ComputeStringInt(100) * ComputeStringInt(carID)).ToString(), "0"};
-    const std::string pay = (ComputeStringFloat(pair[0]) * (1.0f - DataInst<UserInfo>::Inst().addSale())).IntPart();
+    const std::string pay = ScaledIntPart::Of(pair[0], 1.0f - DataInst<UserInfo>::Inst().addSale());
     return {pair[0], pair[1], ComputeStringInt(pay).ToString()};
 }
 

@@ -8,7 +8,6 @@
 #include "engine/Image.h"
 #include "engine/PoolManager.h"
 #include "engine/RectTransform.h"
-#include "engine/Tweens.h"
 
 namespace gb {
 
@@ -22,12 +21,19 @@ void TafangEffect::onSpawned() {
         }
         mImage = getComponent<Image>();
     }
-    Tweens::killAll(gameObject());
+    mElapsed = 0;
     if (RectTransform* rt = rectTransform()) mStart = rt->anchoredPosition();
     show(0);
-    Tweens::floatTo(*this, 0, 1, duration, [this](float t) { show(t); }).setEase(Ease::Linear).onComplete([this] {
-        Engine::current().pools().despawn(&gameObject());
-    });
+}
+
+void TafangEffect::update(float dt) {
+    mElapsed += dt;
+    if (duration > 0 && mElapsed < duration) {
+        show(mElapsed / duration);
+        return;
+    }
+    show(1);
+    Engine::current().pools().despawn(&gameObject());
 }
 
 void TafangEffect::show(float progress) {

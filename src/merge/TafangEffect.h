@@ -15,7 +15,8 @@ struct Sprite;
 
 // A short pooled effect (hit spark, explosion, merge burst): each time it is spawned it grows from startScale to
 // endScale, drifts by drift (anchored units) and fades out over duration, then goes back to the pool. An effect
-// with frames shows them in turn on its own image, each for an equal share of the duration.
+// with frames shows them in turn on its own image, each for an equal share of the duration. It steps itself in
+// update: an effect is spawned on most hits, and a tween each would cost more than the effect's own work.
 class TafangEffect : public Component, public PoolListener {
 public:
     float duration = 0.5f;
@@ -25,6 +26,7 @@ public:
     std::vector<const Sprite*> frames;
 
     void onSpawned() override;
+    void update(float dt) override;
 
 private:
     void show(float progress);
@@ -33,6 +35,7 @@ private:
     std::vector<float> mAlphas;
     Handle<Image> mImage;  // shows the frames
     Vec2 mStart;
+    float mElapsed = 0;
 };
 
 }  // namespace gb

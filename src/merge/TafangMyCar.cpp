@@ -4,9 +4,10 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "core/ComputeStringFloat.h"
+#include "core/ComputeStringInt.h"
 #include "core/DataInst.h"
 #include "core/GameInst.h"
+#include "core/ScaledIntPart.h"
 #include "core/SoundManager.h"
 #include "core/UserInfo.h"
 #include "engine/Engine.h"
@@ -191,7 +192,7 @@ RectTransform* TafangMyCar::CreateBullet() {
     mIsCrit = Engine::current().random().range(0, 100) < chance;
     if (mIsCrit) {
         const float factor = user.addCrit() + (isCritCar ? 1.0f : 0.0f) + 2.0f;
-        power = (ComputeStringFloat(power) * factor).IntPart();
+        power = ScaledIntPart::Of(power, factor);
     }
     bullet->isCross = isCross;
     bullet->power = power;

@@ -38,5 +38,32 @@ TEST_F(MergeCarChoiceTest, PicksTheStrongestCarNearTheCheapestPricePerDamage) {
     }
 }
 
+// Car 2 deals twice car 1's damage, so it is near the cheapest up to three times car 1's price. Prices that long
+// differ from that bound only past the digits their magnitudes carry: the exact products must decide.
+TEST_F(MergeCarChoiceTest, NearTiesOfLongPricesAreDecidedExactly) {
+    const std::string base = "1234567890123456789012345";  // 25 digits
+    const ComputeStringInt bound = ComputeStringInt(base) * ComputeStringInt(3);
+    struct Case {
+        const char* name;
+        ComputeStringInt price2;
+        int picked;
+    };
+    const Case cases[] = {
+        {"one below the bound", bound - ComputeStringInt(1), 2}, {"at the bound", bound, 2},
+        {"one above the bound", bound + ComputeStringInt(1), 1}, {"far above", bound * ComputeStringInt(10), 1},
+        {"as dear as car 1", ComputeStringInt(base), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFresh();
+        store().setInt(UserInfo::ACTIVECARID, 2);
+        store().setString(UserInfo::NeedMoneyKey(1), base + "_0");
+        store().setString(UserInfo::NeedMoneyKey(2), c.price2.ToString() + "_0");
+        loadAfterTutorial();
+        manager().setMoney("1" + std::string(40, '0'));
+        EXPECT_EQ(MergeCarChoice(manager()).next(), c.picked);
+    }
+}
+
 }  // namespace
 }  // namespace gb::test

@@ -198,6 +198,35 @@ TEST(ComputeStringIntTest, AgreesWithGmpOnRandomOperands) {
     }
 }
 
+// Sums and differences of operands around the length that still fits a machine word, where one side may take the
+// word path and the other the digit path: carries into a 19th digit, borrows across zero, signs mixed.
+TEST(ComputeStringIntTest, SumsAroundTheMachineWordAgreeWithGmp) {
+    const std::string nines(18, '9');
+    const std::string edges[] = {"0",
+                                 "1",
+                                 nines,
+                                 "-" + nines,
+                                 "1" + std::string(17, '0'),
+                                 "1" + std::string(18, '0'),
+                                 "-1" + std::string(18, '0'),
+                                 "9223372036854775807",
+                                 "-9223372036854775808",
+                                 "5" + std::string(17, '0'),
+                                 "-5" + std::string(17, '0') + "1"};
+    test::RandomDecimal random(1818);
+    std::vector<std::string> operands(std::begin(edges), std::end(edges));
+    for (int i = 0; i < 60; ++i) operands.push_back(random.signedDigits(random.uniform(16, 20)));
+    for (const std::string& a : operands) {
+        for (const std::string& b : operands) {
+            const mpz_class ga(a), gb(b);
+            EXPECT_EQ((ComputeStringInt(a) + ComputeStringInt(b)).Body(), mpz_class(ga + gb).get_str())
+                << a << " + " << b;
+            EXPECT_EQ((ComputeStringInt(a) - ComputeStringInt(b)).Body(), mpz_class(ga - gb).get_str())
+                << a << " - " << b;
+        }
+    }
+}
+
 // Operands long enough for the split multiplication and the reciprocal division, balanced and lopsided, and
 // divisors of nines and zeros that put the reciprocal's estimate at its edge.
 TEST(ComputeStringIntTest, LongOperandsAgreeWithGmp) {

@@ -26,5 +26,18 @@ TEST(TextFormatTest, PlaceholdersAndCountWordsAreFilled) {
     for (const Case& c : cases) EXPECT_EQ(TextFormat::Format(c.format, c.args), c.expected) << c.format;
 }
 
+// The two-argument form fills plain placeholders itself and must agree with the list form on everything else too.
+TEST(TextFormatTest, TwoArgumentFormMatchesTheListForm) {
+    const char* formats[] = {
+        "{0}.{1}万", "{1}{0}", "{0}{0}{1}{1}",      "plain",   "",     "{0",    "{",
+        "}{0}",      "{{0}}",  "{0|one|other} {1}", "{2}.{0}", "{01}", "{1}}{", "{0}.{1}",
+    };
+    const std::vector<std::string> args[] = {{"12", "3"}, {"1", ""}, {"", "x"}, {"{0}", "{1}"}};
+    for (const char* format : formats)
+        for (const auto& a : args)
+            EXPECT_EQ(TextFormat::Format(format, a[0], a[1]), TextFormat::Format(format, a))
+                << format << " with " << a[0] << ", " << a[1];
+}
+
 }  // namespace
 }  // namespace gb

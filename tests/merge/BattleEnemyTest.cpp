@@ -8,6 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "merge/TafangAIBorn.h"
+#include "merge/TafangEffect.h"
 #include "merge/TafangFormula.h"
 
 namespace gb {
@@ -129,6 +130,36 @@ TEST_F(BattleEnemyTest, ASpawnerWaitsForItsLaneEntryAndShowsHealthBelowTheTopBar
     EXPECT_LE(text.max().y, worldRect("Canvas/BattleZone").max().y);
 }
 
+// The entry stays taken while any enemy of the list sits in it, whichever of them was found there before, and only
+// enemies of the list count.
+TEST_F(BattleEnemyTest, TheLaneEntryIsClearOnlyOnceEveryEnemyInItHasLeft) {
+    GameObject* point = engine->scenes().find("Canvas/AIBorns/AIBorn2");
+    auto* born = point->getComponent<TafangAIBorn>();
+    const Vec2 entry = point->transform().position();
+    TafangAICar& first = spawnEnemy(user().aiCarNames.at(0), "5");
+    TafangAICar& second = spawnEnemy(user().aiCarNames.at(0), "5");
+    const float height = worldRect("Canvas/AICars/" + first.gameObject().name()).height;
+    const Vec2 inEntry = entry - Vec2{0, 0.5f * height}, drivenOn = entry - Vec2{0, 3 * height};
+    struct Step {
+        Vec2 first, second;
+        bool firstListed;
+        bool clear;
+    } steps[] = {
+        {inEntry, inEntry, true, false},  {drivenOn, inEntry, true, false}, {inEntry, drivenOn, true, false},
+        {drivenOn, drivenOn, true, true}, {inEntry, drivenOn, true, false}, {inEntry, drivenOn, false, true},
+        {inEntry, inEntry, false, false}, {inEntry, drivenOn, false, true},
+    };
+    int index = 0;
+    for (const Step& step : steps) {
+        first.transform().setPosition(step.first);
+        second.transform().setPosition(step.second);
+        auto& listed = manager().aiCars;
+        std::erase(listed, Handle<Transform>(&first.transform()));
+        if (step.firstListed) listed.emplace_back(&first.transform());
+        EXPECT_EQ(born->EntryClear(), step.clear) << "step " << index++;
+    }
+}
+
 TEST_F(BattleEnemyTest, AKillPaysTheEnemysHealthWithTheBonuses) {
     struct Case {
         float addMoneyPersent;
@@ -222,6 +253,8 @@ TEST_F(BattleEnemyTest, TheHealthBarShowsTheShareLeftAtEveryLength) {
         {"4" + huge, "3" + huge, 0.75f},
         {"8" + huge, "1" + huge, 0.125f},
         {"123456789012345678901234567890", "12345678901234567890123456789", 0.1f},
+        {"1000", "-250", 0.0f},
+        {"400000000000000000", "100000000000000001", 0.25f},
     };
     for (const Case& c : cases) {
         TafangAICar& car = spawnEnemy("AI2", c.max, {300, 600});
@@ -264,6 +297,36 @@ TEST_F(BattleEnemyTest, AHitShowsHealthAndItsDamageACriticalOneApart) {
     EXPECT_LT(crit.color().a, 1.0f);
     EXPECT_EQ(crit.color().withAlpha(1), TafangAICar::kCritNumber);
     EXPECT_EQ(plain.color().withAlpha(1), TafangAICar::kHitNumber);
+}
+
+// A hit effect grows, rises and fades over its duration from its spawn, also when it is taken from the pool again
+// before its last showing ended, and goes back to the pool at its end.
+TEST_F(BattleEnemyTest, AHitEffectPlaysFromEachSpawnToItsEnd) {
+    GameObject* parent = &manager().myCarsParent->gameObject();
+    const auto spawn = [&] { return engine->pools().spawn(TafangUIManager::kPool, "AttackedEft", parent, Vec2{}); };
+    GameObject* effect = spawn();
+    const auto& play = *effect->getComponent<TafangEffect>();
+    const Image& spark = *effect->getComponent<Image>();
+    const float fullAlpha = spark.color().a;
+    const Vec2 start = effect->rectTransform()->anchoredPosition();
+    const int lastFrame = static_cast<int>(std::ceil(play.duration / HeadlessDriver::kFrame)) - 1;
+    driver->step(lastFrame / 2);
+    engine->pools().despawn(effect);
+    ASSERT_EQ(spawn(), effect) << "the pool hands out the effect just returned";
+    int shown = 0;
+    for (const int frame : {0, 1, lastFrame / 3, lastFrame}) {
+        driver->step(frame - shown);
+        shown = frame;
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const float progress = static_cast<float>(frame) * HeadlessDriver::kFrame / play.duration;
+        ASSERT_TRUE(effect->activeSelf());
+        EXPECT_NEAR(effect->transform().localScale().x, play.startScale + (play.endScale - play.startScale) * progress,
+                    1e-4f);
+        EXPECT_NEAR(effect->rectTransform()->anchoredPosition().y - start.y, play.drift.y * progress, 1e-3f);
+        EXPECT_NEAR(spark.color().a, fullAlpha * (1 - progress), 1e-4f);
+    }
+    driver->step();
+    EXPECT_FALSE(effect->activeSelf()) << "back in the pool at its end";
 }
 
 TEST_F(BattleEnemyTest, BurstBulletsCopyTheBulletThatHit) {

@@ -37,6 +37,31 @@ protected:
     }
 };
 
+// A bullet flies along its own up direction at its speed: also one taken from the pool again with another rotation,
+// and one turned while in flight.
+TEST_F(BattleWarCarTest, ABulletFliesWhereverItPointsNow) {
+    constexpr float kDegrees = 3.14159265f / 180;
+    GameObject* parent = &manager().myCarsParent->gameObject();
+    const std::string& path = TafangMyCar::BulletPath(1);
+    GameObject* object = engine->pools().spawn(TafangUIManager::kPool, path, parent, Vec2{0, -3});
+    const float rotations[] = {0, 30, 30, -45, 180, 90};
+    for (const float rotation : rotations) {
+        SCOPED_TRACE("rotation " + std::to_string(rotation));
+        engine->pools().despawn(object);
+        ASSERT_EQ(engine->pools().spawn(TafangUIManager::kPool, path, parent, Vec2{0, -3}), object);
+        auto& bullet = *object->getComponent<TafangBullet>();
+        for (const float turn : {rotation, rotation + 60}) {
+            object->transform().setLocalRotation(turn);
+            const Vec2 from = object->transform().position();
+            driver->step();
+            const float distance = HeadlessDriver::kFrame * TafangBullet::kBaseSpeed * bullet.speed;
+            const Vec2 moved = object->transform().position() - from;
+            EXPECT_NEAR(moved.x, -std::sin(turn * kDegrees) * distance, 1e-4f) << "turned to " << turn;
+            EXPECT_NEAR(moved.y, std::cos(turn * kDegrees) * distance, 1e-4f) << "turned to " << turn;
+        }
+    }
+}
+
 TEST_F(BattleWarCarTest, ACarOfIdOneDealsOneDamageEveryInterval) {
     TafangMyCar& car = sendWarCar(1);
     EXPECT_FLOAT_EQ(car.createBulletTime, user().shootSpeed(1));

@@ -27,7 +27,7 @@ class LocationBridgeTest : public LocationFixture {
 protected:
     void registerActivity(const std::map<std::string, std::string>& answers) {
         for (const auto& [name, answer] : answers)
-            platform().registerActivityCall(name, [answer](std::string_view) { return answer; });
+            platform().registerActivityCall(name, [reply = answer](std::string_view) { return reply; });
         platform().registerActivityCall("StartLocaionInit", [this](std::string_view) {
             engine->sendMessage(LocationBridge::kReceiver, LocationBridge::kReadyMessage, "");
             return std::string();
