@@ -70,6 +70,7 @@ private:
     friend class Lifecycle;
     friend class ComponentRegistry;
     friend class ComponentCast;
+    friend class ComponentList;
     friend class ContactSet;
 
     static constexpr size_t kNoClassIndex = static_cast<size_t>(-1);
@@ -84,7 +85,10 @@ private:
     bool mHearsEnter = true;  // false once the trigger call turned out to be the empty one
     bool mHearsStay = true;
     bool mHearsExit = true;
-    size_t mRegistryIndex = 0;
+    // Places in the registry's lists of enabled components and of those to update and late-update.
+    size_t mEnabledSlot = 0;
+    size_t mUpdateSlot = 0;
+    size_t mLateUpdateSlot = 0;
     mutable size_t mClassIndex = kNoClassIndex;  // given by ComponentCast on the first cast
     ComponentRegistry* mIndexedIn = nullptr;     // listed by class while its object is in a scene
     size_t mIndexSlot = 0;

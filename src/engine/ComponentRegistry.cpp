@@ -9,17 +9,15 @@
 namespace gb {
 
 void ComponentRegistry::addEnabled(Component& component) {
-    component.mRegistryIndex = mEnabled.size();
-    mEnabled.push_back(&component);
+    mEnabled.add(component);
+    if (component.mUpdates) mUpdating.add(component);
+    if (component.mLateUpdates) mLateUpdating.add(component);
 }
 
 void ComponentRegistry::removeEnabled(Component& component) {
-    size_t i = component.mRegistryIndex;
-    if (i < mEnabled.size() && mEnabled[i] == &component) {
-        mEnabled[i] = nullptr;
-        ++mHoles;
-        compactIfSparse();
-    }
+    mEnabled.remove(component);
+    mUpdating.remove(component);
+    mLateUpdating.remove(component);
 }
 
 void ComponentRegistry::index(Component& component) {
@@ -61,18 +59,6 @@ void ComponentRegistry::unindex(Component& component) {
     component.mIndexedIn = nullptr;
 }
 
-void ComponentRegistry::compactIfSparse() {
-    if (mWalks != 0 || mHoles == 0 || 4 * mHoles < mEnabled.size()) return;
-    size_t kept = 0;
-    for (Component* c : mEnabled) {
-        if (!c) continue;
-        c->mRegistryIndex = kept;
-        mEnabled[kept++] = c;
-    }
-    mEnabled.resize(kept);
-    mHoles = 0;
-}
-
 void ComponentRegistry::queueDestroy(Component& component) {
     mDestroyQueue.push_back({nullptr, &component});
 }
@@ -92,15 +78,20 @@ void ComponentRegistry::runStarts() {
     });
 }
 
+// A component whose hook turns out to be the empty one leaves the hook's list.
 void ComponentRegistry::runUpdates(float dt) {
-    forEachEnabled([dt](Component& c) {
-        if (c.mUpdates && c.isAlive() && c.mStarted) Lifecycle::guard(c, "update", [&] { c.update(dt); });
+    mUpdating.forEach([&](Component& c) {
+        if (!c.isAlive() || !c.mStarted) return;
+        Lifecycle::guard(c, "update", [&] { c.update(dt); });
+        if (!c.mUpdates) mUpdating.remove(c);
     });
 }
 
 void ComponentRegistry::runLateUpdates(float dt) {
-    forEachEnabled([dt](Component& c) {
-        if (c.mLateUpdates && c.isAlive() && c.mStarted) Lifecycle::guard(c, "lateUpdate", [&] { c.lateUpdate(dt); });
+    mLateUpdating.forEach([&](Component& c) {
+        if (!c.isAlive() || !c.mStarted) return;
+        Lifecycle::guard(c, "lateUpdate", [&] { c.lateUpdate(dt); });
+        if (!c.mLateUpdates) mLateUpdating.remove(c);
     });
 }
 

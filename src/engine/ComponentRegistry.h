@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/ClassMatches.h"
+#include "engine/Component.h"
 #include "engine/ComponentCast.h"
+#include "engine/ComponentList.h"
 #include "engine/Handle.h"
 
 namespace gb {
@@ -43,7 +45,7 @@ public:
     // Tears down and frees everything whose destruction was requested, including requests made meanwhile.
     void flushDestroyed();
     bool hasPendingDestroy() const { return !mDestroyQueue.empty(); }
-    size_t enabledCount() const { return mEnabled.size() - mHoles; }
+    size_t enabledCount() const { return mEnabled.size(); }
     // Components enabled and waiting for their start.
     size_t pendingStartCount() const { return mPendingStart.size(); }
 
@@ -51,12 +53,7 @@ public:
     // against walks started by fn (a component enabled meanwhile is first met by the next walk).
     template <class Fn>
     void forEachEnabled(Fn&& fn) {
-        const size_t count = mEnabled.size();
-        ++mWalks;
-        for (size_t i = 0; i < count; ++i)
-            if (Component* c = mEnabled[i]) fn(*c);
-        --mWalks;
-        compactIfSparse();
+        mEnabled.forEach(fn);
     }
 
 private:
@@ -64,18 +61,16 @@ private:
         GameObject* object;
         Component* component;
     };
-    // Closes the holes left by disabled components once they are a quarter of the list, outside every walk: a
-    // walk passes a few holes by, and each compaction is paid for by the disables since the last one.
-    void compactIfSparse();
     // The classes of the type numbered type; the first call for a type learns the classes listed now, and index()
     // teaches it every class listed later.
     const std::vector<std::size_t>& matchesOf(std::size_t type, ClassMatches::Test test) const;
     static std::size_t nextTypeNumber();
     void dropRequestsInside(const GameObject& object);
 
-    std::vector<Component*> mEnabled;
-    size_t mHoles = 0;
-    int mWalks = 0;
+    ComponentList mEnabled{&Component::mEnabledSlot};
+    // The enabled components whose update or lateUpdate is not known to be the empty one, in enable order.
+    ComponentList mUpdating{&Component::mUpdateSlot};
+    ComponentList mLateUpdating{&Component::mLateUpdateSlot};
     std::vector<Handle<Component>> mPendingStart;
     std::vector<DestroyRequest> mDestroyQueue;
     std::vector<std::vector<Component*>> mByClass;

@@ -33,8 +33,10 @@ Affine2 Transform::parentToWorld() const {
     return p ? p->localToWorld() : Affine2{};
 }
 
+// The kept world matrix's translation: the parent's matrix applied to the local position, worked out once.
 Vec2 Transform::position() const {
-    return parentToWorld().apply(computeLocalPosition());
+    const Affine2& m = world().matrix;
+    return {m.tx, m.ty};
 }
 
 void Transform::setPosition(Vec2 world) {
