@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PhysicsStep.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -13,7 +14,7 @@
 namespace gb {
 namespace {
 
-constexpr float kDt = 0.02f;
+using test::kDt;
 using Heard = std::vector<std::string>;
 
 // Notes "<tag>+" on enter, "<tag>=" on stay and "<tag>-" on exit: the phases it overrides only.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PhysicsStep.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -21,7 +22,7 @@
 namespace gb {
 namespace {
 
-constexpr float kDt = 0.02f;
+using test::kDt;
 
 // Records contact calls as "<self>+<other>" (enter), "<self>=<other>" (stay) and "<self>-<other>" (exit).
 class ContactLog : public Component {
