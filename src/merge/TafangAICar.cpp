@@ -38,9 +38,10 @@ double textValue(const std::string& text) {
 }
 
 // The blood bar's share: a float cannot show more than the values' leading digits, so values a double holds are
-// divided as doubles (no big-number division on every hit); longer ones take the exact quotient.
-float bloodShare(const std::string& cur, const std::string& max) {
-    const double part = textValue(cur), whole = textValue(max);
+// divided as doubles (no big-number division on every hit); longer ones take the exact quotient. whole is
+// textValue(max).
+float bloodShare(const std::string& cur, const std::string& max, double whole) {
+    const double part = textValue(cur);
     if (std::isfinite(part) && std::isfinite(whole) && whole != 0) return static_cast<float>(part / whole);
     const ComputeStringFloat fraction = ComputeStringFloat(cur) / ComputeStringFloat(max);
     return std::strtof(fraction.ToString().c_str(), nullptr);
@@ -87,9 +88,16 @@ void TafangAICar::setCurBlood(const std::string& value) {
     PayKill();
 }
 
+const TafangAICar::MaxBloodView& TafangAICar::maxBloodView() {
+    if (!mMaxBloodView || mMaxBloodView->text != maxBlood)
+        mMaxBloodView =
+            MaxBloodView{maxBlood, textValue(maxBlood), ComputeStringInt(maxBlood) == ComputeStringInt::Zero()};
+    return *mMaxBloodView;
+}
+
 void TafangAICar::ShowBlood() {
-    if (bloodImage && ComputeStringInt(maxBlood) != ComputeStringInt::Zero())
-        bloodImage->setFillAmount(bloodShare(mCurBlood, maxBlood));
+    const MaxBloodView& max = maxBloodView();
+    if (bloodImage && !max.zero) bloodImage->setFillAmount(bloodShare(mCurBlood, max.text, max.value));
     if (bloodStr) bloodStr->setText(NumberTool::NumFormat(mCurBlood) + "/" + NumberTool::NumFormat(maxBlood));
 }
 

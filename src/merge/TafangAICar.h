@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Color.h"
@@ -73,7 +74,16 @@ private:
     void BurstBullet(const TafangBullet& bullet);
     void ShowHit(Vec2 at);
 
+    // maxBlood's value for the health bar, worked out again only when maxBlood changes: a hit shows it each time.
+    struct MaxBloodView {
+        std::string text;
+        double value;
+        bool zero;
+    };
+    const MaxBloodView& maxBloodView();
+
     std::string mCurBlood = "0";
+    std::optional<MaxBloodView> mMaxBloodView;
     bool mIsIce = false;
     bool mIsDead = false;
 };

@@ -12,13 +12,10 @@
 namespace gb {
 
 void TafangEffect::onSpawned() {
-    if (mGraphics.empty()) {
+    if (mFaded.empty()) {
         std::vector<Graphic*> graphics;
         gameObject().collectComponentsInChildren(graphics, true);
-        for (Graphic* g : graphics) {
-            mGraphics.emplace_back(g);
-            mAlphas.push_back(g->color().a);
-        }
+        for (Graphic* g : graphics) mFaded.push_back({g, g->color().a});
         mImage = getComponent<Image>();
     }
     mElapsed = 0;
@@ -44,8 +41,9 @@ void TafangEffect::show(float progress) {
     transform().setLocalScale(startScale + (endScale - startScale) * progress);
     if (RectTransform* rt = rectTransform()) rt->setAnchoredPosition(mStart + drift * progress);
     // Only the opacity fades: a colour given after the spawn (a critical hit's number) stays.
-    for (size_t i = 0; i < mGraphics.size(); ++i)
-        if (Graphic* g = mGraphics[i].get()) g->setColor(g->color().withAlpha(mAlphas[i] * (1 - progress)));
+    const float left = 1 - progress;
+    for (const Faded& faded : mFaded)
+        if (Graphic* g = faded.graphic.get()) g->setColor(g->color().withAlpha(faded.alpha * left));
 }
 
 }  // namespace gb

@@ -31,8 +31,12 @@ public:
 private:
     void show(float progress);
 
-    std::vector<Handle<Graphic>> mGraphics;  // every graphic of the effect, with its opacity as built
-    std::vector<float> mAlphas;
+    // Every graphic of the effect, with its opacity as built.
+    struct Faded {
+        Handle<Graphic> graphic;
+        float alpha;
+    };
+    std::vector<Faded> mFaded;
     Handle<Image> mImage;  // shows the frames
     Vec2 mStart;
     float mElapsed = 0;

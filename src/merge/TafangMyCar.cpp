@@ -1,7 +1,9 @@
 #include "merge/TafangMyCar.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include "core/ComputeStringInt.h"
@@ -43,6 +45,12 @@ enum CarSkill {
     OutBullet = 9,
     SpeedBullet = 10
 };
+
+// A car that already faces its enemy keeps its placement (and its children's) worked out.
+void turnTo(Transform& transform, float degrees) {
+    if (std::bit_cast<std::uint32_t>(transform.localRotation()) != std::bit_cast<std::uint32_t>(degrees))
+        transform.setLocalRotation(degrees);
+}
 
 }  // namespace
 
@@ -159,8 +167,9 @@ void TafangMyCar::TurnTowards(const Transform& target, float t) {
     const Vec2 way = target.position() - transform().position();
     const float aim = std::clamp(-std::atan2(way.x, way.y) * kDegreesPerRadian, -kMaxTurn, kMaxTurn);
     const float now = transform().localRotation();
-    transform().setLocalRotation(now + (aim - now) * t);
-    if (lvText) lvText->transform().setLocalRotation(-transform().localRotation());
+    const float turned = now + (aim - now) * t;
+    turnTo(transform(), turned);
+    if (lvText) turnTo(lvText->transform(), -turned);
 }
 
 void TafangMyCar::CreateBullet(int count) {

@@ -265,6 +265,29 @@ TEST_F(BattleEnemyTest, TheHealthBarShowsTheShareLeftAtEveryLength) {
     }
 }
 
+// One enemy whose full health is given anew between hits (a pooled enemy sent again): bar and label follow it.
+TEST_F(BattleEnemyTest, TheHealthBarFollowsANewFullHealth) {
+    struct Step {
+        std::string max, cur;
+        float share;
+        const char* label;
+    } steps[] = {
+        {"1000", "750", 0.75f, "750/1.0K"},   {"2000", "500", 0.25f, "500/2.0K"},
+        {"2000", "1500", 0.75f, "1.5K/2.0K"}, {"0", "5", 0.75f, "5/0"},
+        {"100", "5", 0.05f, "5/100"},         {"1" + std::string(400, '0'), "1" + std::string(399, '0'), 0.1f, nullptr},
+    };
+    TafangAICar& car = spawnEnemy("AI2", "1000", {300, 600});
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.max + " " + s.cur);
+        car.maxBlood = s.max;
+        car.setCurBlood(s.cur);
+        EXPECT_NEAR(car.bloodImage->fillAmount(), s.share, 1e-6) << "a zero full health leaves the bar as it was";
+        if (s.label) {
+            EXPECT_EQ(car.bloodStr->text(), s.label);
+        }
+    }
+}
+
 TEST_F(BattleEnemyTest, AHitShowsHealthAndItsDamageACriticalOneApart) {
     TafangAICar& killed = spawnEnemy("AI1", "1000", {-300, 600});
     TafangAICar& hurt = spawnEnemy("AI2", "1000", {300, 600});

@@ -209,5 +209,22 @@ TEST_F(BattleWarCarTest, WarCarsKeepApartInTheirPlacesAndTurnTowardsTheOldestEne
     EXPECT_NEAR(volley[0]->transform().localRotation(), first.transform().localRotation(), 0.5f);
 }
 
+// A car that has turned as far as it turns keeps facing its enemy, and its badge is put upright again whatever
+// turned it meanwhile.
+TEST_F(BattleWarCarTest, ACarFacingItsEnemyKeepsItsBadgeUpright) {
+    TafangMyCar& car = sendWarCar(1);
+    spawnEnemy("AI1", "100000", {-900, -200});  // far to one side: the car turns as far as it turns
+    driver->step(600);
+    ASSERT_NE(car.ai.get(), nullptr);
+    const float facing = car.transform().localRotation();
+    EXPECT_NEAR(facing, TafangMyCar::kMaxTurn, 1e-3f);
+    for (const float knocked : {30.0f, -facing, 0.0f}) {
+        car.lvText->transform().setLocalRotation(knocked);
+        driver->step();
+        EXPECT_FLOAT_EQ(car.transform().localRotation(), facing);
+        EXPECT_NEAR(car.lvText->transform().rotation(), 0, 1e-4f) << "knocked to " << knocked;
+    }
+}
+
 }  // namespace
 }  // namespace gb
