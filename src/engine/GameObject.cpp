@@ -132,9 +132,14 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         Log::error("setParent: '" + mName + "' cannot become a child of its own descendant");
         return;
     }
-    Vec2 worldPos = mTransform->position();
-    float worldRot = mTransform->rotation();
-    Vec2 worldScale = mTransform->lossyScale();
+    // Worked out only when kept: reading them computes the world placement the move then drops.
+    Vec2 worldPos, worldScale;
+    float worldRot = 0;
+    if (worldPositionStays) {
+        worldPos = mTransform->position();
+        worldRot = mTransform->rotation();
+        worldScale = mTransform->lossyScale();
+    }
 
     std::unique_ptr<GameObject> self;
     if (mParent)
