@@ -17,7 +17,6 @@ void Lifecycle::syncComponent(Component& c, bool live) {
     Scene* scene = c.gameObject().scene();
     if (live && !c.mAwoken && c.isAlive()) {
         c.mAwoken = true;
-        ++sCallbacks;
         guard(c, "awake", [&] { c.awake(); });
     }
     bool shouldEnable = live && c.mEnabled && c.isAlive() && c.mAwoken;
@@ -25,34 +24,19 @@ void Lifecycle::syncComponent(Component& c, bool live) {
         c.mLiveEnabled = true;
         scene->registry().addEnabled(c);
         if (!c.mStarted) scene->registry().queueStart(c);
-        ++sCallbacks;
         guard(c, "onEnable", [&] { c.onEnable(); });
     } else if (!shouldEnable && c.mLiveEnabled && scene) {
         c.mLiveEnabled = false;
         scene->registry().removeEnabled(c);
-        ++sCallbacks;
         guard(c, "onDisable", [&] { c.onDisable(); });
     }
 }
 
 void Lifecycle::sync(GameObject& object) {
-    const bool placed = object.activeInHierarchy() && !object.isDestroyed();
-    syncTree(object, placed, placed && object.scene());
-}
-
-void Lifecycle::syncTree(GameObject& object, bool placed, bool live) {
-    const std::uint64_t callbacks = sCallbacks;
+    bool live = object.scene() && object.activeInHierarchy() && !object.isDestroyed();
     // Index loops: callbacks may add components or children.
     for (size_t i = 0; i < object.mComponents.size(); ++i) syncComponent(*object.mComponents[i], live);
-    for (size_t i = 0; i < object.mChildren.size(); ++i) {
-        GameObject& child = *object.mChildren[i];
-        if (sCallbacks != callbacks) {
-            sync(child);
-            continue;
-        }
-        const bool childPlaced = placed && child.mActiveSelf && !child.mDestroyRequested;
-        syncTree(child, childPlaced, childPlaced && child.scene());
-    }
+    for (size_t i = 0; i < object.mChildren.size(); ++i) sync(*object.mChildren[i]);
 }
 
 void Lifecycle::teardown(Component& c) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <exception>
 #include <string_view>
 
@@ -34,12 +33,6 @@ private:
     // what: the exception's text, or null for an exception that is not a std::exception.
     static void logFailure(Component& component, std::string_view callback, const char* what);
     static void syncComponent(Component& component, bool live);
-    // sync with the object's state already worked out: placed (active in the hierarchy, not destroyed) and live
-    // (placed and in a scene). Its children reuse it while no callback has run since it was worked out.
-    static void syncTree(GameObject& object, bool placed, bool live);
-
-    // Callbacks run by sync so far: any of them may have changed what the state worked out before says.
-    static inline std::uint64_t sCallbacks = 0;
 };
 
 }  // namespace gb
