@@ -210,13 +210,16 @@ bool GameObject::sendMessage(std::string_view method, std::string_view argument)
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
+    // A subtree's components are indexed in its scene's registry: a move between scenes sharing one keeps them.
+    const bool sameRegistry = scene && mScene && &scene->registry() == &mScene->registry();
     mScene = scene;
-    for (auto& c : mComponents) {
-        if (scene)
-            scene->registry().index(*c);
-        else if (c->mIndexedIn)
-            c->mIndexedIn->unindex(*c);
-    }
+    if (!sameRegistry)
+        for (auto& c : mComponents) {
+            if (scene)
+                scene->registry().index(*c);
+            else if (c->mIndexedIn)
+                c->mIndexedIn->unindex(*c);
+        }
     for (auto& child : mChildren) child->setSceneRecursive(scene);
 }
 

@@ -291,6 +291,28 @@ TEST_F(LifecycleTest, LookupFindsComponentAgainAfterSceneChange) {
     EXPECT_EQ(built, 2);
 }
 
+TEST_F(LifecycleTest, LookupFindsANestedComponentWhereverItsObjectMoves) {
+    auto built = std::make_unique<GameObject>("built", GameObject::Kind::World);
+    Marker& marker = built->createChild("inner").addComponent<Marker>();
+    EXPECT_EQ(engine.scenes().findObjectOfType<Marker>(), nullptr) << "an object outside any scene is not found";
+    GameObject& kept = engine.scenes().keptScene().createObject("kept");
+    GameObject& moved = engine.scenes().keptScene().adopt(std::move(built), &kept);
+    struct Step {
+        const char* name;
+        GameObject* parent;
+    };
+    GameObject& active = scene().createObject("active");
+    const Step steps[] = {{"adopted into the kept scene", nullptr},
+                          {"moved into the active scene", &active},
+                          {"a root of the active scene", nullptr},
+                          {"back in the kept scene", &kept}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (&step != &steps[0]) moved.setParent(step.parent);
+        EXPECT_EQ(engine.scenes().findObjectOfType<Marker>(), &marker);
+    }
+}
+
 TEST_F(LifecycleTest, KeptObjectsSurviveSceneLoadsAndUnknownSceneIsRefused) {
     engine.scenes().registerScene("001", [](Scene& s) { s.createObject("level"); });
     GameObject& keeper = scene().createObject("keeper");
