@@ -132,9 +132,14 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         Log::error("setParent: '" + mName + "' cannot become a child of its own descendant");
         return;
     }
-    Vec2 worldPos = mTransform->position();
-    float worldRot = mTransform->rotation();
-    Vec2 worldScale = mTransform->lossyScale();
+    // Worked out only when kept: reading them computes the world placement the move then drops.
+    Vec2 worldPos, worldScale;
+    float worldRot = 0;
+    if (worldPositionStays) {
+        worldPos = mTransform->position();
+        worldRot = mTransform->rotation();
+        worldScale = mTransform->lossyScale();
+    }
 
     std::unique_ptr<GameObject> self;
     if (mParent)
@@ -205,13 +210,16 @@ bool GameObject::sendMessage(std::string_view method, std::string_view argument)
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
+    // A subtree's components are indexed in its scene's registry: a move between scenes sharing one keeps them.
+    const bool sameRegistry = scene && mScene && &scene->registry() == &mScene->registry();
     mScene = scene;
-    for (auto& c : mComponents) {
-        if (scene)
-            scene->registry().index(*c);
-        else if (c->mIndexedIn)
-            c->mIndexedIn->unindex(*c);
-    }
+    if (!sameRegistry)
+        for (auto& c : mComponents) {
+            if (scene)
+                scene->registry().index(*c);
+            else if (c->mIndexedIn)
+                c->mIndexedIn->unindex(*c);
+        }
     for (auto& child : mChildren) child->setSceneRecursive(scene);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -146,6 +147,50 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenActivated) {
     EXPECT_EQ(calls, (std::vector<std::string>{"c.onDisable"})) << "no start or update while inactive";
 }
 
+// Runs a step of its own when enabled.
+class EnableHook : public Component {
+public:
+    void onEnable() override {
+        if (step) step();
+    }
+    std::function<void()> step;
+};
+
+TEST_F(LifecycleTest, ActivationHonoursWhatAnEarlierChildsOnEnableChanged) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& parent, GameObject& b, GameObject& c)> onEnable;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed",
+         [](GameObject&, GameObject&, GameObject&) {},
+         {"b.awake", "b.onEnable", "c.awake", "c.onEnable"}},
+        {"the parent switched off", [](GameObject& p, GameObject&, GameObject&) { p.setActive(false); }, {}},
+        {"the parent destroyed", [](GameObject& p, GameObject&, GameObject&) { GameObject::destroy(&p); }, {}},
+        {"the next sibling switched off", [](GameObject&, GameObject& b, GameObject&) { b.setActive(false); }, {}},
+        {"its child switched off",
+         [](GameObject&, GameObject&, GameObject& c) { c.setActive(false); },
+         {"b.awake", "b.onEnable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& parent = scene().createObject("p");
+        parent.setActive(false);
+        EnableHook& hook = parent.createChild("a").addComponent<EnableHook>();
+        GameObject& b = parent.createChild("b");
+        b.addComponent<Recorder>("b");
+        GameObject& grandchild = b.createChild("c");
+        grandchild.addComponent<Recorder>("c");
+        hook.step = [&] { c.onEnable(parent, b, grandchild); };
+        calls.clear();
+        parent.setActive(true);
+        EXPECT_EQ(calls, c.expected);
+        GameObject::destroy(&parent);
+        engine.step(0.016f);
+    }
+}
+
 TEST_F(LifecycleTest, DisabledComponentAwakesButIsNotEnabled) {
     GameObject& o = scene().createObject("o");
     auto built = std::make_unique<GameObject>("built", GameObject::Kind::World);
@@ -244,6 +289,28 @@ TEST_F(LifecycleTest, LookupFindsComponentAgainAfterSceneChange) {
     Marker* again = engine.scenes().findObjectOfType<Marker>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(built, 2);
+}
+
+TEST_F(LifecycleTest, LookupFindsANestedComponentWhereverItsObjectMoves) {
+    auto built = std::make_unique<GameObject>("built", GameObject::Kind::World);
+    Marker& marker = built->createChild("inner").addComponent<Marker>();
+    EXPECT_EQ(engine.scenes().findObjectOfType<Marker>(), nullptr) << "an object outside any scene is not found";
+    GameObject& kept = engine.scenes().keptScene().createObject("kept");
+    GameObject& moved = engine.scenes().keptScene().adopt(std::move(built), &kept);
+    struct Step {
+        const char* name;
+        GameObject* parent;
+    };
+    GameObject& active = scene().createObject("active");
+    const Step steps[] = {{"adopted into the kept scene", nullptr},
+                          {"moved into the active scene", &active},
+                          {"a root of the active scene", nullptr},
+                          {"back in the kept scene", &kept}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (&step != &steps[0]) moved.setParent(step.parent);
+        EXPECT_EQ(engine.scenes().findObjectOfType<Marker>(), &marker);
+    }
 }
 
 TEST_F(LifecycleTest, KeptObjectsSurviveSceneLoadsAndUnknownSceneIsRefused) {

@@ -78,6 +78,14 @@ TEST_F(PointerRoutingTest, TapReachesOnlyTheTopmostHitObject) {
              u.setParent(&back, false);
          },
          lowerTap},
+        {"a canvas drawn later is on top despite hierarchy order",
+         [this](GameObject& l, GameObject&) {
+             GameObject& front = scene().createObject("Front", GameObject::Kind::Ui);
+             front.addComponent<Canvas>().setSortingOrder(1);
+             front.setAsFirstSibling();
+             l.setParent(&front, false);
+         },
+         lowerTap},
         {"a touch outside both hits nothing",
          [](GameObject& l, GameObject& u) { l.setActive(false), u.setActive(false); },
          {}},
